@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Object.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a GameObject. Behaviours add the lifecycle; plain components (colliders,
+// renderers, the transform) are data the systems read.
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return game_object_; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& t) const;
+  // Creation order across the whole run; ties in every phase are broken by it.
+  uint64_t creation_seq() const { return creation_seq_; }
+
+  // Called once when the component is first created on an active object, or when its object is first
+  // activated. Plain components use it to register with their system.
+  virtual void OnAttach() {}
+  virtual void OnDetach() {}
+  // The owning object went active or inactive in the hierarchy (also called on attach while active).
+  virtual void OnActiveChanged(bool /*active*/) {}
+
+ protected:
+  Component() = default;
+
+ private:
+  GameObject* game_object_ = nullptr;
+  uint64_t creation_seq_ = 0;
+  bool attached_ = false;
+  friend class GameObject;
+  friend class Runtime;
+};
+
+}  // namespace platform

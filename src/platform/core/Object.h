@@ -1,0 +1,68 @@
+#pragma once
+// Base of everything that lives in a scene, and the weak handle that reads as null once its target is gone.
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace platform {
+
+class Object {
+ public:
+  Object() : alive_(std::make_shared<bool>(true)) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() { *alive_ = false; }
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+
+  // Shared flag that turns false when the object is destroyed; what Ref<T> watches.
+  const std::shared_ptr<bool>& alive_token() const { return alive_; }
+  bool destroy_requested() const { return destroy_requested_; }
+
+ protected:
+  void MarkDead() { *alive_ = false; }
+  std::string name_;
+  std::shared_ptr<bool> alive_;
+  bool destroy_requested_ = false;
+  friend class Runtime;
+  friend class GameObject;
+};
+
+// A reference that cannot dangle: it tests false and yields nullptr once its target is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p) { Reset(p); }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) {
+    Reset(o.get());
+  }
+  Ref& operator=(T* p) {
+    Reset(p);
+    return *this;
+  }
+
+  T* get() const { return (token_ && *token_) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+
+ private:
+  void Reset(T* p) {
+    ptr_ = p;
+    if (p) {
+      token_ = static_cast<const Object*>(p)->alive_token();
+    } else {
+      token_.reset();
+    }
+  }
+  T* ptr_ = nullptr;
+  std::shared_ptr<bool> token_;
+};
+
+}  // namespace platform

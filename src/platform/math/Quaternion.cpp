@@ -1,0 +1,151 @@
+#include "platform/math/Quaternion.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+float NormalizeAngle(float deg) {
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0.0f) r += 360.0f;
+  if (r >= 360.0f) r -= 360.0f;
+  // Values within float noise of a full turn read as zero.
+  if (r > 359.9999f) r = 0.0f;
+  return r;
+}
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+  axis = axis.Normalized();
+  float half = degrees * Mathf::Deg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
+  Quaternion qx = AngleAxis(pitch, Vector3::Right());
+  Quaternion qy = AngleAxis(yaw, Vector3::Up());
+  Quaternion qz = AngleAxis(roll, Vector3::Forward());
+  return qy * qx * qz;
+}
+
+Quaternion Quaternion::Normalized() const {
+  float m = std::sqrt(x * x + y * y + z * z + w * w);
+  if (m < 1e-8f) return Identity();
+  return {x / m, y / m, z / m, w / m};
+}
+
+Vector3 Quaternion::operator*(const Vector3& v) const {
+  // v' = v + 2w(q x v) + 2 q x (q x v)
+  Vector3 q{x, y, z};
+  Vector3 t = Vector3::Cross(q, v) * 2.0f;
+  return v + t * w + Vector3::Cross(q, t);
+}
+
+Vector3 Quaternion::EulerAngles() const {
+  // Inverse of R = Ry * Rx * Rz. Matrix elements of the rotation:
+  Quaternion q = Normalized();
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  // m12 = 2(yz - wx) ; pitch = asin(-m12)
+  float m12 = 2.0f * (yz - wx);
+  float sp = -m12;
+  float pitch, yaw, roll;
+  if (sp >= 0.99999f) {
+    pitch = 90.0f;
+    yaw = std::atan2(2.0f * (xy - wz), 1.0f - 2.0f * (yy + zz)) * Mathf::Rad2Deg;
+    roll = 0.0f;
+  } else if (sp <= -0.99999f) {
+    pitch = -90.0f;
+    yaw = std::atan2(-2.0f * (xy - wz), 1.0f - 2.0f * (yy + zz)) * Mathf::Rad2Deg;
+    roll = 0.0f;
+  } else {
+    pitch = std::asin(sp) * Mathf::Rad2Deg;
+    float m02 = 2.0f * (xz + wy), m22 = 1.0f - 2.0f * (xx + yy);
+    float m10 = 2.0f * (xy + wz), m11 = 1.0f - 2.0f * (xx + zz);
+    yaw = std::atan2(m02, m22) * Mathf::Rad2Deg;
+    roll = std::atan2(m10, m11) * Mathf::Rad2Deg;
+  }
+  return {NormalizeAngle(pitch), NormalizeAngle(yaw), NormalizeAngle(roll)};
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+  Vector3 f = forward.Normalized();
+  if (f.SqrMagnitude() < 1e-10f) return Identity();
+  Vector3 r = Vector3::Cross(up, f);
+  if (r.SqrMagnitude() < 1e-10f) r = Vector3::Cross(Vector3::Forward(), f);
+  if (r.SqrMagnitude() < 1e-10f) r = Vector3::Right();
+  r = r.Normalized();
+  Vector3 u = Vector3::Cross(f, r);
+  // Columns r, u, f form the rotation matrix.
+  float m00 = r.x, m01 = u.x, m02 = f.x;
+  float m10 = r.y, m11 = u.y, m12 = f.y;
+  float m20 = r.z, m21 = u.z, m22 = f.z;
+  float trace = m00 + m11 + m22;
+  Quaternion q;
+  if (trace > 0.0f) {
+    float s = std::sqrt(trace + 1.0f) * 2.0f;
+    q.w = 0.25f * s;
+    q.x = (m21 - m12) / s;
+    q.y = (m02 - m20) / s;
+    q.z = (m10 - m01) / s;
+  } else if (m00 > m11 && m00 > m22) {
+    float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+    q.w = (m21 - m12) / s;
+    q.x = 0.25f * s;
+    q.y = (m01 + m10) / s;
+    q.z = (m02 + m20) / s;
+  } else if (m11 > m22) {
+    float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+    q.w = (m02 - m20) / s;
+    q.x = (m01 + m10) / s;
+    q.y = 0.25f * s;
+    q.z = (m12 + m21) / s;
+  } else {
+    float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+    q.w = (m10 - m01) / s;
+    q.x = (m02 + m20) / s;
+    q.y = (m12 + m21) / s;
+    q.z = 0.25f * s;
+  }
+  return q.Normalized();
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+  float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
+  d = d > 1.0f ? 1.0f : d;
+  return 2.0f * std::acos(d) * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
+  t = Mathf::Clamp01(t);
+  float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+  Quaternion r{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
+               a.w + (b.w * sign - a.w) * t};
+  return r.Normalized();
+}
+
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+  t = Mathf::Clamp01(t);
+  float d = Dot(a, b);
+  Quaternion bb = b;
+  if (d < 0.0f) {
+    d = -d;
+    bb = {-b.x, -b.y, -b.z, -b.w};
+  }
+  if (d > 0.9995f) return Lerp(a, bb, t);
+  float theta = std::acos(d);
+  float s = std::sin(theta);
+  float wa = std::sin((1.0f - t) * theta) / s, wb = std::sin(t * theta) / s;
+  return Quaternion{a.x * wa + bb.x * wb, a.y * wa + bb.y * wb, a.z * wa + bb.z * wb, a.w * wa + bb.w * wb}
+      .Normalized();
+}
+
+Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float max_degrees) {
+  float angle = Angle(from, to);
+  if (angle == 0.0f) return to;
+  return Slerp(from, to, std::min(1.0f, max_degrees / angle));
+}
+
+}  // namespace platform
