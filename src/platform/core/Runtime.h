@@ -195,6 +195,7 @@ class Runtime {
   void StopCoroutinesOfObject(GameObject* go);
   // Reached by GameObject when components appear or objects change activity.
   void OnComponentAdded(GameObject* go, Component* c);
+  void QueueStart(Behaviour* b);
   void OnObjectActivated(GameObject* go);
   void OnObjectDeactivated(GameObject* go);
   bool building() const { return build_depth_ > 0; }

@@ -1,0 +1,11 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+Transform* Component::transform() const { return game_object_ ? game_object_->transform() : nullptr; }
+const std::string& Component::tag() const { return game_object_->tag(); }
+bool Component::CompareTag(const std::string& t) const { return game_object_ && game_object_->CompareTag(t); }
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+GameObject::GameObject(std::string name) {
+  name_ = std::move(name);
+  auto t = std::unique_ptr<Transform>(new Transform());
+  transform_ = t.get();
+  transform_->game_object_ = this;
+  transform_->attached_ = true;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  for (auto& c : components_) c->MarkDead();
+}
+
+GameObject* GameObject::Create(const std::string& name) { return Runtime::Current().CreateObject(name); }
+GameObject* GameObject::Find(const std::string& name) { return Runtime::Current().Find(name); }
+GameObject* GameObject::FindWithTag(const std::string& tag) { return Runtime::Current().FindWithTag(tag); }
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+  return Runtime::Current().FindAllWithTag(tag);
+}
+
+bool GameObject::kept_across_loads() const {
+  const Transform* t = transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject()->scene_handle_ == -1;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+  Transform* p = transform_->parent();
+  bool now = active_self_ && (!p || p->gameObject()->active_in_hierarchy_);
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  if (runtime_ && !runtime_->building()) {
+    if (now) {
+      runtime_->OnObjectActivated(this);
+    } else {
+      runtime_->OnObjectDeactivated(this);
+    }
+  }
+  // Callbacks may have reshaped the tree; walk a copy.
+  auto kids = transform_->children();
+  for (Transform* c : kids) {
+    if (c->parent() == transform_) c->gameObject()->RefreshActive();
+  }
+}
+
+void GameObject::AttachComponent(Component* c, int exec_order, const void* methods) {
+  c->game_object_ = this;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    b->execution_order_ = exec_order;
+    b->methods_ = static_cast<const MethodTable*>(methods);
+  }
+  if (runtime_) runtime_->OnComponentAdded(this, c);
+}
+
+bool GameObject::SendMessage(const std::string& method) {
+  bool any = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->CallMethod(method);
+  }
+  return any;
+}
+
+bool GameObject::SendMessage(const std::string& method, const std::string& arg) {
+  bool any = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->CallMethod(method, arg);
+  }
+  return any;
+}
+
+}  // namespace platform

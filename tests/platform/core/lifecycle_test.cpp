@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe : public Behaviour {
+ public:
+  std::string id;
+  void Awake() override { g_log.push_back(id + ".Awake"); }
+  void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+  void Start() override { g_log.push_back(id + ".Start"); }
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixed; }
+  void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+  int updates = 0, fixed = 0;
+};
+
+class Early : public Probe {
+ public:
+  static constexpr int ExecutionOrder = -100;
+};
+
+// Hides its own object at creation, as pages do.
+class SelfHider : public Probe {
+ public:
+  void Awake() override {
+    Probe::Awake();
+    gameObject()->SetActive(false);
+  }
+};
+
+template <class T>
+T* Make(const std::string& id, GameObject* go = nullptr) {
+  if (!go) go = GameObject::Create(id);
+  auto* p = go->AddComponent<T>();
+  p->id = id;
+  return p;
+}
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  Runtime rt;
+};
+
+TEST_F(LifecycleTest, SceneBuildRunsEveryCreationBeforeAnyStartAndHonoursStartOrder) {
+  rt.RegisterScene("Level", 2, [] {
+    Make<Probe>("hud");
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    Make<Probe>("page", hidden);
+    Make<Early>("train");
+  });
+  ASSERT_TRUE(rt.LoadSceneNow("Level"));
+  rt.Tick(1 / 60.f);
+  std::vector<std::string> want = {"hud.Awake", "hud.OnEnable", "train.Awake", "train.OnEnable",
+                                   "train.Start", "hud.Start"};
+  EXPECT_EQ(g_log, want);
+
+  // An object inactive at load gets its creation synchronously on first activation.
+  g_log.clear();
+  rt.Find("hud")->transform();  // still there
+  GameObject* hidden = nullptr;
+  for (auto* o : rt.AllObjects())
+    if (o->name() == "hidden") hidden = o;
+  ASSERT_NE(hidden, nullptr);
+  hidden->SetActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"page.Awake", "page.OnEnable"}));
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(g_log.back(), "page.Start");
+}
+
+TEST_F(LifecycleTest, ComponentThatHidesItselfAtCreationGetsNoEnableOrStartUntilShown) {
+  SelfHider* p;
+  {
+    Runtime::BuildScope scope(rt);
+    p = Make<SelfHider>("popup");
+  }
+  rt.RunFrames(3);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"popup.Awake"}));
+  p->gameObject()->SetActive(true);
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"popup.Awake", "popup.OnEnable", "popup.Start"}));
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroHoldsPhysicsStepsButNotFrames) {
+  auto* p = Make<Probe>("p");
+  rt.RunFrames(60);  // one second at 60 Hz = 50 steps of 0.02 s
+  EXPECT_EQ(p->fixed, 50);
+  EXPECT_EQ(p->updates, 60);
+  rt.SetTimeScale(0);
+  rt.RunFrames(60);
+  EXPECT_EQ(p->fixed, 50);
+  EXPECT_EQ(p->updates, 120);
+  EXPECT_EQ(rt.deltaTime(), 0.0f);
+}
+
+TEST_F(LifecycleTest, LongFramesAreClampedAndLeftoverTimeCarried) {
+  auto* p = Make<Probe>("p");
+  rt.Tick(5.0f);  // clamped to a third of a second: 16 steps, the rest carried
+  EXPECT_EQ(p->fixed, 16);
+  rt.Tick(0.01f);
+  EXPECT_EQ(p->fixed, 17);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndHandlesReadNullAfterwards) {
+  auto* p = Make<Probe>("victim");
+  Ref<Probe> ref(p);
+  Ref<GameObject> obj(p->gameObject());
+  rt.Tick(1 / 60.f);
+  Destroy(p->gameObject());
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  rt.Tick(1 / 60.f);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(obj);
+  EXPECT_EQ(ref.get(), nullptr);
+  EXPECT_EQ(g_log.back(), "victim.OnDestroy");
+  EXPECT_EQ(rt.Find("victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  Ref<GameObject> c(child);
+  Destroy(parent, 0.5f);
+  rt.RunSeconds(0.4f);
+  EXPECT_TRUE(c);
+  rt.RunSeconds(0.2f);
+  EXPECT_FALSE(c);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsMarkedObjectsAndDestroysTheRest) {
+  rt.RegisterScene("A", 0, [] {
+    auto* keep = Make<Probe>("manager");
+    DontDestroyOnLoad(keep->gameObject());
+    auto* child = GameObject::Create("managerChild");
+    child->transform()->SetParent(keep->transform());
+    Make<Probe>("local");
+  });
+  rt.RegisterScene("B", 1, [] { Make<Probe>("other"); });
+  std::vector<std::string> loaded;
+  rt.sceneLoaded.Add([&](const SceneInfo& s, LoadSceneMode) { loaded.push_back(s.name); });
+  rt.LoadSceneNow("A");
+  rt.Tick(1 / 60.f);
+  Ref<GameObject> manager(rt.Find("manager"));
+  Ref<GameObject> local(rt.Find("local"));
+  EXPECT_TRUE(rt.LoadScene(1));
+  EXPECT_TRUE(local);  // deferred to the end of the frame
+  rt.Tick(1 / 60.f);
+  EXPECT_TRUE(manager);
+  EXPECT_NE(rt.Find("managerChild"), nullptr);
+  EXPECT_FALSE(local);
+  EXPECT_NE(rt.Find("other"), nullptr);
+  EXPECT_EQ(rt.activeScene().name, "B");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A", "B"}));
+  EXPECT_FALSE(rt.LoadScene("Nowhere"));
+}
+
+TEST_F(LifecycleTest, InstantiateRunsCreationInsideTheCallWithFieldsInPlace) {
+  struct Marker : Behaviour {
+    int value = 0;
+    int seen_in_awake = -1;
+    void Awake() override { seen_in_awake = value; }
+  };
+  Prefab prefab{"Train", {1, 2, 3}, Quaternion::Euler(0, 90, 0), Vector3::One(), [](GameObject& root) {
+                  root.AddComponent<Marker>()->value = 7;
+                  GameObject::Create("Wheel")->transform()->SetParent(root.transform(), false);
+                }};
+  GameObject* root = Instantiate(prefab);
+  auto* m = root->GetComponent<Marker>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->seen_in_awake, 7);
+  EXPECT_EQ(root->name(), "Train(Clone)");
+  EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 1e-3);
+  EXPECT_NE(root->transform()->Find("Wheel"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Runtime.h"
+
+using namespace platform;
+
+namespace {
+
+struct EulerCase {
+  Vector3 in;
+  Vector3 out;
+};
+
+TEST(EulerTest, ReadBackIsNormalisedToZeroTo360) {
+  const EulerCase cases[] = {
+      {{0, 0, 0}, {0, 0, 0}},          {{0, -90, 0}, {0, 270, 0}},      {{-10, 0, 0}, {350, 0, 0}},
+      {{0, 180, 0}, {0, 180, 0}},      {{30, 45, 60}, {30, 45, 60}},    {{0, 450, 0}, {0, 90, 0}},
+      {{0, 0, -30}, {0, 0, 330}},      {{80, 200, 10}, {80, 200, 10}},
+  };
+  for (const auto& c : cases) {
+    Vector3 e = Quaternion::Euler(c.in).EulerAngles();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(e[i], 0.0f);
+      EXPECT_LT(e[i], 360.0f);
+      EXPECT_NEAR(e[i], c.out[i], 2e-3) << "axis " << i << " of (" << c.in.x << "," << c.in.y << "," << c.in.z << ")";
+    }
+  }
+}
+
+TEST(EulerTest, AxesFollowTheLeftHandedYUpConvention) {
+  // Yaw 90 turns forward (+z) to +x; pitch 90 turns forward down.
+  Vector3 f = Quaternion::Euler(0, 90, 0) * Vector3::Forward();
+  EXPECT_NEAR(f.x, 1, 1e-5);
+  Vector3 d = Quaternion::Euler(90, 0, 0) * Vector3::Forward();
+  EXPECT_NEAR(d.y, -1, 1e-5);
+}
+
+TEST(TransformTest, WorldAndLocalPosesComposeAndReparentingKeepsOrResetsThePose) {
+  Runtime rt;
+  auto* parent = GameObject::Create("p");
+  parent->transform()->SetPosition({10, 0, 0});
+  parent->transform()->SetEulerAngles({0, 90, 0});
+  auto* child = GameObject::Create("c");
+  child->transform()->SetPosition({10, 0, 5});
+  child->transform()->SetParent(parent->transform(), true);
+  Vector3 w = child->transform()->position();
+  EXPECT_NEAR(w.z, 5, 1e-4);
+  Vector3 l = child->transform()->localPosition();
+  EXPECT_NEAR(l.x, -5, 1e-4);  // +z in the world is -x in a parent turned by 90
+  child->transform()->SetParent(nullptr, true);
+  EXPECT_NEAR(child->transform()->position().z, 5, 1e-4);
+  child->transform()->SetParent(parent->transform(), false);
+  EXPECT_NEAR(child->transform()->localPosition().z, 5, 1e-4);
+  // Inverse rotation of a vector: the world velocity seen in the object's own frame.
+  Vector3 v = parent->transform()->InverseTransformDirection({1, 0, 0});
+  EXPECT_NEAR(v.z, 1, 1e-5);
+  EXPECT_EQ(parent->transform()->childCount(), 1);
+  EXPECT_EQ(parent->transform()->Find("c"), child->transform());
+}
+
+TEST(TransformTest, InactiveParentHidesChildrenAndComponentLookupsSkipThem) {
+  Runtime rt;
+  struct Tagged : Behaviour {};
+  auto* root = GameObject::Create("root");
+  auto* kid = GameObject::Create("kid");
+  kid->transform()->SetParent(root->transform());
+  kid->AddComponent<Tagged>();
+  EXPECT_NE(root->GetComponentInChildren<Tagged>(), nullptr);
+  root->SetActive(false);
+  EXPECT_FALSE(kid->activeInHierarchy());
+  EXPECT_TRUE(kid->activeSelf());
+  EXPECT_EQ(root->GetComponentInChildren<Tagged>(), nullptr);
+  EXPECT_NE(root->GetComponentInChildren<Tagged>(true), nullptr);
+  EXPECT_EQ(rt.Find("kid"), nullptr);
+  EXPECT_EQ(kid->GetComponentInParent<Tagged>(), kid->GetComponent<Tagged>());
+}
+
+}  // namespace
