@@ -1,1 +1,35 @@
-int main() { return 0; }
+// traingame: the game executable, in a window or headless at a fixed frame time.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options opts;
+  std::string error;
+  if (!app::ParseCommandLine(args, opts, error)) {
+    std::fprintf(stderr, "traingame: %s\n%s", error.c_str(), app::Usage());
+    return 2;
+  }
+  if (opts.help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+  if (!opts.log_file.empty() && !platform::Log::OpenFile(opts.log_file)) {
+    std::fprintf(stderr, "traingame: cannot open log file '%s'\n", opts.log_file.c_str());
+    return 2;
+  }
+  platform::Screen::SetSize(opts.width, opts.height);
+  platform::Runtime rt;
+  if (!app::SetUpGame(rt, opts, error)) {
+    std::fprintf(stderr, "traingame: %s\n", error.c_str());
+    return 2;
+  }
+  return opts.headless ? app::RunHeadless(rt, opts) : app::RunWindowed(rt, opts);
+}
