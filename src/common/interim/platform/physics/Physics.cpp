@@ -1,0 +1,242 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+namespace {
+PhysicsWorld& World() { return Runtime::Current().Service<PhysicsWorld>(); }
+
+template <class T>
+void Erase(std::vector<T*>& v, T* p) {
+  v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+
+bool Live(const Component* c) {
+  return c && !c->destroy_requested() && c->gameObject()->activeInHierarchy();
+}
+}  // namespace
+
+void Rigidbody::OnAttach() { World().bodies.push_back(this); }
+void Rigidbody::OnDetach() { Erase(World().bodies, this); }
+void Rigidbody::SetIsKinematic(bool k) {
+  if (k && !kinematic_) velocity_ = angular_velocity_ = {};
+  kinematic_ = k;
+}
+void Rigidbody::AddForce(const Vector3& f, ForceMode mode) {
+  switch (mode) {
+    case ForceMode::Force: force_ += f; break;
+    case ForceMode::Acceleration: force_ += f * mass_; break;
+    case ForceMode::Impulse: impulse_ += f; break;
+    case ForceMode::VelocityChange: impulse_ += f * mass_; break;
+  }
+}
+void Rigidbody::AddExplosionForce(float force, const Vector3& position, float radius) {
+  Vector3 d = transform()->position() - position;
+  float dist = d.Magnitude();
+  if (dist > radius || radius <= 0) return;
+  force_ += d.Normalized() * (force * (1 - dist / radius));
+}
+Vector3 Rigidbody::position() const { return transform()->position(); }
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject()->GetComponentInParent<Rigidbody>(); }
+void Collider::OnAttach() { World().colliders.push_back(this); }
+void Collider::OnDetach() { Erase(World().colliders, this); }
+
+void BoxCollider::Bounds(Vector3& mn, Vector3& mx) const {
+  const Transform* t = transform();
+  Vector3 s = Vector3::Scale(size_, t->lossyScale()) * 0.5f;
+  Vector3 c = t->TransformPoint(center_);
+  Quaternion r = t->rotation();
+  mn = mx = c;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner{(i & 1) ? s.x : -s.x, (i & 2) ? s.y : -s.y, (i & 4) ? s.z : -s.z};
+    Vector3 w = c + r * corner;
+    for (int k = 0; k < 3; ++k) {
+      mn[k] = std::min(mn[k], w[k]);
+      mx[k] = std::max(mx[k], w[k]);
+    }
+  }
+}
+
+void HingeJoint::SetConnectedBody(Rigidbody* body) {
+  connected_ = body;
+  if (body) offset_ = transform()->InverseTransformPoint(body->transform()->position());
+}
+
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  World().ignore[a][b] = World().ignore[b][a] = ignore;
+}
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return World().ignore[a][b];
+}
+int Physics::NameToLayer(const std::string& name) {
+  if (name == "Default") return 0;
+  if (name == "Ignore Raycast") return 2;
+  if (name == "Controls3d") return 9;
+  return -1;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float max_distance, int layer_mask) {
+  bool found = false;
+  float best = max_distance;
+  for (Collider* c : World().colliders) {
+    if (!Live(c) || !c->enabled()) continue;
+    if (!(layer_mask & (1 << c->gameObject()->layer()))) continue;
+    Vector3 mn, mx;
+    c->Bounds(mn, mx);
+    float t0 = 0, t1 = best;
+    bool miss = false;
+    for (int k = 0; k < 3 && !miss; ++k) {
+      float o = ray.origin[k], d = ray.direction[k];
+      if (std::fabs(d) < 1e-8f) {
+        if (o < mn[k] || o > mx[k]) miss = true;
+        continue;
+      }
+      float a = (mn[k] - o) / d, b = (mx[k] - o) / d;
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) miss = true;
+    }
+    if (miss || t0 > best) continue;
+    if (found && t0 == best) continue;
+    best = t0;
+    found = true;
+    hit.collider = c;
+    hit.transform = c->transform();
+    hit.distance = t0;
+    hit.point = ray.GetPoint(t0);
+  }
+  return found;
+}
+
+std::vector<HingeJoint*> PhysicsWorld::Joints() const {
+  std::vector<HingeJoint*> out;
+  for (Rigidbody* b : bodies)
+    for (auto* j : b->gameObject()->GetComponents<HingeJoint>()) out.push_back(j);
+  return out;
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+  Integrate(dt);
+  SolveJoints();
+  Triggers();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+  auto snapshot = bodies;
+  for (Rigidbody* b : snapshot) {
+    if (!Live(b)) continue;
+    if (b->kinematic_) {
+      b->force_ = b->impulse_ = {};
+      continue;
+    }
+    b->velocity_ += b->force_ * (dt / b->mass_) + b->impulse_ / b->mass_;
+    b->force_ = b->impulse_ = {};
+    b->velocity_ *= std::max(0.0f, 1.0f - b->drag_ * dt);
+    b->angular_velocity_ *= std::max(0.0f, 1.0f - b->angular_drag_ * dt);
+    float w = b->angular_velocity_.Magnitude();
+    if (w > b->max_angular_velocity_) b->angular_velocity_ *= b->max_angular_velocity_ / w;
+    Transform* t = b->transform();
+    t->SetPosition(t->position() + b->velocity_ * dt);
+  }
+}
+
+void PhysicsWorld::SolveJoints() {
+  auto joints = Joints();
+  for (int iter = 0; iter < 4; ++iter) {
+    for (HingeJoint* j : joints) {
+      Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>();
+      Rigidbody* c = j->connectedBody();
+      if (!a || !c || !Live(a) || !Live(c)) continue;
+      if (a->kinematic_ && c->kinematic_) continue;
+      Vector3 target = j->transform()->TransformPoint(j->offset_);
+      Vector3 err = target - c->transform()->position();
+      float wa = a->kinematic_ ? 0.0f : 1.0f / a->mass_, wc = c->kinematic_ ? 0.0f : 1.0f / c->mass_;
+      float sum = wa + wc;
+      Transform* ta = a->transform();
+      Transform* tc = c->transform();
+      tc->SetPosition(tc->position() + err * (wc / sum));
+      ta->SetPosition(ta->position() - err * (wa / sum));
+      // The pair moves as one: share the momentum.
+      if (!a->kinematic_ && !c->kinematic_) {
+        Vector3 v = (a->velocity_ * a->mass_ + c->velocity_ * c->mass_) / (a->mass_ + c->mass_);
+        a->velocity_ = c->velocity_ = v;
+      } else if (a->kinematic_) {
+        c->velocity_ = {};
+      } else {
+        a->velocity_ = {};
+      }
+    }
+  }
+}
+
+void PhysicsWorld::Triggers() {
+  for (auto& p : touching_) p.seen = false;
+  auto cols = colliders;
+  auto usable = [](Collider* c) { return Live(c) && c->enabled(); };
+  for (size_t i = 0; i < cols.size(); ++i) {
+    Collider* a = cols[i];
+    if (!usable(a)) continue;
+    Vector3 amn, amx;
+    a->Bounds(amn, amx);
+    Rigidbody* ra = a->attachedRigidbody();
+    for (size_t k = i + 1; k < cols.size(); ++k) {
+      Collider* b = cols[k];
+      if (!usable(b)) continue;
+      if (!a->isTrigger() && !b->isTrigger()) continue;
+      Rigidbody* rb = b->attachedRigidbody();
+      if (!ra && !rb) continue;
+      if (ra && ra == rb) continue;
+      if (ignore[a->gameObject()->layer()][b->gameObject()->layer()]) continue;
+      Vector3 bmn, bmx;
+      b->Bounds(bmn, bmx);
+      bool overlap = amn.x <= bmx.x && amx.x >= bmn.x && amn.y <= bmx.y && amx.y >= bmn.y && amn.z <= bmx.z &&
+                     amx.z >= bmn.z;
+      if (!overlap) continue;
+      auto it = std::find_if(touching_.begin(), touching_.end(),
+                             [&](const Pair& p) { return p.a.get() == a && p.b.get() == b; });
+      if (it != touching_.end()) {
+        it->seen = true;
+        continue;
+      }
+      touching_.push_back({a, b, true});
+      auto tell = [](Collider* self, Collider* other) {
+        std::vector<Behaviour*> targets;
+        for (auto& c : self->gameObject()->components())
+          if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+        if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
+          for (auto& c : r->gameObject()->components())
+            if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+        Ref<Collider> other_ref = other;
+        for (Behaviour* bh : targets)
+          if (bh->isActiveAndEnabled() && other_ref) bh->OnTriggerEnter(other);
+      };
+      Ref<Collider> ar = a, br = b;
+      tell(a, b);
+      if (ar && br) tell(b, a);
+    }
+  }
+  std::vector<Pair> gone;
+  for (auto& p : touching_)
+    if (!p.seen) gone.push_back(p);
+  touching_.erase(std::remove_if(touching_.begin(), touching_.end(), [](const Pair& p) { return !p.seen; }),
+                  touching_.end());
+  for (auto& p : gone) {
+    if (!p.a || !p.b) continue;
+    for (auto [self, other] : {std::pair{p.a.get(), p.b.get()}, std::pair{p.b.get(), p.a.get()}}) {
+      for (auto& c : self->gameObject()->components())
+        if (auto* bh = dynamic_cast<Behaviour*>(c.get()); bh && bh->isActiveAndEnabled()) bh->OnTriggerExit(other);
+      if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
+        for (auto& c : r->gameObject()->components())
+          if (auto* bh = dynamic_cast<Behaviour*>(c.get()); bh && bh->isActiveAndEnabled()) bh->OnTriggerExit(other);
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace content {
+
+void RegisterAll(platform::Runtime&) {}
+
+}  // namespace content
