@@ -27,10 +27,10 @@ TEST(InputScriptPlayer, FeedsEventsWhenTheirTimeIsReached) {
   EXPECT_TRUE(player.finished());
   in.BeginFrame();
   EXPECT_TRUE(in.GetKeyDown(KeyCode::Space));
-  EXPECT_FALSE(in.GetMouseButtonDown(0)) << "the click waits until the key press has had its frame";
+  EXPECT_TRUE(in.GetMouseButtonDown(0)) << "only the key's own release waits for the next frame";
   in.BeginFrame();
   EXPECT_TRUE(in.GetKeyUp(KeyCode::Space));
-  EXPECT_TRUE(in.GetMouseButtonDown(0));
+  EXPECT_TRUE(in.GetMouseButton(0));
 }
 
 TEST(InputScriptPlayer, EventOnAFrameBoundaryLandsInThatFrame) {
