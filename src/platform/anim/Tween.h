@@ -24,17 +24,17 @@ class GameObject;
 struct TweenArgs {
   // Target (To) or start (From) per axis; an axis left empty is not touched. `value` sets all three
   // axes; single-axis fields override its components.
-  std::optional<float> x, y, z;
-  std::optional<Vector3> value;
+  std::optional<float> x{}, y{}, z{};
+  std::optional<Vector3> value{};
   float time = 1.0f;   // seconds; 0 lands at the first step
   float delay = 0.0f;  // seconds before the tween begins
   Ease easing = Ease::Linear;
   bool local = false;  // moves: local or world position; scales are always local
   // Completion by name: called on `on_complete_target`, or on every behaviour of the tweened object
   // that has the method when no target is given. `on_complete_fn` runs after it.
-  std::string on_complete;
+  std::string on_complete{};
   Behaviour* on_complete_target = nullptr;
-  std::function<void()> on_complete_fn;
+  std::function<void()> on_complete_fn{};
 };
 
 class Tween {
