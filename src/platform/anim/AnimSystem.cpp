@@ -74,7 +74,8 @@ void AnimSystem::Begin(ActiveTween& t) {
   if (s.kind == TweenKind::Value) return;
   if (!s.from) {
     Transform* tr = go->transform();
-    Vector3 now = s.kind == TweenKind::Scale ? tr->localScale() : (s.local ? tr->localPosition() : tr->position());
+    Vector3 now =
+        s.kind == TweenKind::Scale ? tr->localScale() : (s.local ? tr->localPosition() : tr->position());
     for (int a = 0; a < 3; ++a)
       if (s.axes[a]) t.spec.start[a] = now[a];
   }
@@ -99,7 +100,8 @@ void AnimSystem::Apply(ActiveTween& t, float fraction, bool final) {
     return;
   }
   Transform* tr = go->transform();
-  Vector3 v = s.kind == TweenKind::Scale ? tr->localScale() : (s.local ? tr->localPosition() : tr->position());
+  Vector3 v =
+      s.kind == TweenKind::Scale ? tr->localScale() : (s.local ? tr->localPosition() : tr->position());
   for (int a = 0; a < 3; ++a)
     if (s.axes[a]) v[a] = final ? s.end[a] : EaseValue(s.easing, s.start[a], s.end[a], fraction);
   if (s.kind == TweenKind::Scale) {
@@ -147,7 +149,8 @@ void AnimSystem::StepAnimators() {
   for (auto& r : batch) {
     Animator* a = r.get();
     if (!a || a->destroy_requested() || !a->isActiveAndEnabled()) continue;
-    float dt = a->updateMode() == Animator::UpdateMode::UnscaledTime ? rt.unscaledDeltaTime() : rt.deltaTime();
+    float dt =
+        a->updateMode() == Animator::UpdateMode::UnscaledTime ? rt.unscaledDeltaTime() : rt.deltaTime();
     if (dt <= 0) continue;
     a->Step(dt);
   }

@@ -178,9 +178,15 @@ void Animator::ApplyPose() {
     if (!tr) continue;
     Vector3 v = track.Sample(static_cast<float>(at));
     switch (track.property) {
-      case TrackProperty::LocalPosition: tr->SetLocalPosition(v); break;
-      case TrackProperty::LocalEulerAngles: tr->SetLocalEulerAngles(v); break;
-      case TrackProperty::LocalScale: tr->SetLocalScale(v); break;
+      case TrackProperty::LocalPosition:
+        tr->SetLocalPosition(v);
+        break;
+      case TrackProperty::LocalEulerAngles:
+        tr->SetLocalEulerAngles(v);
+        break;
+      case TrackProperty::LocalScale:
+        tr->SetLocalScale(v);
+        break;
     }
   }
   if (clip->script) clip->script(*this, static_cast<float>(normalized));

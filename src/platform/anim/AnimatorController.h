@@ -87,7 +87,7 @@ struct AnimatorController {
   std::deque<AnimatorState> states;
   // Checked in this order, any-state transitions before those of the current state.
   std::deque<AnimatorTransition> transitions;
-  std::string default_state;         // empty or unknown = the first state
+  std::string default_state;          // empty or unknown = the first state
   std::map<std::string, bool> bools;  // initial values of bool parameters (others start false)
 
   AnimationClip& AddClip(const std::string& name, float length, bool loop = false);

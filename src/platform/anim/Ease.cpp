@@ -18,6 +18,8 @@ float EaseCurve(Ease ease, float t) {
   return t;
 }
 
-float EaseValue(Ease ease, float start, float end, float t) { return start + (end - start) * EaseCurve(ease, t); }
+float EaseValue(Ease ease, float start, float end, float t) {
+  return start + (end - start) * EaseCurve(ease, t);
+}
 
 }  // namespace platform

@@ -79,7 +79,9 @@ void StartFrom(GameObject* go, AnimSystem::TweenKind kind, const TweenArgs& a, c
 
 }  // namespace
 
-void Tween::MoveTo(GameObject* go, const TweenArgs& args) { StartTo(go, AnimSystem::TweenKind::Move, args, "MoveTo"); }
+void Tween::MoveTo(GameObject* go, const TweenArgs& args) {
+  StartTo(go, AnimSystem::TweenKind::Move, args, "MoveTo");
+}
 void Tween::ScaleTo(GameObject* go, const TweenArgs& args) {
   StartTo(go, AnimSystem::TweenKind::Scale, args, "ScaleTo");
 }

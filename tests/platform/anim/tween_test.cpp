@@ -1,10 +1,11 @@
+#include "platform/anim/Tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/anim/Tween.h"
 #include "platform/core/Runtime.h"
 
 using namespace platform;
@@ -129,8 +130,10 @@ TEST_F(TweenTest, ValueTweenCallsItsMethodEachFrameAndEndsOnTheFinalValue) {
   Tween::ValueTo(go, 0, -360, 1.0f, "RotateAmount", target);
   rt.RunSeconds(1.5f, kFrame);
   ASSERT_EQ(target->values.size(), 60u);  // one call per frame of the tween, from the frame after the call
-  for (size_t i = 0; i < target->values.size(); ++i) EXPECT_EQ(target->values[i].first, static_cast<long long>(i + 1));
-  for (size_t i = 1; i < target->values.size(); ++i) EXPECT_LT(target->values[i].second, target->values[i - 1].second);
+  for (size_t i = 0; i < target->values.size(); ++i)
+    EXPECT_EQ(target->values[i].first, static_cast<long long>(i + 1));
+  for (size_t i = 1; i < target->values.size(); ++i)
+    EXPECT_LT(target->values[i].second, target->values[i - 1].second);
   EXPECT_NEAR(target->values[29].second, -180, 1e-2);
   EXPECT_EQ(target->values.back().second, -360.0f);
 }
@@ -153,7 +156,8 @@ TEST_F(TweenTest, CompletionRunsOnceAtTheEnd) {
   auto* elsewhere = other->AddComponent<Receiver>();
   int fn_calls = 0;
   long long fn_frame = 0;
-  Tween::MoveTo(go, {.x = 1, .time = 0.5f, .delay = 0.25f, .on_complete = "Done", .on_complete_target = elsewhere});
+  Tween::MoveTo(
+      go, {.x = 1, .time = 0.5f, .delay = 0.25f, .on_complete = "Done", .on_complete_target = elsewhere});
   Tween::ScaleTo(go, {.x = 2, .time = 0.5f, .on_complete = "Done"});  // no target: the object's own
   Tween::MoveTo(other, {.y = 1, .time = 0.5f, .on_complete_fn = [&] {
                           ++fn_calls;
