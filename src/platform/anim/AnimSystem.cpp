@@ -11,13 +11,13 @@ AnimSystem& AnimSystem::Get() { return Runtime::Current().Service<AnimSystem>();
 
 // ------------------------------------------------------------------------------------------- tweens
 
-void AnimSystem::AddTween(TweenSpec spec) {
+void AnimSystem::AddTween(TweenRequest req) {
   auto t = std::make_unique<ActiveTween>();
-  t->object = spec.object;
-  t->update_target = spec.update_target;
-  t->complete_target = spec.complete_target;
+  t->object = req.object;
+  t->update_target = req.update_target;
+  t->complete_target = req.complete_target;
   t->created_frame = Runtime::Current().frameCount();
-  t->spec = std::move(spec);
+  t->req = std::move(req);
   tweens_.push_back(std::move(t));
 }
 
@@ -47,18 +47,18 @@ void AnimSystem::StepTweens(float dt) {
     ActiveTween* t = tweens_[i].get();
     if (t->done) continue;
     GameObject* go = t->object.get();
-    bool lost_target = t->spec.kind == TweenKind::Value && t->spec.update_target && !t->update_target;
+    bool lost_target = t->req.kind == TweenKind::Value && t->req.update_target && !t->update_target;
     if (!go || go->destroy_requested() || !go->activeInHierarchy() || lost_target) {
       t->done = true;
       continue;
     }
     if (dt <= 0 || t->created_frame >= frame) continue;
     t->elapsed += dt;
-    if (t->elapsed < t->spec.delay) continue;
+    if (t->elapsed < t->req.delay) continue;
     if (!t->started) Begin(*t);
-    double run = t->elapsed - t->spec.delay;
-    bool final = t->spec.time <= 0 || run >= t->spec.time;
-    Apply(*t, final ? 1.0f : static_cast<float>(run / t->spec.time), final);
+    double run = t->elapsed - t->req.delay;
+    bool final = t->req.time <= 0 || run >= t->req.time;
+    Apply(*t, final ? 1.0f : static_cast<float>(run / t->req.time), final);
     if (final && !t->done) {
       t->done = true;
       Complete(*t);
@@ -70,25 +70,25 @@ void AnimSystem::StepTweens(float dt) {
 void AnimSystem::Begin(ActiveTween& t) {
   t.started = true;
   GameObject* go = t.object.get();
-  const TweenSpec& s = t.spec;
+  const TweenRequest& s = t.req;
   if (s.kind == TweenKind::Value) return;
   if (!s.from) {
     Transform* tr = go->transform();
     Vector3 now =
         s.kind == TweenKind::Scale ? tr->localScale() : (s.local ? tr->localPosition() : tr->position());
     for (int a = 0; a < 3; ++a)
-      if (s.axes[a]) t.spec.start[a] = now[a];
+      if (s.axes[a]) t.req.start[a] = now[a];
   }
   for (auto& other : tweens_) {
     ActiveTween* o = other.get();
-    if (o == &t || o->done || !o->started || o->spec.kind != s.kind || o->object.get() != go) continue;
+    if (o == &t || o->done || !o->started || o->req.kind != s.kind || o->object.get() != go) continue;
     for (int a = 0; a < 3; ++a)
-      if (s.axes[a] && o->spec.axes[a]) o->done = true;
+      if (s.axes[a] && o->req.axes[a]) o->done = true;
   }
 }
 
 void AnimSystem::Apply(ActiveTween& t, float fraction, bool final) {
-  const TweenSpec& s = t.spec;
+  const TweenRequest& s = t.req;
   GameObject* go = t.object.get();
   if (s.kind == TweenKind::Value) {
     float v = final ? s.value_to : EaseValue(s.easing, s.value_from, s.value_to, fraction);
@@ -115,10 +115,10 @@ void AnimSystem::Apply(ActiveTween& t, float fraction, bool final) {
 
 void AnimSystem::Complete(ActiveTween& t) {
   // Copies: the callbacks may start tweens, which can move the list's storage.
-  std::string name = t.spec.on_complete;
-  std::function<void()> fn = t.spec.complete_fn;
+  std::string name = t.req.on_complete;
+  std::function<void()> fn = t.req.complete_fn;
   Ref<Behaviour> target = t.complete_target;
-  bool has_target = t.spec.complete_target != nullptr;
+  bool has_target = t.req.complete_target != nullptr;
   Ref<GameObject> go = t.object;
   if (!name.empty()) {
     if (has_target) {

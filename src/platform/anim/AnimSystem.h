@@ -18,7 +18,7 @@ class AnimSystem : public System {
   static AnimSystem& Get();
 
   enum class TweenKind { Move, Scale, Value };
-  struct TweenSpec {
+  struct TweenRequest {
     TweenKind kind = TweenKind::Move;
     GameObject* object = nullptr;
     bool local = false;
@@ -34,7 +34,7 @@ class AnimSystem : public System {
     Behaviour* complete_target = nullptr;
     std::function<void()> complete_fn;
   };
-  void AddTween(TweenSpec spec);
+  void AddTween(TweenRequest req);
   void StopTweens(GameObject* go);
   int TweenCount(GameObject* go) const;
 
@@ -45,7 +45,7 @@ class AnimSystem : public System {
 
  private:
   struct ActiveTween {
-    TweenSpec spec;
+    TweenRequest req;
     Ref<GameObject> object;
     Ref<Behaviour> update_target, complete_target;
     double elapsed = 0;

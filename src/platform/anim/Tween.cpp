@@ -38,8 +38,8 @@ void Write(GameObject* go, AnimSystem::TweenKind kind, bool local, const Vector3
   }
 }
 
-AnimSystem::TweenSpec Common(GameObject* go, AnimSystem::TweenKind kind, const TweenArgs& a) {
-  AnimSystem::TweenSpec s;
+AnimSystem::TweenRequest Common(GameObject* go, AnimSystem::TweenKind kind, const TweenArgs& a) {
+  AnimSystem::TweenRequest s;
   s.kind = kind;
   s.object = go;
   s.local = kind == AnimSystem::TweenKind::Scale ? true : a.local;
@@ -57,7 +57,7 @@ void StartTo(GameObject* go, AnimSystem::TweenKind kind, const TweenArgs& a, con
     Log::Error(std::string("Tween: ") + what + " on no object");
     return;
   }
-  AnimSystem::TweenSpec s = Common(go, kind, a);
+  AnimSystem::TweenRequest s = Common(go, kind, a);
   Axes(a, s.axes, s.end);
   AnimSystem::Get().AddTween(std::move(s));
 }
@@ -67,7 +67,7 @@ void StartFrom(GameObject* go, AnimSystem::TweenKind kind, const TweenArgs& a, c
     Log::Error(std::string("Tween: ") + what + " on no object");
     return;
   }
-  AnimSystem::TweenSpec s = Common(go, kind, a);
+  AnimSystem::TweenRequest s = Common(go, kind, a);
   s.from = true;
   Vector3 now = Read(go, kind, s.local);
   s.end = now;
@@ -106,7 +106,7 @@ void Tween::ValueTo(GameObject* go, float from, float to, const std::string& on_
     Log::Error("Tween: ValueTo on no object");
     return;
   }
-  AnimSystem::TweenSpec s = Common(go, AnimSystem::TweenKind::Value, args);
+  AnimSystem::TweenRequest s = Common(go, AnimSystem::TweenKind::Value, args);
   s.value_from = from;
   s.value_to = to;
   s.on_update = on_update;
