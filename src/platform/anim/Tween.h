@@ -6,9 +6,10 @@
 //   Tween::ValueTo(go, 0, -360, 15, "RotateAmount", rotator);
 //
 // Tweens step once per frame after the updates, starting the frame after they were made. They are held
-// while the time scale is 0. A tween whose object is destroyed or goes inactive ends without its
-// completion callback. When a move or scale begins (after its delay) it replaces any running tween of
-// the same kind on the same object that drives one of the same axes, so the newest slide wins.
+// while the time scale is 0. A tween whose object is destroyed or inactive when it would step ends
+// without its completion callback, so a page switched off and reset mid-slide stays where it was put. When a
+// move or scale begins (after its delay) it replaces any running tween of the same kind on the same object
+// that drives one of the same axes, so the newest slide wins.
 #include <functional>
 #include <optional>
 #include <string>
