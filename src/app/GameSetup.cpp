@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "platform/core/Log.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace app {
 
@@ -17,6 +21,8 @@ void RegisterScenes(platform::Runtime& rt) {
 }  // namespace
 
 bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
+  // A store that can only live in memory is logged by the store itself; the game still runs.
+  platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);
   RegisterScenes(rt);
   std::string first = opts.scene.empty() ? "Startup" : opts.scene;
   if (!rt.HasScene(first)) {
@@ -28,11 +34,23 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
 }
 
 int RunHeadless(platform::Runtime& rt, const Options& opts) {
+  rt.Service<platform::InputSystem>();
+  std::unique_ptr<platform::InputScriptPlayer> player;
+  if (!opts.input_file.empty()) {
+    auto loaded = platform::InputScript::Load(opts.input_file);
+    if (!loaded.ok) {
+      std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), loaded.error.c_str());
+      return 2;
+    }
+    player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script));
+    rt.AddSystem(player.get());
+  }
   long long limit = -1;
   if (opts.frames) limit = *opts.frames;
   if (opts.seconds) limit = static_cast<long long>(std::llround(*opts.seconds / kFrameSeconds));
   for (long long f = 0; (limit < 0 || f < limit) && !rt.quitRequested(); ++f) rt.Tick(kFrameSeconds);
   platform::Log::Info("run ended after " + std::to_string(rt.frameCount()) + " frames");
+  if (player) rt.RemoveSystem(player.get());
   return 0;
 }
 

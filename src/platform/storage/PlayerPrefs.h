@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class KeyValueStore;
+
+// The process-wide key-value store the game reads and writes.
+//
+// Until Open or OpenInMemory is called, the first use opens the default data folder: $TRAIN_DATA_DIR,
+// else $XDG_DATA_HOME/traingame, else ~/.local/share/traingame. Every set is committed before it returns.
+class PlayerPrefs {
+ public:
+  // Opens "prefs.sqlite3" in `data_dir`, creating the folder. Returns false when the values can only be
+  // kept in memory (the reason is on the log).
+  static bool Open(const std::string& data_dir);
+  static void OpenInMemory();
+  // Closes the current store; the next use opens the default data folder again.
+  static void Close();
+  static std::string DefaultDataDir();
+  static const char* const kFileName;
+
+  static bool HasKey(std::string_view key);
+  static std::int32_t GetInt(std::string_view key, std::int32_t default_value = 0);
+  static float GetFloat(std::string_view key, float default_value = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view default_value = "");
+  static void SetInt(std::string_view key, std::int32_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+};
+
+}  // namespace platform
