@@ -7,7 +7,7 @@
 #include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/train/Engine.h"
-#include "platform/anim/Anim.h"
+#include "platform/anim/Tween.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
@@ -84,7 +84,7 @@ void Controlsdrag::Update() {
 
 void Controlsdrag::ReleaseTrack() {
   Ishold = false;
-  if (Button) Tween::MoveX(Button->transform(), Horizontalxvlaue, kSpringSeconds);
+  if (Button) Tween::MoveTo(Button.get(), {.x = Horizontalxvlaue, .time = kSpringSeconds});
   Pos1 = 0;
   Pos2 = 0;
 }
@@ -99,7 +99,7 @@ void Controlsdrag::TrackScan() {
           // The grab point is the shared pointer's, which the primary touch drives.
           Pos1 = ToWorld(Input::mousePosition()).x;
           Fingercount = t.fingerId;
-          Runtime::Current().Service<Tweens>().Cancel(Button->transform());
+          Tween::Stop(Button.get());
         }
         if (Ishold) Movepos = {t.position.x, t.position.y, 0};
       } else if (t.fingerId == Fingercount) {

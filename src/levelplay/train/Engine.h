@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/Anim.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
