@@ -4,7 +4,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Render.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {

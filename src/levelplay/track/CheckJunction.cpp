@@ -1,7 +1,7 @@
 #include "levelplay/track/CheckJunction.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/Render.h"
+#include "platform/render/Renderer.h"
 
 namespace game {
 using namespace platform;

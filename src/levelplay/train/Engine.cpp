@@ -23,7 +23,7 @@ void Show(const Ref<GameObject>& g, bool on) {
 }
 float ClipLength(const Ref<AudioSource>& s) {
   AudioSource* a = s.get();
-  return (a && a->clip()) ? a->clip()->length : 0.0f;
+  return (a && a->clip()) ? a->clip()->length() : 0.0f;
 }
 }  // namespace
 

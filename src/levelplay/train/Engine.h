@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"

@@ -9,7 +9,7 @@
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
 #include "levelplay/track/CheckStation.h"
-#include "platform/render/Render.h"
+#include "platform/render/Renderer.h"
 
 using namespace platform;
 using fixtures::Steps;

@@ -37,11 +37,11 @@ TEST_F(EngineTest, StartResetsDirectionTractionAndSetsUpSounds) {
   EXPECT_EQ(Engine::Obj.get(), t.engine);
   EXPECT_TRUE(t.link->isKinematic());
   EXPECT_EQ(t.engine->Dooranimator.get(), t.engine->_Allanimators[2].get());
-  EXPECT_EQ(t.idle()->clip()->name, "clip0");
+  EXPECT_EQ(t.idle()->clip()->name(), "clip0");
   EXPECT_TRUE(t.idle()->isPlaying());
   EXPECT_TRUE(t.idle()->loop());
-  EXPECT_EQ(t.brake()->clip()->name, "clip3");
-  EXPECT_EQ(t.engine->_HornSoundsource->clip()->name, "clip7");
+  EXPECT_EQ(t.brake()->clip()->name(), "clip3");
+  EXPECT_EQ(t.engine->_HornSoundsource->clip()->name(), "clip7");
   EXPECT_FLOAT_EQ(t.engineSrc()->volume(), 0.95f);
   EXPECT_TRUE(t.engineSrc()->mute());
   EXPECT_TRUE(t.engine->_Crashsoundsource->mute());
@@ -164,29 +164,31 @@ TEST_F(EngineTest, BrakeAndThrottleEdgesStartTheirSoundsOnce) {
   Steps(rt, 1);
   Controlsdrag::Dragvalue = 1;
   Steps(rt, 1);
-  EXPECT_EQ(t.engineSrc()->clip()->name, "clip1");
+  EXPECT_EQ(t.engineSrc()->clip()->name(), "clip1");
   EXPECT_TRUE(t.engineSrc()->loop());
-  EXPECT_EQ(t.wheels()->clip()->name, "clip4");
-  int engine_plays = t.engineSrc()->playCount();
+  EXPECT_EQ(t.wheels()->clip()->name(), "clip4");
+  auto engine_voice = t.engineSrc()->voice();
   Steps(rt, 10);
-  EXPECT_EQ(t.engineSrc()->playCount(), engine_plays);
+  EXPECT_EQ(t.engineSrc()->voice(), engine_voice);
   // Clip 1 lasts 2 s; then the full-speed loop takes over.
   Steps(rt, 95);
-  EXPECT_EQ(t.engineSrc()->clip()->name, "clip2");
-  EXPECT_EQ(t.wheels()->clip()->name, "clip5");
+  EXPECT_EQ(t.engineSrc()->clip()->name(), "clip2");
+  EXPECT_EQ(t.wheels()->clip()->name(), "clip5");
 
+  auto brake_voice = t.brake()->voice();
   Controlsdrag::Dragvalue = 0;
   Steps(rt, 1);
-  EXPECT_EQ(t.brake()->playCount(), 1);
-  EXPECT_EQ(t.brakeKind()->clip()->name, "clip8");
+  EXPECT_NE(t.brake()->voice(), brake_voice);
+  brake_voice = t.brake()->voice();
+  EXPECT_EQ(t.brakeKind()->clip()->name(), "clip8");
   Steps(rt, 20);
-  EXPECT_EQ(t.brake()->playCount(), 1);
+  EXPECT_EQ(t.brake()->voice(), brake_voice);
   // The idle sound comes back one brake-clip length (4 s) after the release.
-  int idle_plays = t.idle()->playCount();
+  auto idle_voice = t.idle()->voice();
   Steps(rt, 170);
-  EXPECT_EQ(t.idle()->playCount(), idle_plays);
+  EXPECT_EQ(t.idle()->voice(), idle_voice);
   Steps(rt, 20);
-  EXPECT_EQ(t.idle()->playCount(), idle_plays + 1);
+  EXPECT_NE(t.idle()->voice(), idle_voice);
   EXPECT_NEAR(t.idle()->volume(), 0.95f, 0.01f);
   EXPECT_FALSE(t.wheels()->isPlaying());
 }
@@ -198,23 +200,24 @@ TEST_F(EngineTest, ThrottleBeforeTheIdleReturnCancelsIt) {
   Steps(rt, 1);
   Controlsdrag::Dragvalue = 0;
   Steps(rt, 1);
-  int idle_plays = t.idle()->playCount();
+  auto idle_voice = t.idle()->voice();
   Controlsdrag::Dragvalue = 1;
   Steps(rt, 1);
   Controlsdrag::Dragvalue = 2;
   Steps(rt, 300);
-  EXPECT_EQ(t.idle()->playCount(), idle_plays);
+  EXPECT_EQ(t.idle()->voice(), idle_voice);
 }
 
 TEST_F(EngineTest, BrakeSoundSkipsAtFullVolume) {
   auto t = fixtures::MakeTrain();
   Steps(rt, 1);
+  auto v = t.brake()->voice();
   t.brake()->SetVolume(1);
   t.engine->BreakSound();
-  EXPECT_EQ(t.brake()->playCount(), 0);
+  EXPECT_EQ(t.brake()->voice(), v);
   t.brake()->SetVolume(0.5f);
   t.engine->BreakSound();
-  EXPECT_EQ(t.brake()->playCount(), 1);
+  EXPECT_NE(t.brake()->voice(), v);
 }
 
 TEST_F(EngineTest, SavePointRestoresEveryTimeAndReleasesTwoSecondsLater) {
@@ -311,9 +314,11 @@ TEST_F(EngineTest, CrashFreezesHingedPartsAndShowsTheEffect) {
   t.engine->_Allhingejointobjs = {rb};
   Steps(rt, 1);
   t.engine->Crashsound();
+  auto v = t.engine->_Crashsoundsource->voice();
   t.engine->Crashsound();
-  EXPECT_EQ(t.engine->_Crashsoundsource->playCount(), 1);
-  EXPECT_EQ(t.engine->_Crashsoundsource->clip()->name, "clip10");
+  EXPECT_EQ(t.engine->_Crashsoundsource->voice(), v);  // already playing
+  EXPECT_TRUE(t.engine->_Crashsoundsource->isPlaying());
+  EXPECT_EQ(t.engine->_Crashsoundsource->clip()->name(), "clip10");
   EXPECT_TRUE(rb->isKinematic());
   EXPECT_TRUE(fx->activeSelf());
 }
