@@ -165,12 +165,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float max_distance, int l
   return found;
 }
 
-std::vector<HingeJoint*> PhysicsWorld::Joints() const {
-  std::vector<HingeJoint*> out;
-  for (Rigidbody* b : bodies)
-    for (auto* j : b->gameObject()->GetComponents<HingeJoint>()) out.push_back(j);
-  return out;
-}
+void HingeJoint::OnAttach() { World().joints.push_back(this); }
+void HingeJoint::OnDetach() { Erase(World().joints, this); }
 
 void PhysicsWorld::OnFixedStep(float dt) {
   Integrate(dt);
@@ -214,12 +210,13 @@ void PhysicsWorld::Guide() {
   for (Collider* c : colliders)
     if (auto* r = dynamic_cast<RailTrack*>(c); r && Live(r)) tracks.push_back(r);
   for (Rigidbody* b : bodies) {
-    if (!Live(b) || b->kinematic_ || !b->gameObject()->GetComponentInChildren<RailWheel>()) continue;
+    if (!Live(b) || b->kinematic_) continue;
     auto it = std::find_if(guided_.begin(), guided_.end(), [b](const OnRail& g) { return g.body.get() == b; });
     if (it == guided_.end()) {
-      guided_.push_back({b, nullptr});
+      guided_.push_back({b, nullptr, b->gameObject()->GetComponentInChildren<RailWheel>() != nullptr});
       it = guided_.end() - 1;
     }
+    if (!it->wheels) continue;
     Vector3 pos = b->transform()->position();
     RailTrack* tr = it->track.get();
     Projection pr;
@@ -292,10 +289,12 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::SolveJoints() {
-  auto joints = Joints();
+  std::vector<std::pair<HingeJoint*, Rigidbody*>> pairs;
+  for (HingeJoint* j : joints)
+    if (j->connectedBody() && Live(j))
+      if (Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>()) pairs.push_back({j, a});
   for (int iter = 0; iter < 4; ++iter) {
-    for (HingeJoint* j : joints) {
-      Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>();
+    for (auto [j, a] : pairs) {
       Rigidbody* c = j->connectedBody();
       if (!a || !c || !Live(a) || !Live(c)) continue;
       if (a->kinematic_ && c->kinematic_) continue;
@@ -324,48 +323,53 @@ void PhysicsWorld::SolveJoints() {
 
 void PhysicsWorld::Triggers() {
   for (auto& p : touching_) p.seen = false;
-  auto cols = colliders;
-  auto usable = [](Collider* c) { return Live(c) && c->enabled(); };
-  for (size_t i = 0; i < cols.size(); ++i) {
-    Collider* a = cols[i];
-    if (!usable(a)) continue;
-    Vector3 amn, amx;
-    a->Bounds(amn, amx);
-    Rigidbody* ra = a->attachedRigidbody();
-    for (size_t k = i + 1; k < cols.size(); ++k) {
-      Collider* b = cols[k];
-      if (!usable(b)) continue;
-      if (!a->isTrigger() && !b->isTrigger()) continue;
-      Rigidbody* rb = b->attachedRigidbody();
-      if (!ra && !rb) continue;
-      if (ra && ra == rb) continue;
-      if (ignore[a->gameObject()->layer()][b->gameObject()->layer()]) continue;
-      Vector3 bmn, bmx;
-      b->Bounds(bmn, bmx);
-      bool overlap = amn.x <= bmx.x && amx.x >= bmn.x && amn.y <= bmx.y && amx.y >= bmn.y && amn.z <= bmx.z &&
-                     amx.z >= bmn.z;
+  struct Entry {
+    Collider* c;
+    Rigidbody* body;
+    Vector3 mn, mx;
+    int layer;
+    bool trigger;
+  };
+  std::vector<Entry> live;
+  live.reserve(colliders.size());
+  for (Collider* c : colliders) {
+    if (!Live(c) || !c->enabled() || dynamic_cast<RailTrack*>(c)) continue;
+    Entry e{c, c->attachedRigidbody(), {}, {}, c->gameObject()->layer(), c->isTrigger()};
+    c->Bounds(e.mn, e.mx);
+    live.push_back(e);
+  }
+  auto tell = [](Collider* self, Collider* other) {
+    std::vector<Behaviour*> targets;
+    for (auto& c : self->gameObject()->components())
+      if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+    if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
+      for (auto& c : r->gameObject()->components())
+        if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+    Ref<Collider> other_ref = other;
+    for (Behaviour* bh : targets)
+      if (bh->isActiveAndEnabled() && other_ref) bh->OnTriggerEnter(other);
+  };
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Entry& a = live[i];
+    for (size_t k = i + 1; k < live.size(); ++k) {
+      const Entry& b = live[k];
+      if (!a.trigger && !b.trigger) continue;
+      if (!a.body && !b.body) continue;
+      if (a.body && a.body == b.body) continue;
+      if (ignore[a.layer][b.layer]) continue;
+      bool overlap = a.mn.x <= b.mx.x && a.mx.x >= b.mn.x && a.mn.y <= b.mx.y && a.mx.y >= b.mn.y &&
+                     a.mn.z <= b.mx.z && a.mx.z >= b.mn.z;
       if (!overlap) continue;
       auto it = std::find_if(touching_.begin(), touching_.end(),
-                             [&](const Pair& p) { return p.a.get() == a && p.b.get() == b; });
+                             [&](const Pair& p) { return p.a.get() == a.c && p.b.get() == b.c; });
       if (it != touching_.end()) {
         it->seen = true;
         continue;
       }
-      touching_.push_back({a, b, true});
-      auto tell = [](Collider* self, Collider* other) {
-        std::vector<Behaviour*> targets;
-        for (auto& c : self->gameObject()->components())
-          if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
-        if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
-          for (auto& c : r->gameObject()->components())
-            if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
-        Ref<Collider> other_ref = other;
-        for (Behaviour* bh : targets)
-          if (bh->isActiveAndEnabled() && other_ref) bh->OnTriggerEnter(other);
-      };
-      Ref<Collider> ar = a, br = b;
-      tell(a, b);
-      if (ar && br) tell(b, a);
+      touching_.push_back({a.c, b.c, true});
+      Ref<Collider> ar = a.c, br = b.c;
+      tell(a.c, b.c);
+      if (ar && br) tell(b.c, a.c);
     }
   }
   std::vector<Pair> gone;

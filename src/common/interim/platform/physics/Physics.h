@@ -83,6 +83,8 @@ class HingeJoint : public Component {
   Rigidbody* connectedBody() const { return connected_.get(); }
   // The anchor is taken from the current poses: connecting moves nothing.
   void SetConnectedBody(Rigidbody* body);
+  void OnAttach() override;
+  void OnDetach() override;
 
  private:
   friend class PhysicsWorld;
@@ -156,7 +158,8 @@ class PhysicsWorld : public System {
   int SystemOrder() const override { return -100; }
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> colliders;
-  std::vector<HingeJoint*> Joints() const;
+  std::vector<HingeJoint*> joints;
+  std::vector<HingeJoint*> Joints() const { return joints; }
   bool ignore[32][32] = {};
 
  private:
@@ -172,6 +175,7 @@ class PhysicsWorld : public System {
   struct OnRail {
     Ref<Rigidbody> body;
     Ref<RailTrack> track;
+    bool wheels;
   };
   std::vector<OnRail> guided_;
 };
