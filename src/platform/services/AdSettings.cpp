@@ -6,7 +6,9 @@
 namespace platform {
 
 namespace {
-std::string Key(int network, const char* what) { return "ads.network" + std::to_string(network) + "." + what; }
+std::string Key(int network, const char* what) {
+  return "ads.network" + std::to_string(network) + "." + what;
+}
 }  // namespace
 
 bool AdSettings::Fill(int network) { return Settings::GetBool(Key(network, "fill"), true); }
@@ -40,9 +42,12 @@ bool AdSettings::Network2EventsOnWorker() {
 
 const char* AdOutcomeName(AdOutcome o) {
   switch (o) {
-    case AdOutcome::Finished: return "finished";
-    case AdOutcome::Skipped: return "skipped";
-    case AdOutcome::Failed: return "failed";
+    case AdOutcome::Finished:
+      return "finished";
+    case AdOutcome::Skipped:
+      return "skipped";
+    case AdOutcome::Failed:
+      return "failed";
   }
   return "?";
 }

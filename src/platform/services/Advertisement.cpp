@@ -21,9 +21,12 @@ void Report(const std::function<void(Advertisement::ShowResult)>& cb, Advertisem
 
 const char* ShowResultName(Advertisement::ShowResult r) {
   switch (r) {
-    case Advertisement::ShowResult::Failed: return "Failed";
-    case Advertisement::ShowResult::Skipped: return "Skipped";
-    case Advertisement::ShowResult::Finished: return "Finished";
+    case Advertisement::ShowResult::Failed:
+      return "Failed";
+    case Advertisement::ShowResult::Skipped:
+      return "Skipped";
+    case Advertisement::ShowResult::Finished:
+      return "Finished";
   }
   return "?";
 }

@@ -39,7 +39,8 @@ class AndroidJavaRunnable {
   std::function<void()> fn_;
 };
 
-using JavaValue = std::variant<std::monostate, bool, int, float, std::string, AndroidJavaObject, AndroidJavaRunnable>;
+using JavaValue =
+    std::variant<std::monostate, bool, int, float, std::string, AndroidJavaObject, AndroidJavaRunnable>;
 
 namespace detail {
 class HostObject;

@@ -9,7 +9,7 @@ struct AdShowInfo {
   std::string network;    // "network1" or "network2"
   std::string placement;  // placement or ad unit
   bool rewarded = false;
-  float seconds = 0;      // length of the countdown
+  float seconds = 0;  // length of the countdown
 };
 
 // What the host would draw over the game: ads, toasts and opened addresses. A windowed presentation

@@ -76,7 +76,8 @@ class AdSlot {
     return true;
   }
   // Puts the loaded ad up; false when there is none.
-  bool Show(bool rewarded, const std::string& unit, std::weak_ptr<void> self, std::function<void(bool)> closed) {
+  bool Show(bool rewarded, const std::string& unit, std::weak_ptr<void> self,
+            std::function<void(bool)> closed) {
     if (!Consume()) return false;
     showing_ = true;
     AdShowInfo info;
@@ -123,7 +124,8 @@ class RewardedClient : public RewardBasedVideoAdClient, public std::enable_share
     }
     slot_.Show(true, unit_, self, [self, outcome](bool watched) {
       bool rewarded = watched && outcome == AdOutcome::Finished;
-      Log::Info(std::string("[network2] rewarded video ") + (rewarded ? "watched to the end" : "not finished"));
+      Log::Info(std::string("[network2] rewarded video ") +
+                (rewarded ? "watched to the end" : "not finished"));
       if (!rewarded) return;
       Deliver([self] {
         if (auto me = self.lock()) me->OnAdRewarded.Raise(Reward{"coins", 1});

@@ -148,7 +148,8 @@ void KelmoSdk::CreateInterstitialAd() {
 }
 
 const std::string& KelmoSdk::RewardedUnitId() {
-  if (!rewarded_unit_id_) rewarded_unit_id_ = platform::Settings::Get("ads.network2.rewarded_unit", "kelmo-rewarded");
+  if (!rewarded_unit_id_)
+    rewarded_unit_id_ = platform::Settings::Get("ads.network2.rewarded_unit", "kelmo-rewarded");
   return *rewarded_unit_id_;
 }
 
@@ -204,8 +205,8 @@ bool KelmoSdk::IsReady(const std::string&) { return Advertisement::IsReady(); }
 
 bool KelmoSdk::IsVideoReady() { return IsReady(kRewardedZone) || (videoAd && videoAd->IsLoaded()); }
 
-void KelmoSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action handleSkipped, Action handleFailed,
-                      Action onContinue) {
+void KelmoSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action handleSkipped,
+                      Action handleFailed, Action onContinue) {
   _handleFinished = std::move(handleFinished);
   _handleSkipped = std::move(handleSkipped);
   _handleFailed = std::move(handleFailed);
@@ -213,11 +214,13 @@ void KelmoSdk::ShowAd(const std::string& zoneID, Action handleFinished, Action h
   if (Advertisement::IsReady()) {
     Log::Info("Showing ad now...");
     Advertisement::ShowOptions options;
-    options.resultCallback = [](Advertisement::ShowResult r) { RunOnGameThread([r] { HandleShowResult(r); }); };
+    options.resultCallback = [](Advertisement::ShowResult r) {
+      RunOnGameThread([r] { HandleShowResult(r); });
+    };
     Advertisement::Show(zoneID, std::move(options));
   } else {
-    Log::Warning("Unable to show ad. The ad placement zone " + (zoneID.empty() ? std::string("default") : zoneID) +
-                 " is not ready.");
+    Log::Warning("Unable to show ad. The ad placement zone " +
+                 (zoneID.empty() ? std::string("default") : zoneID) + " is not ready.");
   }
 }
 

@@ -60,8 +60,9 @@ class KelmoSdk : public platform::Behaviour {
   static bool IsReady(const std::string& zoneID);
   static bool IsVideoReady();
   // The first network's show; the handlers replace the earlier ones whether or not a show follows.
-  static void ShowAd(const std::string& zoneID = "", Action handleFinished = nullptr, Action handleSkipped = nullptr,
-                     Action handleFailed = nullptr, Action onContinue = nullptr);
+  static void ShowAd(const std::string& zoneID = "", Action handleFinished = nullptr,
+                     Action handleSkipped = nullptr, Action handleFailed = nullptr,
+                     Action onContinue = nullptr);
   static bool isShowing();
   static bool isSupported();
   static bool isInitialized();

@@ -47,13 +47,15 @@ TEST_F(HostTest, UnknownClassesAndMembersFailLikeTheHost) {
   auto again = player.GetStatic<AndroidJavaObject>("currentActivity");
   again.Call("runOnUiThread", AndroidJavaRunnable([] { AndroidJavaClass missing("com.example.Missing"); }));
   Frames(1);
-  EXPECT_TRUE(log.Has("error: [android] exception on the UI thread: ClassNotFoundException: \"com.example.Missing\""));
+  EXPECT_TRUE(log.Has(
+      "error: [android] exception on the UI thread: ClassNotFoundException: \"com.example.Missing\""));
 }
 
 TEST_F(HostTest, ThePackageNameComesFromTheSettings) {
   Settings::Set("app.package_name", "com.example.train");
   AndroidJavaClass player(kPlayerActivityClass);
-  auto context = player.GetStatic<AndroidJavaObject>("currentActivity").Call<AndroidJavaObject>("getApplicationContext");
+  auto context =
+      player.GetStatic<AndroidJavaObject>("currentActivity").Call<AndroidJavaObject>("getApplicationContext");
   EXPECT_EQ(context.Call<std::string>("getPackageName"), "com.example.train");
 }
 
@@ -96,5 +98,6 @@ TEST_F(HostTest, OnlyWebAddressesReachTheBrowserAndOnlyWhenAllowed) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), "market://details?id=com.a"), shown.end());
   EXPECT_TRUE(log.Has("info: OpenURL: market://details?id=com.a"));
   EXPECT_EQ(std::find(shown.begin(), shown.end(), "https://x/ --new-window"), shown.end());
-  EXPECT_TRUE(log.Has("error: OpenURL: refused an address with blanks or control characters: https://x/\\x0D\\x0Amore"));
+  EXPECT_TRUE(log.Has(
+      "error: OpenURL: refused an address with blanks or control characters: https://x/\\x0D\\x0Amore"));
 }
