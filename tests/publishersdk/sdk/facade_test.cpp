@@ -74,17 +74,17 @@ TEST_F(FacadeTest, ToastIsMadeOnTheUiThread) {
   EXPECT_EQ(screen().currentToast(), "") << "long toast, 3.5 s";
 }
 
-TEST_F(FacadeTest, StoreLinksAreEncodedAndNeverRunAsCommands) {
+TEST_F(FacadeTest, StoreLinksAreTrimmedAndEncoded) {
   KelmoSdk* sdk = StartSdk();
   sdk->OpenMoreGame();
   Settings::Set("store.web_host", "https://store.example.org/");
   sdk->dev_name = "Evil Co&id=other#x\r\n";
   sdk->OpenMoreGame();
-  Settings::Set("app.package_name", "com.example.train?x=1");
+  Settings::Set("app.package_name", "com.example.train?x=1\r");
   sdk->RateApp();
   const std::vector<std::string> want = {
       "https://play.google.com/store/apps/developer?id=Dorvanex",
-      "https://store.example.org/store/apps/developer?id=Evil%20Co%26id%3Dother%23x%0D%0A",
+      "https://store.example.org/store/apps/developer?id=Evil%20Co%26id%3Dother%23x",
       "https://store.example.org/store/apps/details?id=com.example.train%3Fx%3D1",
   };
   EXPECT_EQ(screen().addresses(), want);
