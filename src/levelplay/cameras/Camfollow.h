@@ -8,11 +8,8 @@ class Camfollow : public platform::Behaviour {
  public:
   static inline platform::Ref<Camfollow> Obj;
   int Camview = 1;  // 1 orbit, 2 cab, 3 chase
-  bool IsCameraEnable = true;
 
   void Awake() override { Obj = this; }
-  // Detaches the rig from the train (the camera views come with the camera rig itself).
-  void SetCameraPosition() {}
 };
 
 }  // namespace game

@@ -16,24 +16,22 @@ class Tutorial : public platform::Behaviour {
   platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
   platform::Ref<platform::Collider> Verticalcontrol, Gearcontrol;
   platform::Ref<platform::GameObject> Reversaccelaratetext, Turntext, Deaccelnow;
-  int showForwardCalls = 0;
 
   static void RegisterMethods(platform::MethodTable& m) { m.Add("ShowForward", &Tutorial::ShowForward); }
   void Awake() override { Obj = this; }
-  void ShowForward() { ++showForwardCalls; }
+  void ShowForward() {}
 };
 
 class TutorialControls3d : public platform::Behaviour {
  public:
   static inline platform::Ref<TutorialControls3d> Obj;
   int Count = 0;
-  int showCameraCalls = 0;
 
   static void RegisterMethods(platform::MethodTable& m) {
     m.Add("ShowCameraNow", &TutorialControls3d::ShowCameraNow);
   }
   void Awake() override { Obj = this; }
-  void ShowCameraNow() { ++showCameraCalls; }
+  void ShowCameraNow() {}
 };
 
 }  // namespace game

@@ -94,7 +94,8 @@ class RouteTest : public ::testing::Test {
     data->StationTimervalues = {100, 200, 300};
     data->StationRotationValues.assign(100, 0.0f);
     for (int i = 0; i < 100; ++i) data->StationRotationValues[i] = static_cast<float>(i);
-    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR", "KERALA", "ASSAM", "GOA", "ODISHA"};
+    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",
+                                    "KERALA", "ASSAM",   "GOA",     "ODISHA"};
   }
   void TearDown() override { SetUp(); }
 
@@ -127,7 +128,9 @@ class RouteTest : public ::testing::Test {
     c->Peopleobj = GameObject::Create("People");
     return c;
   }
-  static bool Marker(GameObject* holder) { return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf(); }
+  static bool Marker(GameObject* holder) {
+    return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf();
+  }
 
   Runtime rt;
   std::shared_ptr<game::GameConfigure> data = std::make_shared<game::GameConfigure>();
