@@ -63,7 +63,57 @@ void BoxCollider::Bounds(Vector3& mn, Vector3& mx) const {
 
 void HingeJoint::SetConnectedBody(Rigidbody* body) {
   connected_ = body;
-  if (body) offset_ = transform()->InverseTransformPoint(body->transform()->position());
+  if (body) distance_ = Vector3::Distance(transform()->position(), body->transform()->position());
+}
+
+RailPath::RailPath(const Vector3& start, float heading) : points_{start}, heading_(heading) {}
+
+RailPath& RailPath::Straight(float length) {
+  float h = heading_ * Mathf::Deg2Rad;
+  points_.push_back(points_.back() + Vector3{std::sin(h), 0, std::cos(h)} * length);
+  return *this;
+}
+
+RailPath& RailPath::Arc(float radius, float degrees) {
+  int n = std::max(2, static_cast<int>(std::ceil(std::fabs(degrees) / 2.0f)));
+  float step = degrees / n;
+  float chord = 2 * radius * std::sin(std::fabs(step) * 0.5f * Mathf::Deg2Rad);
+  for (int i = 0; i < n; ++i) {
+    float h = (heading_ + step * 0.5f) * Mathf::Deg2Rad;
+    points_.push_back(points_.back() + Vector3{std::sin(h), 0, std::cos(h)} * chord);
+    heading_ += step;
+  }
+  return *this;
+}
+
+RailPath& RailPath::To(const Vector3& p) {
+  Vector3 d = p - points_.back();
+  heading_ = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+  points_.push_back(p);
+  return *this;
+}
+
+void RailTrack::SetPoints(const std::vector<Vector3>& pts) {
+  points_.clear();
+  for (const Vector3& p : pts)
+    if (points_.empty() || !(points_.back() == p)) points_.push_back(p);
+}
+
+std::vector<Vector3> RailTrack::WorldPoints() const {
+  std::vector<Vector3> out;
+  out.reserve(points_.size());
+  for (const Vector3& p : points_) out.push_back(transform()->TransformPoint(p));
+  return out;
+}
+
+void RailTrack::Bounds(Vector3& mn, Vector3& mx) const {
+  auto w = WorldPoints();
+  mn = mx = w.empty() ? transform()->position() : w[0];
+  for (const Vector3& p : w)
+    for (int k = 0; k < 3; ++k) {
+      mn[k] = std::min(mn[k], p[k]);
+      mx[k] = std::max(mx[k], p[k]);
+    }
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -125,7 +175,101 @@ std::vector<HingeJoint*> PhysicsWorld::Joints() const {
 void PhysicsWorld::OnFixedStep(float dt) {
   Integrate(dt);
   SolveJoints();
+  Guide();
   Triggers();
+}
+
+namespace {
+struct Projection {
+  Vector3 point, dir;
+  float dist2 = Mathf::Infinity;
+  int end = 0;  // -1 before the first point, +1 past the last
+};
+
+Projection Project(const std::vector<Vector3>& pts, const Vector3& p) {
+  Projection best;
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    Vector3 a{pts[i].x, 0, pts[i].z}, b{pts[i + 1].x, 0, pts[i + 1].z};
+    Vector3 ab = b - a, q{p.x, 0, p.z};
+    float len2 = ab.SqrMagnitude();
+    if (len2 <= 0) continue;
+    float t = Vector3::Dot(q - a, ab) / len2;
+    int end = 0;
+    if (t < 0 && i == 0) end = -1;
+    if (t > 1 && i + 2 == pts.size()) end = 1;
+    float tc = Mathf::Clamp01(t);
+    Vector3 c = a + ab * tc;
+    float d2 = (q - c).SqrMagnitude();
+    if (d2 < best.dist2) {
+      best = {c, ab.Normalized(), d2, end};
+    }
+  }
+  return best;
+}
+}  // namespace
+
+void PhysicsWorld::Guide() {
+  constexpr float kCatch = 2.5f, kJoin = 0.3f;
+  std::vector<RailTrack*> tracks;
+  for (Collider* c : colliders)
+    if (auto* r = dynamic_cast<RailTrack*>(c); r && Live(r)) tracks.push_back(r);
+  for (Rigidbody* b : bodies) {
+    if (!Live(b) || b->kinematic_ || !b->gameObject()->GetComponentInChildren<RailWheel>()) continue;
+    auto it = std::find_if(guided_.begin(), guided_.end(), [b](const OnRail& g) { return g.body.get() == b; });
+    if (it == guided_.end()) {
+      guided_.push_back({b, nullptr});
+      it = guided_.end() - 1;
+    }
+    Vector3 pos = b->transform()->position();
+    RailTrack* tr = it->track.get();
+    Projection pr;
+    if (!tr) {
+      for (RailTrack* t : tracks) {
+        if (!t->enabled()) continue;
+        Projection p = Project(t->WorldPoints(), pos);
+        if (p.dist2 < pr.dist2 && p.dist2 < kCatch * kCatch) {
+          pr = p;
+          tr = t;
+        }
+      }
+    } else {
+      pr = Project(tr->WorldPoints(), pos);
+    }
+    if (tr && pr.end != 0) {
+      // Past an end: on to the enabled piece that continues from it, else off the rails.
+      auto pts = tr->WorldPoints();
+      Vector3 e = pr.end > 0 ? pts.back() : pts.front();
+      Vector3 inward = pr.end > 0 ? (pts[pts.size() - 2] - e).Normalized() : (pts[1] - e).Normalized();
+      RailTrack* next = nullptr;
+      float best = 2;
+      for (RailTrack* t : tracks) {
+        if (t == tr || !t->enabled()) continue;
+        auto w = t->WorldPoints();
+        for (int side = 0; side < 2; ++side) {
+          Vector3 s = side == 0 ? w.front() : w.back();
+          if (Vector3::Distance(s, e) > kJoin) continue;
+          Vector3 in = side == 0 ? (w[1] - s).Normalized() : (w[w.size() - 2] - s).Normalized();
+          float d = Vector3::Dot(in, inward);
+          if (d < best) {
+            best = d;
+            next = t;
+          }
+        }
+      }
+      tr = next;
+      if (tr) pr = Project(tr->WorldPoints(), pos);
+    }
+    it->track = tr;
+    b->on_rail_ = tr != nullptr;
+    if (!tr) continue;
+    Vector3 dir = pr.dir;
+    if (Vector3::Dot(b->transform()->forward(), dir) < 0) dir = -dir;
+    b->transform()->SetPosition({pr.point.x, pos.y, pr.point.z});
+    b->transform()->SetRotation(Quaternion::LookRotation(dir));
+    b->velocity_ = dir * Vector3::Dot(b->velocity_, dir);
+  }
+  guided_.erase(std::remove_if(guided_.begin(), guided_.end(), [](const OnRail& g) { return !g.body; }),
+                guided_.end());
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -155,8 +299,10 @@ void PhysicsWorld::SolveJoints() {
       Rigidbody* c = j->connectedBody();
       if (!a || !c || !Live(a) || !Live(c)) continue;
       if (a->kinematic_ && c->kinematic_) continue;
-      Vector3 target = j->transform()->TransformPoint(j->offset_);
-      Vector3 err = target - c->transform()->position();
+      Vector3 gap = c->transform()->position() - j->transform()->position();
+      float len = gap.Magnitude();
+      if (len < 1e-6f) continue;
+      Vector3 err = gap * ((j->distance_ - len) / len);
       float wa = a->kinematic_ ? 0.0f : 1.0f / a->mass_, wc = c->kinematic_ ? 0.0f : 1.0f / c->mass_;
       float sum = wa + wc;
       Transform* ta = a->transform();
