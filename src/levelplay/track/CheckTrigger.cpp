@@ -55,7 +55,7 @@ CheckStation* ParentStation(GameObject& stop) {
 
 void EnableListener(UIcontrols* ui) {
   if (!ui || !ui->Maincam) return;
-  if (auto* l = ui->Maincam->GetComponent<AudioListener>()) l->SetEnabled(true);
+  if (auto* l = ui->Maincam->GetComponentInChildren<AudioListener>(true)) l->SetEnabled(true);
 }
 
 // Parks the camera rig at a pose of the train and stops it following.

@@ -5,7 +5,28 @@
 
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
-#include "fixtures/PlayLevel.h"
+#include "adsservices/admanager/AdManager.h"
+#include "content/Content.h"
+#include "content/TestLevel.h"
+#include "content/TestLevelPlay.h"
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/Resumepage.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckTrigger.h"
+#include "levelplay/train/Engine.h"
+#include "menus/pages/Levelselction.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/Graphic.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "publishersdk/sdk/KelmoSdk.h"
 #include "levelplay/cameras/MouseOrbitImproved.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -30,6 +51,9 @@ class LevelLog {
   int id_ = 0;
 };
 
+using Layout = content::TestLevelLayout;
+using Play_ = content::TestLevelPlayLayout;
+
 // A fresh process that went through the start-up scene into the test level. Frames are one physics step
 // (0.02 s) each; randomness is seeded; ads load in 1 s and last 2 s.
 class LevelTest : public ::testing::Test {
@@ -52,7 +76,7 @@ class LevelTest : public ::testing::Test {
     game::Controlsdrag::Dragvalue = 0;
     game::MouseOrbitImproved::isRotatenow = false;
     game::UIcontrols::Engineselected = 1;
-    game::AllstationsContainer::MainstationNumber = 0;
+    game::AllstationsContainer::MainstationNumber = 1;
     game::AllstationsContainer::DestinationStationNumber = 2;
     game::AllstationsContainer::TargetSubStationName = "";
     game::Levelselction::Rewardvalue = kReward;
@@ -66,7 +90,7 @@ class LevelTest : public ::testing::Test {
       DontDestroyOnLoad(ads);
     });
     rt.RegisterScene("Menupage", 1, [] { GameObject::Create("MenuRoot"); });
-    fixtures::AddThemePieces(rt);
+    content::RegisterAll(rt);
   }
   void TearDown() override {
     platform::Time::SetTimeScale(1);
@@ -77,14 +101,13 @@ class LevelTest : public ::testing::Test {
     game::Controlsdrag::Dragvalue = 0;
   }
 
-  // Start-up scene, then the level; its first frame has run.
-  void Play(fixtures::LevelOptions o = {}) {
-    opts = o;
-    game::UIcontrols::LevelNumber = o.level;
-    rt.RegisterScene(o.scene, 2 + o.level, [o] { fixtures::BuildLevel(o); });
+  // Start-up scene, then the test level as level `level` (time limits 240, 300, 360 s for levels 1..3);
+  // its first frame has run.
+  void Play(int level = 2) {
+    game::UIcontrols::LevelNumber = level;
     rt.LoadSceneNow("Start");
     Steps(1);
-    rt.LoadSceneNow(o.scene);
+    rt.LoadSceneNow(Layout::kScene);
     Steps(1);
   }
 
@@ -119,7 +142,7 @@ class LevelTest : public ::testing::Test {
   void Throttle(float value) {
     using platform::Vector3;
     Vector3 from = platform::GameObject::Find("Verticalbutton")->transform()->position();
-    Vector3 to{6, -4.12f + value, 0};
+    Vector3 to{Layout::kThrottleKnob.x, Layout::kThrottleKnob.y + value, 0};
     const int finger = 1;
     input().PushTouch(platform::TouchPhase::Began, finger, ScreenOf(from));
     rt.Tick(kFrame);
@@ -132,7 +155,7 @@ class LevelTest : public ::testing::Test {
   }
   // Backs onto the coaches and waits out the boarding; the controls are back and the save point taken.
   void Couple() {
-    Throttle(1);
+    Throttle(0.5f);
     for (int i = 0; i < 3000 && !engine()->isEngineattached; ++i) Steps(1);
     ASSERT_TRUE(engine()->isEngineattached);
     Seconds(5.2f);
@@ -151,10 +174,9 @@ class LevelTest : public ::testing::Test {
   int Cash() const { return common::KeyValue::GetInt(common::ProfileKeys::TotalCash, 0); }
 
   // The resume page's watch-video button, pressed through the canvas.
-  void WatchVideo() { TapAt({640, 360 - 250}); }
+  void WatchVideo() { TapAt({Play_::kResumeButtonScreen.x, Play_::kResumeButtonScreen.y}); }
 
   platform::Runtime rt;
   LevelLog log;
-  fixtures::LevelOptions opts;
   std::shared_ptr<platform::Prefab> promotion;
 };

@@ -26,35 +26,37 @@ class StationLevelTest : public LevelTest {
 };
 
 TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime) {
+  game::AllstationsContainer::TargetSubStationName = "NAGPUR";
   Play();
   EXPECT_EQ(Text(ui()->TimerText), "04:59");
-  EXPECT_EQ(log.Count("----- RunActions pageType=3 levelNo=5 score=0"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=3 levelNo=2 score=0"), 1);
   Couple();
   EXPECT_TRUE(engine()->hasSavepoint());
   // The scenery piece behind the locomotive spawned before coupling, at its template's pose.
   GameObject* hills = GameObject::Find("Hills");
   ASSERT_NE(hills, nullptr);
-  EXPECT_EQ(hills->transform()->position(), Vector3(fixtures::kWorldX + 40, 0, 10));
+  EXPECT_EQ(hills->transform()->position(), Vector3(60, 0, -60));
 
-  DriveTo(fixtures::kDelhiZ - 5);
+  DriveTo(Play_::kGoaZ - 15);
   ASSERT_TRUE(CheckTrigger::Finishpointobj);
   EXPECT_TRUE(Shown(ui()->_Fillamount));
   EXPECT_EQ(FillSteps(), 500);
   EXPECT_FALSE(CheckTrigger::Finishpointobj);
   EXPECT_TRUE(Shown(ui()->_GotoNextStationobj));
-  EXPECT_EQ(Text(ui()->_GotoNextStationobj), "STATION DELHI REACHED  \n RESUME JOURNEY TO BIHAR");
+  EXPECT_EQ(Text(ui()->_GotoNextStationobj), "STATION GOA REACHED  \n RESUME JOURNEY TO NAGPUR");
   EXPECT_FALSE(Shown(ui()->_Fillamount));
   EXPECT_EQ(ui()->Totalstops, 1);
-  EXPECT_FALSE(GameObject::Find("Finish_DELHITrain"));
-  // The main stations but this one are armed again.
-  EXPECT_TRUE(GameObject::Find("Finish_ASSAM"));
+  EXPECT_FALSE(GameObject::Find("GOATrain"));
+  // The main stations but this one are armed again, the start station too.
+  EXPECT_TRUE(GameObject::Find("Finish_HARYANA"));
+  EXPECT_FALSE(GameObject::Find("Finish_GOA"));
   Seconds(2.1f);
   EXPECT_FALSE(Shown(ui()->_GotoNextStationobj));
 
-  DriveTo(fixtures::kBiharZ - 5);
+  DriveTo(Play_::kNagpurZ - 15);
   EXPECT_EQ(FillSteps(), 500);
   EXPECT_TRUE(Shown(ui()->_TargetReachedobj));
-  EXPECT_EQ(Text(ui()->_TargetReachedobj), "BIHAR REACHED!");
+  EXPECT_EQ(Text(ui()->_TargetReachedobj), "NAGPUR REACHED!");
   EXPECT_FALSE(ui()->Verticalset->activeSelf());
   EXPECT_TRUE(game::Camfollow::Obj->IsCameraEnable);
   const int elapsed_at_stop = ui()->TotaltimeSpendonLevel;
@@ -71,10 +73,10 @@ TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime)
   int people = std::stoi(Text(ui()->Noofpassengerstext));
   EXPECT_GE(people, 70);
   EXPECT_LE(people, 149);
-  EXPECT_EQ(Levelselction::GetLevelStatus(6), 1);
-  EXPECT_EQ(Levelselction::GetLevelStarstatus(5), 3);
+  EXPECT_EQ(Levelselction::GetLevelStatus(3), 1);
+  EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 3);
   EXPECT_EQ(Cash(), 1000 + kReward);
-  EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=5 score=500"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=2 score=500"), 1);
   // The clock stopped with the page.
   const std::string clock = Text(ui()->TimerText);
   Seconds(3);
