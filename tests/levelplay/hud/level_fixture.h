@@ -20,6 +20,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/Settings.h"
@@ -91,6 +92,11 @@ class LevelTest : public ::testing::Test {
     });
     rt.RegisterScene("Menupage", 1, [] { GameObject::Create("MenuRoot"); });
     content::RegisterAll(rt);
+    // The canvas pages take the pointer that the touches drive, like on the device.
+    rt.Service<UiSystem>().SetPointerSource([] {
+      Vector3 p = Input::mousePosition();
+      return PointerState{true, {p.x, p.y}, Input::GetMouseButton(0)};
+    });
   }
   void TearDown() override {
     platform::Time::SetTimeScale(1);
@@ -168,6 +174,29 @@ class LevelTest : public ::testing::Test {
     ASSERT_GE(LocoZ(), z);
     Tap("Diskbrake");
   }
+  // Drives at part throttle into the junction and pushes the track slider right: the branch is taken.
+  void TakeTheBranch() {
+    Throttle(1);
+    for (int i = 0; i < 5000 && !engine()->CheckTriggerObj; ++i) Steps(1);
+    ASSERT_TRUE(engine()->CheckTriggerObj);
+    using platform::Vector3;
+    Vector3 from = Layout::kTrackKnob;
+    const int finger = 2;
+    input().PushTouch(platform::TouchPhase::Began, finger, ScreenOf(from));
+    rt.Tick(kFrame);
+    for (int i = 1; i <= 5; ++i) {
+      input().PushTouch(platform::TouchPhase::Moved, finger, ScreenOf(from + Vector3{0.3f * i, 0, 0}));
+      rt.Tick(kFrame);
+    }
+    input().PushTouch(platform::TouchPhase::Ended, finger, ScreenOf(from + Vector3{1.5f, 0, 0}));
+    rt.Tick(kFrame);
+  }
+  template <class F>
+  bool StepsUntil(F done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) Steps(1);
+    return done();
+  }
+  std::string Title() const { return ui()->_Resumepagetitletext ? ui()->_Resumepagetitletext->text() : "<none>"; }
   std::string Text(const platform::Ref<platform::TextMesh>& t) const { return t ? t->text() : "<none>"; }
   bool Shown(const platform::Ref<platform::GameObject>& g) const { return g && g->activeInHierarchy(); }
   bool Shown(const platform::Ref<platform::TextMesh>& t) const { return t && t->gameObject()->activeInHierarchy(); }
