@@ -94,7 +94,8 @@ class RouteTest : public ::testing::Test {
     data->StationTimervalues = {100, 200, 300};
     data->StationRotationValues.assign(100, 0.0f);
     for (int i = 0; i < 100; ++i) data->StationRotationValues[i] = static_cast<float>(i);
-    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR", "KERALA", "ASSAM", "GOA", "ODISHA"};
+    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",
+                                    "KERALA", "ASSAM",   "GOA",     "ODISHA"};
   }
   void TearDown() override { SetUp(); }
 
@@ -127,7 +128,9 @@ class RouteTest : public ::testing::Test {
     c->Peopleobj = GameObject::Create("People");
     return c;
   }
-  static bool Marker(GameObject* holder) { return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf(); }
+  static bool Marker(GameObject* holder) {
+    return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf();
+  }
 
   Runtime rt;
   std::shared_ptr<game::GameConfigure> data = std::make_shared<game::GameConfigure>();
@@ -154,7 +157,11 @@ TEST_F(RouteTest, StartStationTurnedTargetMarkedTimerAndNamePublished) {
 
 TEST_F(RouteTest, SubStationTargetMarksEveryStationOfThatName) {
   AllstationsContainer::TargetSubStationName = "NAGPUR";
+  GameObject* short_named = GameObject::Create("Station");
+  short_named->AddComponent<game::CheckStation>();
   auto* c = Build();
+  c->_Allmiddlestations.push_back(short_named);
+  c->Awake();  // the set-up again, now with a name shorter than the prefix among the stations
   EXPECT_TRUE(Marker(c->_Allmiddlestations[0].get()));
   EXPECT_TRUE(Marker(c->_Allmiddlestations[1].get()));
   EXPECT_FALSE(Marker(c->_Allmiddlestations[2].get()));
@@ -190,6 +197,10 @@ TEST_F(RouteTest, ReArmingShowsAllButTheServedStation) {
   }
   c->EnableStationsNow("NOWHERE");
   for (auto& f : c->_AllstationFinishpoints) EXPECT_TRUE(f->activeSelf());
+  // Stop names shorter than their prefix carry no station name: they never match.
+  c->_AllstationFinishpoints[0]->set_name("Fin");
+  c->EnableStationsNow("Fin");
+  EXPECT_TRUE(c->_AllstationFinishpoints[0]->activeSelf());
 }
 
 TEST_F(RouteTest, StartMovesTheRigShowsHelpAndAnnouncementsMute) {

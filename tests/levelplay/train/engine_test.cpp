@@ -102,8 +102,8 @@ TEST_F(EngineTest, LocomotiveAloneIsHeldAtTheBackstop) {
   t.bodies[0]->SetVelocity({0, 0, -1});
   t.bodies[0]->SetDrag(0);
   Steps(rt, 1);
-  EXPECT_NEAR(t.bodies[0]->transform()->localPosition().z, -60.0f - 0.02f * t.bodies[0]->velocity().Magnitude(),
-              1e-3f);
+  EXPECT_NEAR(t.bodies[0]->transform()->localPosition().z,
+              -60.0f - 0.02f * t.bodies[0]->velocity().Magnitude(), 1e-3f);
   EXPECT_FLOAT_EQ(t.engine->Enginepos.z, -60.0f);
   // The link rides on the locomotive's anchor (placed before this step's move).
   EXPECT_NEAR(t.link->transform()->position().z, t.engine->Jointpos->transform()->position().z, 0.05f);
