@@ -324,3 +324,23 @@ TEST_F(EngineTest, CrashFreezesHingedPartsAndShowsTheEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineCabTest, InteriorFollowsItsAnchorQuantisedToTenths) {
+  Runtime rt;
+  auto t = fixtures::MakeTrain();
+  GameObject* interior = GameObject::Create("Interior");
+  GameObject* anchor = GameObject::Create("Anchor");
+  anchor->transform()->SetPosition({1.3f, 0, 3.3f});
+  t.engine->InteriorObject = interior;
+  t.engine->Interiorobjpos = anchor;
+  Steps(rt, 1);  // k = 10 * 0.02: 0.26 -> 0.2, 0.66 -> 0.6
+  Vector3 p = interior->transform()->position();
+  EXPECT_NEAR(p.x, 0.2f, 1e-5f);
+  EXPECT_NEAR(p.z, 0.6f, 1e-5f);
+  Steps(rt, 1);  // 0.2 + 1.1 * 0.2 = 0.42 -> 0.4
+  EXPECT_NEAR(interior->transform()->position().x, 0.4f, 1e-5f);
+}
+
+}  // namespace
