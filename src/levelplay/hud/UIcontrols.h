@@ -25,6 +25,9 @@ class UIcontrols : public platform::Behaviour {
   platform::Ref<platform::GameObject> Attachenginetextobj, _passengerstext;
   platform::Ref<platform::Collider> Accelcollider, Turncollider, Gearbutton;
   bool IsPassengersGettingIntoTrain = false;
+  // Reached by the tutorials and the cab levers.
+  platform::Ref<platform::Collider> Camerabtn;
+  platform::Ref<platform::GameObject> Mapbutton, Tutorialobj, Tutorialobj2;
 
   void Awake() override { Obj = this; }
   void Start() override;
