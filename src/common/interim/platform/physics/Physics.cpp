@@ -63,7 +63,57 @@ void BoxCollider::Bounds(Vector3& mn, Vector3& mx) const {
 
 void HingeJoint::SetConnectedBody(Rigidbody* body) {
   connected_ = body;
-  if (body) offset_ = transform()->InverseTransformPoint(body->transform()->position());
+  if (body) distance_ = Vector3::Distance(transform()->position(), body->transform()->position());
+}
+
+RailPath::RailPath(const Vector3& start, float heading) : points_{start}, heading_(heading) {}
+
+RailPath& RailPath::Straight(float length) {
+  float h = heading_ * Mathf::Deg2Rad;
+  points_.push_back(points_.back() + Vector3{std::sin(h), 0, std::cos(h)} * length);
+  return *this;
+}
+
+RailPath& RailPath::Arc(float radius, float degrees) {
+  int n = std::max(2, static_cast<int>(std::ceil(std::fabs(degrees) / 2.0f)));
+  float step = degrees / n;
+  float chord = 2 * radius * std::sin(std::fabs(step) * 0.5f * Mathf::Deg2Rad);
+  for (int i = 0; i < n; ++i) {
+    float h = (heading_ + step * 0.5f) * Mathf::Deg2Rad;
+    points_.push_back(points_.back() + Vector3{std::sin(h), 0, std::cos(h)} * chord);
+    heading_ += step;
+  }
+  return *this;
+}
+
+RailPath& RailPath::To(const Vector3& p) {
+  Vector3 d = p - points_.back();
+  heading_ = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+  points_.push_back(p);
+  return *this;
+}
+
+void RailTrack::SetPoints(const std::vector<Vector3>& pts) {
+  points_.clear();
+  for (const Vector3& p : pts)
+    if (points_.empty() || !(points_.back() == p)) points_.push_back(p);
+}
+
+std::vector<Vector3> RailTrack::WorldPoints() const {
+  std::vector<Vector3> out;
+  out.reserve(points_.size());
+  for (const Vector3& p : points_) out.push_back(transform()->TransformPoint(p));
+  return out;
+}
+
+void RailTrack::Bounds(Vector3& mn, Vector3& mx) const {
+  auto w = WorldPoints();
+  mn = mx = w.empty() ? transform()->position() : w[0];
+  for (const Vector3& p : w)
+    for (int k = 0; k < 3; ++k) {
+      mn[k] = std::min(mn[k], p[k]);
+      mx[k] = std::max(mx[k], p[k]);
+    }
 }
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -115,17 +165,108 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float max_distance, int l
   return found;
 }
 
-std::vector<HingeJoint*> PhysicsWorld::Joints() const {
-  std::vector<HingeJoint*> out;
-  for (Rigidbody* b : bodies)
-    for (auto* j : b->gameObject()->GetComponents<HingeJoint>()) out.push_back(j);
-  return out;
-}
+void HingeJoint::OnAttach() { World().joints.push_back(this); }
+void HingeJoint::OnDetach() { Erase(World().joints, this); }
 
 void PhysicsWorld::OnFixedStep(float dt) {
   Integrate(dt);
   SolveJoints();
+  Guide();
   Triggers();
+}
+
+namespace {
+struct Projection {
+  Vector3 point, dir;
+  float dist2 = Mathf::Infinity;
+  int end = 0;  // -1 before the first point, +1 past the last
+};
+
+Projection Project(const std::vector<Vector3>& pts, const Vector3& p) {
+  Projection best;
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    Vector3 a{pts[i].x, 0, pts[i].z}, b{pts[i + 1].x, 0, pts[i + 1].z};
+    Vector3 ab = b - a, q{p.x, 0, p.z};
+    float len2 = ab.SqrMagnitude();
+    if (len2 <= 0) continue;
+    float t = Vector3::Dot(q - a, ab) / len2;
+    int end = 0;
+    if (t < 0 && i == 0) end = -1;
+    if (t > 1 && i + 2 == pts.size()) end = 1;
+    float tc = Mathf::Clamp01(t);
+    Vector3 c = a + ab * tc;
+    float d2 = (q - c).SqrMagnitude();
+    if (d2 < best.dist2) {
+      best = {c, ab.Normalized(), d2, end};
+    }
+  }
+  return best;
+}
+}  // namespace
+
+void PhysicsWorld::Guide() {
+  constexpr float kCatch = 2.5f, kJoin = 0.3f;
+  std::vector<RailTrack*> tracks;
+  for (Collider* c : colliders)
+    if (auto* r = dynamic_cast<RailTrack*>(c); r && Live(r)) tracks.push_back(r);
+  for (Rigidbody* b : bodies) {
+    if (!Live(b) || b->kinematic_) continue;
+    auto it = std::find_if(guided_.begin(), guided_.end(), [b](const OnRail& g) { return g.body.get() == b; });
+    if (it == guided_.end()) {
+      guided_.push_back({b, nullptr, b->gameObject()->GetComponentInChildren<RailWheel>() != nullptr});
+      it = guided_.end() - 1;
+    }
+    if (!it->wheels) continue;
+    Vector3 pos = b->transform()->position();
+    RailTrack* tr = it->track.get();
+    Projection pr;
+    if (!tr) {
+      for (RailTrack* t : tracks) {
+        if (!t->enabled()) continue;
+        Projection p = Project(t->WorldPoints(), pos);
+        if (p.dist2 < pr.dist2 && p.dist2 < kCatch * kCatch) {
+          pr = p;
+          tr = t;
+        }
+      }
+    } else {
+      pr = Project(tr->WorldPoints(), pos);
+    }
+    if (tr && pr.end != 0) {
+      // Past an end: on to the enabled piece that continues from it, else off the rails.
+      auto pts = tr->WorldPoints();
+      Vector3 e = pr.end > 0 ? pts.back() : pts.front();
+      Vector3 inward = pr.end > 0 ? (pts[pts.size() - 2] - e).Normalized() : (pts[1] - e).Normalized();
+      RailTrack* next = nullptr;
+      float best = 2;
+      for (RailTrack* t : tracks) {
+        if (t == tr || !t->enabled()) continue;
+        auto w = t->WorldPoints();
+        for (int side = 0; side < 2; ++side) {
+          Vector3 s = side == 0 ? w.front() : w.back();
+          if (Vector3::Distance(s, e) > kJoin) continue;
+          Vector3 in = side == 0 ? (w[1] - s).Normalized() : (w[w.size() - 2] - s).Normalized();
+          float d = Vector3::Dot(in, inward);
+          if (d < best) {
+            best = d;
+            next = t;
+          }
+        }
+      }
+      tr = next;
+      if (tr) pr = Project(tr->WorldPoints(), pos);
+    }
+    it->track = tr;
+    b->on_rail_ = tr != nullptr;
+    if (!tr) continue;
+    Vector3 dir = pr.dir;
+    if (Vector3::Dot(b->transform()->forward(), dir) < 0) dir = -dir;
+    b->transform()->SetPosition({pr.point.x, pos.y, pr.point.z});
+    b->transform()->SetRotation(Quaternion::LookRotation(dir));
+    b->velocity_ = dir * Vector3::Dot(b->velocity_, dir);
+  }
+  guided_.erase(std::remove_if(guided_.begin(), guided_.end(), [](const OnRail& g) { return !g.body; }),
+                guided_.end());
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -148,15 +289,19 @@ void PhysicsWorld::Integrate(float dt) {
 }
 
 void PhysicsWorld::SolveJoints() {
-  auto joints = Joints();
+  std::vector<std::pair<HingeJoint*, Rigidbody*>> pairs;
+  for (HingeJoint* j : joints)
+    if (j->connectedBody() && Live(j))
+      if (Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>()) pairs.push_back({j, a});
   for (int iter = 0; iter < 4; ++iter) {
-    for (HingeJoint* j : joints) {
-      Rigidbody* a = j->gameObject()->GetComponent<Rigidbody>();
+    for (auto [j, a] : pairs) {
       Rigidbody* c = j->connectedBody();
       if (!a || !c || !Live(a) || !Live(c)) continue;
       if (a->kinematic_ && c->kinematic_) continue;
-      Vector3 target = j->transform()->TransformPoint(j->offset_);
-      Vector3 err = target - c->transform()->position();
+      Vector3 gap = c->transform()->position() - j->transform()->position();
+      float len = gap.Magnitude();
+      if (len < 1e-6f) continue;
+      Vector3 err = gap * ((j->distance_ - len) / len);
       float wa = a->kinematic_ ? 0.0f : 1.0f / a->mass_, wc = c->kinematic_ ? 0.0f : 1.0f / c->mass_;
       float sum = wa + wc;
       Transform* ta = a->transform();
@@ -178,48 +323,53 @@ void PhysicsWorld::SolveJoints() {
 
 void PhysicsWorld::Triggers() {
   for (auto& p : touching_) p.seen = false;
-  auto cols = colliders;
-  auto usable = [](Collider* c) { return Live(c) && c->enabled(); };
-  for (size_t i = 0; i < cols.size(); ++i) {
-    Collider* a = cols[i];
-    if (!usable(a)) continue;
-    Vector3 amn, amx;
-    a->Bounds(amn, amx);
-    Rigidbody* ra = a->attachedRigidbody();
-    for (size_t k = i + 1; k < cols.size(); ++k) {
-      Collider* b = cols[k];
-      if (!usable(b)) continue;
-      if (!a->isTrigger() && !b->isTrigger()) continue;
-      Rigidbody* rb = b->attachedRigidbody();
-      if (!ra && !rb) continue;
-      if (ra && ra == rb) continue;
-      if (ignore[a->gameObject()->layer()][b->gameObject()->layer()]) continue;
-      Vector3 bmn, bmx;
-      b->Bounds(bmn, bmx);
-      bool overlap = amn.x <= bmx.x && amx.x >= bmn.x && amn.y <= bmx.y && amx.y >= bmn.y && amn.z <= bmx.z &&
-                     amx.z >= bmn.z;
+  struct Entry {
+    Collider* c;
+    Rigidbody* body;
+    Vector3 mn, mx;
+    int layer;
+    bool trigger;
+  };
+  std::vector<Entry> live;
+  live.reserve(colliders.size());
+  for (Collider* c : colliders) {
+    if (!Live(c) || !c->enabled() || dynamic_cast<RailTrack*>(c)) continue;
+    Entry e{c, c->attachedRigidbody(), {}, {}, c->gameObject()->layer(), c->isTrigger()};
+    c->Bounds(e.mn, e.mx);
+    live.push_back(e);
+  }
+  auto tell = [](Collider* self, Collider* other) {
+    std::vector<Behaviour*> targets;
+    for (auto& c : self->gameObject()->components())
+      if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+    if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
+      for (auto& c : r->gameObject()->components())
+        if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
+    Ref<Collider> other_ref = other;
+    for (Behaviour* bh : targets)
+      if (bh->isActiveAndEnabled() && other_ref) bh->OnTriggerEnter(other);
+  };
+  for (size_t i = 0; i < live.size(); ++i) {
+    const Entry& a = live[i];
+    for (size_t k = i + 1; k < live.size(); ++k) {
+      const Entry& b = live[k];
+      if (!a.trigger && !b.trigger) continue;
+      if (!a.body && !b.body) continue;
+      if (a.body && a.body == b.body) continue;
+      if (ignore[a.layer][b.layer]) continue;
+      bool overlap = a.mn.x <= b.mx.x && a.mx.x >= b.mn.x && a.mn.y <= b.mx.y && a.mx.y >= b.mn.y &&
+                     a.mn.z <= b.mx.z && a.mx.z >= b.mn.z;
       if (!overlap) continue;
       auto it = std::find_if(touching_.begin(), touching_.end(),
-                             [&](const Pair& p) { return p.a.get() == a && p.b.get() == b; });
+                             [&](const Pair& p) { return p.a.get() == a.c && p.b.get() == b.c; });
       if (it != touching_.end()) {
         it->seen = true;
         continue;
       }
-      touching_.push_back({a, b, true});
-      auto tell = [](Collider* self, Collider* other) {
-        std::vector<Behaviour*> targets;
-        for (auto& c : self->gameObject()->components())
-          if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
-        if (Rigidbody* r = self->attachedRigidbody(); r && r->gameObject() != self->gameObject())
-          for (auto& c : r->gameObject()->components())
-            if (auto* bh = dynamic_cast<Behaviour*>(c.get())) targets.push_back(bh);
-        Ref<Collider> other_ref = other;
-        for (Behaviour* bh : targets)
-          if (bh->isActiveAndEnabled() && other_ref) bh->OnTriggerEnter(other);
-      };
-      Ref<Collider> ar = a, br = b;
-      tell(a, b);
-      if (ar && br) tell(b, a);
+      touching_.push_back({a.c, b.c, true});
+      Ref<Collider> ar = a.c, br = b.c;
+      tell(a.c, b.c);
+      if (ar && br) tell(b.c, a.c);
     }
   }
   std::vector<Pair> gone;

@@ -37,6 +37,8 @@ class Rigidbody : public Component {
   void AddExplosionForce(float force, const Vector3& position, float radius);
   Vector3 position() const;
   Vector3 pendingForce() const { return force_; }
+  // Whether rails guide the body at the moment.
+  bool onRail() const { return on_rail_; }
 
   void OnAttach() override;
   void OnDetach() override;
@@ -44,7 +46,7 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   float mass_ = 1, drag_ = 0, angular_drag_ = 0.05f, max_angular_velocity_ = 7;
-  bool kinematic_ = false, use_gravity_ = true;
+  bool kinematic_ = false, use_gravity_ = true, on_rail_ = false;
   Vector3 velocity_, angular_velocity_, force_, impulse_;
 };
 
@@ -81,12 +83,48 @@ class HingeJoint : public Component {
   Rigidbody* connectedBody() const { return connected_.get(); }
   // The anchor is taken from the current poses: connecting moves nothing.
   void SetConnectedBody(Rigidbody* body);
+  void OnAttach() override;
+  void OnDetach() override;
 
  private:
   friend class PhysicsWorld;
   Ref<Rigidbody> connected_;
-  Vector3 offset_;  // connected body's position in this body's frame at connection
+  float distance_ = 0;  // between the two bodies at connection
 };
+
+// A track centre line from a start pose: straights and arcs. Headings in degrees about the vertical
+// (0 = +z, 90 = +x); positive arc angles turn right.
+class RailPath {
+ public:
+  explicit RailPath(const Vector3& start = {}, float heading_degrees = 0.0f);
+  RailPath& Straight(float length);
+  RailPath& Arc(float radius, float degrees);
+  RailPath& To(const Vector3& point);
+  const std::vector<Vector3>& points() const { return points_; }
+  const Vector3& end() const { return points_.back(); }
+  float heading() const { return heading_; }
+
+ private:
+  std::vector<Vector3> points_;
+  float heading_;
+};
+
+// A track piece: a polyline in its object's local space. A guided body reaching the end of a piece goes
+// on to a connected piece whose collider is enabled; with none it runs off and becomes free.
+class RailTrack : public Collider {
+ public:
+  void SetPoints(const std::vector<Vector3>& local_points);
+  void SetPath(const RailPath& path) { SetPoints(path.points()); }
+  const std::vector<Vector3>& points() const { return points_; }
+  std::vector<Vector3> WorldPoints() const;
+  void Bounds(Vector3& min, Vector3& max) const override;
+
+ private:
+  std::vector<Vector3> points_;
+};
+
+// Marks its body (on this object or above it) as running on rails.
+class RailWheel : public Component {};
 
 struct Collision {
   Collider* collider = nullptr;
@@ -120,7 +158,8 @@ class PhysicsWorld : public System {
   int SystemOrder() const override { return -100; }
   std::vector<Rigidbody*> bodies;
   std::vector<Collider*> colliders;
-  std::vector<HingeJoint*> Joints() const;
+  std::vector<HingeJoint*> joints;
+  std::vector<HingeJoint*> Joints() const { return joints; }
   bool ignore[32][32] = {};
 
  private:
@@ -130,8 +169,15 @@ class PhysicsWorld : public System {
   };
   void Integrate(float dt);
   void SolveJoints();
+  void Guide();
   void Triggers();
   std::vector<Pair> touching_;
+  struct OnRail {
+    Ref<Rigidbody> body;
+    Ref<RailTrack> track;
+    bool wheels;
+  };
+  std::vector<OnRail> guided_;
 };
 
 }  // namespace platform
