@@ -64,7 +64,7 @@ void Controls3d::Start() {
   if (_Directiontype == Directiontype::Vertical) Initialrot = lever()->localEulerAngles();
   if (Engine::Obj) _Engineref = Engine::Obj;
   if (UIcontrols::Obj) _UIcontrolsobj = UIcontrols::Obj;
-  int layer = Physics::NameToLayer("Controls3d");
+  int layer = LayerMask::NameToLayer("Controls3d");
   _layermaskval = layer >= 0 ? (1 << layer) : 0;
   if (Cam) InitialCamrot = Cam->transform()->localEulerAngles();
 }
