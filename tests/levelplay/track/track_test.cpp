@@ -154,7 +154,11 @@ TEST_F(RouteTest, StartStationTurnedTargetMarkedTimerAndNamePublished) {
 
 TEST_F(RouteTest, SubStationTargetMarksEveryStationOfThatName) {
   AllstationsContainer::TargetSubStationName = "NAGPUR";
+  GameObject* short_named = GameObject::Create("Station");
+  short_named->AddComponent<game::CheckStation>();
   auto* c = Build();
+  c->_Allmiddlestations.push_back(short_named);
+  c->Awake();  // the set-up again, now with a name shorter than the prefix among the stations
   EXPECT_TRUE(Marker(c->_Allmiddlestations[0].get()));
   EXPECT_TRUE(Marker(c->_Allmiddlestations[1].get()));
   EXPECT_FALSE(Marker(c->_Allmiddlestations[2].get()));
@@ -190,6 +194,10 @@ TEST_F(RouteTest, ReArmingShowsAllButTheServedStation) {
   }
   c->EnableStationsNow("NOWHERE");
   for (auto& f : c->_AllstationFinishpoints) EXPECT_TRUE(f->activeSelf());
+  // Stop names shorter than their prefix carry no station name: they never match.
+  c->_AllstationFinishpoints[0]->set_name("Fin");
+  c->EnableStationsNow("Fin");
+  EXPECT_TRUE(c->_AllstationFinishpoints[0]->activeSelf());
 }
 
 TEST_F(RouteTest, StartMovesTheRigShowsHelpAndAnnouncementsMute) {

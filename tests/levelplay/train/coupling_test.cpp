@@ -145,7 +145,9 @@ TEST_F(CouplingTest, SpawnerHandsTheStartPoseAndModelSwitchShowsTheChoice) {
                                         auto* e = root.AddComponent<Engine>();
                                         GameObject* loco = GameObject::Create("Loco");
                                         loco->transform()->SetParent(root.transform());
-                                        e->_Enginebodies.push_back(loco->AddComponent<Rigidbody>());
+                                        auto* body = loco->AddComponent<Rigidbody>();
+                                        body->SetUseGravity(false);
+                                        e->_Enginebodies.push_back(body);
                                       }}));
   GameObject* start = GameObject::Create("Start");
   start->transform()->SetPosition({3, 0, 7});
