@@ -3,6 +3,7 @@
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
+#include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
 
@@ -12,6 +13,7 @@ void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   AddTestLevelPlayResources(rt);
+  world::RegisterWorld(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
 }
 

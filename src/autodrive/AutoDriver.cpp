@@ -1,0 +1,225 @@
+#include "autodrive/AutoDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "content/Content.h"
+#include "content/world/WorldLevels.h"
+#include "content/world/WorldMap.h"
+#include "content/world/WorldScene.h"
+#include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckTrigger.h"
+#include "levelplay/train/Engine.h"
+#include "menus/pages/GameConfigure.h"
+#include "menus/pages/Levelselction.h"
+#include "menus/pages/StringNameManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Graphic.h"
+
+namespace autodrive {
+using namespace platform;
+using content::world::Levels;
+using content::world::WorldHudLayout;
+
+namespace {
+
+constexpr float kFrame = 0.02f;
+constexpr int kThrottleFinger = 1, kTrackFinger = 2;
+
+class Run {
+ public:
+  Run(Runtime& rt, const content::world::LevelDef& def) : rt_(rt), def_(def) {}
+
+  Result Go() {
+    Result r;
+    r.level = def_.level;
+    r.limit = def_.seconds;
+    ui_ = game::UIcontrols::Obj.get();
+    engine_ = game::Engine::Obj.get();
+    if (!ui_ || !engine_ || !ui_->Cam) {
+      r.reason = "the level has no HUD or no train";
+      return r;
+    }
+    const content::world::World& w = content::world::TheWorld();
+    const content::world::Station* target = def_.sub.empty() ? w.Main(def_.dest) : w.Middle(def_.sub);
+    GameObject* stop = target ? GameObject::Find(content::world::StopName(*target)) : nullptr;
+    if (!stop) {
+      r.reason = "no stop point for the target";
+      return r;
+    }
+    stop_ = stop->transform()->position();
+    for (auto& s : def_.route.switches) switches_[s.junction] = s.turn;
+
+    // Back onto the coaches; the coupling turns the train forward and the passengers board.
+    Throttle(0.5f);
+    const long long limit = static_cast<long long>((def_.seconds + 30) / kFrame);
+    long long frames = 0;
+    while (frames++ < limit) {
+      if (Ended(r)) return r;
+      if (!engine_->isEngineattached || !ui_->Verticalset || !ui_->Verticalset->activeSelf()) {
+        Tick();
+        continue;
+      }
+      Steer();
+      Drive();
+      Tick();
+    }
+    Ended(r);
+    if (r.reason.empty() && !r.complete) r.reason = "no end after the time limit";
+    return r;
+  }
+
+ private:
+  void Tick() { rt_.Tick(kFrame); }
+  InputSystem& input() { return rt_.Service<InputSystem>(); }
+  Vector2 Screen(const Vector3& world) const {
+    Vector3 s = ui_->Cam->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+  Vector3 Loco() const { return engine_->_Enginebodies[0]->transform()->position(); }
+  float Speed() const { return engine_->_Enginebodies[0]->velocity().Magnitude(); }
+
+  bool Ended(Result& r) {
+    r.seconds = ui_->TotaltimeSpendonLevel;
+    if (ui_->Levelcomplete && ui_->Levelcomplete->activeInHierarchy()) {
+      r.complete = true;
+      r.stars = ui_->Starscollected;
+      return true;
+    }
+    if (ui_->Resumepage && ui_->Resumepage->activeInHierarchy()) {
+      r.reason = ui_->_Resumepagetitletext ? ui_->_Resumepagetitletext->text() : "resume page";
+      if (r.reason.empty()) r.reason = "resume page";
+      return true;
+    }
+    if (ui_->Levelfail && ui_->Levelfail->activeInHierarchy()) {
+      r.reason = "level failed";
+      return true;
+    }
+    return false;
+  }
+
+  // The throttle knob dragged to `value` (0 brake .. 2 full) and released.
+  void Throttle(float value) {
+    GameObject* knob = GameObject::Find("Verticalbutton");
+    if (!knob) return;
+    Vector3 from = knob->transform()->position();
+    Vector3 to{WorldHudLayout::kThrottleKnob.x, WorldHudLayout::kThrottleKnob.y + value, 0};
+    input().PushTouch(TouchPhase::Began, kThrottleFinger, Screen(from));
+    Tick();
+    for (int i = 1; i <= 3; ++i) {
+      input().PushTouch(TouchPhase::Moved, kThrottleFinger, Screen(Vector3::Lerp(from, to, i / 3.0f)));
+      Tick();
+    }
+    input().PushTouch(TouchPhase::Ended, kThrottleFinger, Screen(to));
+    Tick();
+    throttle_ = value;
+  }
+
+  // Inside a junction the route switches, a push of the track slider the junction's way.
+  void Steer() {
+    GameObject* j = engine_->CheckTriggerObj.get();
+    if (!j) {
+      inside_.clear();
+      return;
+    }
+    if (j->name() == inside_) return;
+    inside_ = j->name();
+    auto it = switches_.find(inside_);
+    if (it == switches_.end()) return;
+    const float dx = it->second == content::world::Turn::Right ? 1.5f : -1.5f;
+    Vector3 from = WorldHudLayout::kTrackKnob;
+    input().PushTouch(TouchPhase::Began, kTrackFinger, Screen(from));
+    Tick();
+    for (int i = 1; i <= 5; ++i) {
+      input().PushTouch(TouchPhase::Moved, kTrackFinger, Screen(from + Vector3{dx * i / 5.0f, 0, 0}));
+      Tick();
+    }
+    input().PushTouch(TouchPhase::Ended, kTrackFinger, Screen(from + Vector3{dx, 0, 0}));
+    Tick();
+  }
+
+  // Full speed until the target is near, then a speed falling with the distance left, then the brake.
+  void Drive() {
+    const float d = Vector3::Distance(Loco(), stop_);
+    const float v = Speed();
+    float want;
+    if (d > 420) {
+      want = 2;
+    } else if (d < 8 || (d < 19 && armed())) {
+      want = 0;
+    } else {
+      const float target = std::clamp(0.12f * d, 5.0f, 40.0f);
+      want = v > target + 1.5f ? 0.0f : (v < target - 1.5f ? 1.5f : throttle_);
+      if (want == 0 && v < target + 3 && throttle_ > 0) want = 0.5f;
+    }
+    if (want != throttle_) Throttle(want);
+  }
+  bool armed() const { return game::CheckTrigger::Finishpointobj != nullptr; }
+
+  Runtime& rt_;
+  const content::world::LevelDef& def_;
+  game::UIcontrols* ui_ = nullptr;
+  game::Engine* engine_ = nullptr;
+  Vector3 stop_;
+  std::map<std::string, content::world::Turn> switches_;
+  std::string inside_;
+  float throttle_ = 0;
+};
+
+}  // namespace
+
+AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
+  content::RegisterAll(rt);
+  // The end pages lead to the menu; a bare scene stands in for it.
+  if (!rt.HasScene("Menupage")) rt.RegisterScene("Menupage", 1, [] { GameObject::Create("MenuRoot"); });
+}
+
+Result AutoDriver::Drive(int level, int train) {
+  Result bad;
+  bad.level = level;
+  if (level < 2 || level > content::world::kLevels) {
+    bad.reason = "no such level in the world scene";
+    return bad;
+  }
+  auto data = rt_.LoadResource<game::GameConfigure>(content::world::kConfigurePath);
+  auto names = rt_.LoadResource<game::StringNameManager>(content::world::kSceneNamesPath);
+  if (!data || !names) {
+    bad.reason = "no level data";
+    return bad;
+  }
+  // The level hand-over, as the level page writes it for a free level.
+  const int i = level - 1;
+  const auto subs = content::world::SubstationNames();
+  game::AllstationsContainer::MainstationNumber = data->Startpointindexes[i];
+  game::AllstationsContainer::DestinationStationNumber = data->LevelIndexes[i];
+  game::AllstationsContainer::TargetSubStationName = subs[i];
+  game::Levelselction::Rewardvalue = content::world::kFreeLevelReward;
+  game::Levelselction::AssignTimerIndexvalue = level;
+  game::UIcontrols::LevelNumber = level;
+  game::UIcontrols::Engineselected = std::clamp(train, 1, 5);
+  game::Controlsdrag::Dragvalue = 0;
+  Time::SetTimeScale(1);
+  if (!rt_.LoadSceneNow(names->LevelName)) {
+    bad.reason = "no scene " + names->LevelName;
+    return bad;
+  }
+  rt_.Tick(kFrame);
+  Run run(rt_, Levels()[i]);
+  Result r = run.Go();
+  return r;
+}
+
+std::string Describe(const Result& r) {
+  if (r.complete)
+    return "level " + std::to_string(r.level) + ": complete in " + std::to_string(r.seconds) + " s, stars " +
+           std::to_string(r.stars);
+  return "level " + std::to_string(r.level) + ": failed: " + r.reason;
+}
+
+}  // namespace autodrive

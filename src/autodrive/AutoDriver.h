@@ -1,0 +1,34 @@
+#pragma once
+// Plays a level of the world to its end through touches on the HUD's real controls: the throttle
+// slider backs the locomotive onto its coaches, then drives; the track slider switches the junctions the
+// level's route needs; the throttle brakes the train to a stop at the target.
+#include <string>
+
+#include "platform/core/Runtime.h"
+
+namespace autodrive {
+
+struct Result {
+  int level = 0;
+  bool complete = false;
+  int seconds = 0;     // on the level clock
+  int limit = 0;       // the level's time limit
+  int stars = 0;
+  std::string reason;  // why it failed
+};
+
+class AutoDriver {
+ public:
+  // Registers the game's content in `rt` with stand-ins for the menu scene.
+  explicit AutoDriver(platform::Runtime& rt);
+  // Launches level `level` (2..90) with train `train` (1..5) as the level page would and drives it.
+  Result Drive(int level, int train = 1);
+
+ private:
+  platform::Runtime& rt_;
+};
+
+// "level N: complete in T s, stars S" or "level N: failed: REASON".
+std::string Describe(const Result& r);
+
+}  // namespace autodrive

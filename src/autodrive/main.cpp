@@ -1,0 +1,62 @@
+// autodrive --level N [--train K] | --all [--train K]: plays levels of the world to their end through the
+// HUD's controls and prints one line a level; exits non-zero when any level failed.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "autodrive/AutoDriver.h"
+#include "content/world/WorldLevels.h"
+#include "menus/pages/Levelselction.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace {
+int Usage() {
+  std::fprintf(stderr, "usage: autodrive --level N [--train K] | --all [--train K]\n");
+  return 2;
+}
+bool ParseInt(const char* s, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  if (!s[0] || *end || v < -100000 || v > 100000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> levels;
+  int train = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    int n = 0;
+    if (a == "--all") {
+      for (int l = 2; l <= content::world::kLevels; ++l) levels.push_back(l);
+    } else if (a == "--level" && i + 1 < argc && ParseInt(argv[i + 1], n)) {
+      levels.push_back(n);
+      ++i;
+    } else if (a == "--train" && i + 1 < argc && ParseInt(argv[i + 1], n) && n >= 1 && n <= 5) {
+      train = n;
+      ++i;
+    } else {
+      return Usage();
+    }
+  }
+  if (levels.empty()) return Usage();
+  platform::Log::SetStderrEnabled(false);
+  int failed = 0;
+  for (int level : levels) {
+    platform::PlayerPrefs::OpenInMemory();
+    game::Levelselction::Initializedata();
+    platform::Random::InitState(level);
+    platform::Runtime rt;
+    autodrive::AutoDriver driver(rt);
+    autodrive::Result r = driver.Drive(level, train);
+    if (!r.complete) ++failed;
+    std::printf("%s\n", autodrive::Describe(r).c_str());
+    std::fflush(stdout);
+  }
+  return failed ? 1 : 0;
+}

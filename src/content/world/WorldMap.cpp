@@ -1,0 +1,197 @@
+#include "content/world/WorldMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace content::world {
+using platform::Vector3;
+
+const char* const kStateNames[10] = {"MADHYA PRADESH", "BIHAR",     "KERALA",  "TELANGANA", "WEST BENGAL",
+                                     "KASHMIR",        "GUJARAT",   "KARNATAKA", "RAJASTHAN", "DELHI"};
+const std::vector<std::string> kMiddleNames = {"LUCKNOW", "BHUBANESWAR", "MANGALORE", "MUMBAI"};
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDeg = kPi / 180.0f;
+
+// The line runs round an ellipse centred on the middle of the map, pulled in on the west side so that
+// it passes the centre of the country there.
+constexpr float kCentreX = 0, kCentreZ = -4800;
+constexpr float kNorthSouth = 4200, kEastWest = 3200;
+constexpr float kDentAt = 300, kDentWidth = 30, kDentDepth = 0.5f;
+constexpr int kSamples = 6000;
+
+Vector3 Curve(float theta_deg) {
+  float d = theta_deg - kDentAt;
+  while (d > 180) d -= 360;
+  while (d < -180) d += 360;
+  const float r = 1.0f - kDentDepth * std::exp(-(d / kDentWidth) * (d / kDentWidth));
+  const float t = theta_deg * kDeg;
+  return {kCentreX + r * kNorthSouth * std::cos(t), 0, kCentreZ - r * kEastWest * std::sin(t)};
+}
+
+// Clockwise angles on the map (0 north, 90 east) of the stations, in clockwise order.
+struct Place {
+  const char* name;
+  int state;  // -1: intermediate
+  float theta;
+};
+constexpr Place kPlaces[] = {
+    {"DELHI", 9, 14},         {"LUCKNOW", -1, 40},         {"PATNA", 1, 66},
+    {"KOLKATA", 4, 96},       {"BHUBANESWAR", -1, 120},    {"SECUNDERABAD", 3, 142},
+    {"BANGALORE", 7, 164},    {"THIRUVANANTHAPURAM", 2, 186}, {"MANGALORE", -1, 210},
+    {"MUMBAI", -1, 236},      {"GANDHINAGAR", 6, 262},     {"BHOPAL", 0, 298},
+    {"JAIPUR", 8, 326},       {"SRINAGAR", 5, 350},
+};
+
+float Wrap(float s, float len) {
+  s = std::fmod(s, len);
+  return s < 0 ? s + len : s;
+}
+
+}  // namespace
+
+Ring::Ring() {
+  pts_.reserve(kSamples + 1);
+  for (int i = 0; i <= kSamples; ++i) pts_.push_back(Curve(360.0f * i / kSamples));
+  cum_.assign(pts_.size(), 0.0f);
+  for (size_t i = 1; i < pts_.size(); ++i) cum_[i] = cum_[i - 1] + Vector3::Distance(pts_[i - 1], pts_[i]);
+  length_ = cum_.back();
+}
+
+Vector3 Ring::Point(float s) const {
+  s = Wrap(s, length_);
+  auto it = std::upper_bound(cum_.begin(), cum_.end(), s);
+  size_t i = std::min<size_t>(std::max<std::ptrdiff_t>(it - cum_.begin(), 1), cum_.size() - 1);
+  float seg = cum_[i] - cum_[i - 1];
+  float t = seg > 0 ? (s - cum_[i - 1]) / seg : 0.0f;
+  return Vector3::LerpUnclamped(pts_[i - 1], pts_[i], t);
+}
+
+Vector3 Ring::Tangent(float s) const {
+  // A central difference over a few metres keeps the direction smooth between samples.
+  Vector3 d = Point(s + 2.0f) - Point(s - 2.0f);
+  return d.Normalized();
+}
+
+Vector3 Ring::Inside(float s) const {
+  Vector3 f = Tangent(s);
+  return {f.z, 0, -f.x};
+}
+
+std::vector<Vector3> Ring::Polyline(float s0, float s1, const std::function<float(float)>& offset, float step) const {
+  std::vector<Vector3> out;
+  const float len = s1 - s0;
+  const int n = std::max(1, static_cast<int>(std::ceil(len / step)));
+  for (int i = 0; i <= n; ++i) {
+    float u = len * i / n;
+    float s = s0 + u;
+    out.push_back(Point(s) + Inside(s) * offset(u));
+  }
+  return out;
+}
+
+float Ring::Yaw(float s, bool clockwise) const {
+  Vector3 f = Tangent(s);
+  if (!clockwise) f = f * -1.0f;
+  float y = std::atan2(f.x, f.z) / kDeg;
+  if (y < 0) y += 360;
+  if (y >= 360) y -= 360;
+  return y;
+}
+
+const Station* World::Main(int state) const {
+  for (auto& st : stations)
+    if (st.state == state) return &st;
+  return nullptr;
+}
+
+const Station* World::Middle(const std::string& name) const {
+  for (auto& st : stations)
+    if (st.state < 0 && st.name == name) return &st;
+  return nullptr;
+}
+
+const World& TheWorld() {
+  static const World w = [] {
+    World w;
+    // Arc length of each place: the nearest sample of its angle.
+    std::vector<float> cum(kSamples + 1, 0.0f);
+    Vector3 prev = Curve(0);
+    for (int i = 1; i <= kSamples; ++i) {
+      Vector3 p = Curve(360.0f * i / kSamples);
+      cum[i] = cum[i - 1] + Vector3::Distance(prev, p);
+      prev = p;
+    }
+    for (const Place& p : kPlaces) {
+      float th = p.theta;
+      int idx = static_cast<int>(std::lround(th / 360.0f * kSamples)) % kSamples;
+      Station st;
+      st.name = p.name;
+      st.state = p.state;
+      st.stop = p.state >= 0 ? kStateNames[p.state] : p.name;
+      st.s = cum[idx];
+      w.stations.push_back(st);
+    }
+    // Traps between neighbouring stations where the line has room: one each way on long stretches,
+    // else one, alternating the direction it faces.
+    const float len = w.ring.length();
+    int index = 1;
+    for (size_t i = 0; i < w.stations.size(); ++i) {
+      float a = w.stations[i].s + LoopLayout::kFootprint;
+      float b = w.stations[(i + 1) % w.stations.size()].s - LoopLayout::kFootprint;
+      if (b < a) b += len;
+      const float gap = b - a;
+      auto add = [&](float s, bool cw) { w.traps.push_back({index++, Wrap(s, len), cw}); };
+      if (gap >= 2 * TrapLayout::kFootprint + TrapLayout::kLength + 60) {
+        add(a + TrapLayout::kReset + 30, true);
+        add(b - TrapLayout::kReset - 30, false);
+      } else if (gap >= 2 * TrapLayout::kFootprint) {
+        add((a + b) / 2, i % 2 == 0);
+      }
+    }
+    return w;
+  }();
+  return w;
+}
+
+std::string LoopJunctionName(const Station& st, bool west) { return (west ? "LoopW_" : "LoopE_") + st.name; }
+std::string TrapJunctionName(const Trap& t) { return "TrapJunction" + std::to_string(t.index); }
+std::string StopName(const Station& st) {
+  return st.state >= 0 ? "Finish_" + st.stop : "StationMiddle_" + st.stop;
+}
+
+RoutePlan PlanRoute(int start, int dest, const std::string& sub) {
+  const World& w = TheWorld();
+  const float len = w.ring.length();
+  RoutePlan r;
+  r.start = start;
+  r.dest = dest;
+  r.sub = sub;
+  const Station* a = w.Main(start);
+  const Station* b = sub.empty() ? w.Main(dest) : w.Middle(sub);
+  if (!a || !b || a == b) return r;
+  const float cw = Wrap(b->s - a->s, len);
+  r.clockwise = cw <= len - cw;
+  r.distance = r.clockwise ? cw : len - cw;
+  r.stopS = b->s;
+  // Distance from the start along the direction of travel.
+  auto ahead = [&](float s) { return r.clockwise ? Wrap(s - a->s, len) : Wrap(a->s - s, len); };
+  for (const Trap& t : w.traps) {
+    float d = ahead(t.s);
+    if (t.clockwise == r.clockwise && d < r.distance)
+      r.switches.push_back({TrapJunctionName(t), r.clockwise ? Turn::Right : Turn::Left, d});
+  }
+  for (const Station& st : w.stations) {
+    float d = ahead(st.s);
+    if (&st != a && &st != b && d < r.distance) r.stationsPassed.push_back(StopName(st));
+  }
+  r.switches.push_back({LoopJunctionName(*b, r.clockwise), r.clockwise ? Turn::Right : Turn::Left,
+                        r.distance - LoopLayout::kJunction});
+  std::sort(r.switches.begin(), r.switches.end(), [](auto& x, auto& y) { return x.at < y.at; });
+  return r;
+}
+
+}  // namespace content::world

@@ -1,0 +1,406 @@
+#include "content/world/WorldScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "content/Builders.h"
+#include "content/LevelWorld.h"
+#include "content/world/WorldHud.h"
+#include "content/world/WorldLevels.h"
+#include "content/world/WorldMap.h"
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/cameras/MouseOrbitImproved.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/passengers/StationAnouncement.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckJunction.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/train/CheckJoint.h"
+#include "levelplay/world/AItrain.h"
+#include "levelplay/world/Enableallnow.h"
+#include "levelplay/world/RemoveObject.h"
+#include "menus/pages/Levelscontainer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Prefab.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+
+namespace content::world {
+using namespace platform;
+using LL = LoopLayout;
+using TL = TrapLayout;
+
+namespace {
+
+constexpr float kTriggerY = 1.5f;
+constexpr int kThemePieces = 14;
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+const Ring& R() { return TheWorld().ring; }
+
+RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, const Color& color) {
+  GameObject* g = GameObject::Create(name);
+  g->set_layer(game::Tyrecheck::kWheelLayer);
+  auto* r = g->AddComponent<RailTrack>();
+  r->SetPoints(pts);
+  g->AddComponent<MeshFilter>()->SetMesh(
+      MeshBuilder::Extrude({{-1.2f, 0}, {1.2f, 0}, {1.2f, 0.2f}, {-1.2f, 0.2f}}, pts));
+  g->AddComponent<MeshRenderer>()->material().color = color;
+  return r;
+}
+const Color kRailColor{0.35f, 0.3f, 0.25f, 1};
+
+// A trigger volume across the track at line position s, `inside` units towards the ring's inside, facing
+// the clockwise direction or against it.
+GameObject* Volume(const std::string& name, const std::string& tag, float s, float inside, bool clockwise,
+                   Vector3 size = {10, 6, 2}, GameObject* parent = nullptr) {
+  GameObject* g = parent ? Child(parent, name) : GameObject::Create(name);
+  g->set_tag(tag);
+  g->transform()->SetPosition(R().Point(s) + R().Inside(s) * inside + Vector3{0, kTriggerY, 0});
+  g->transform()->SetEulerAngles({0, R().Yaw(s, clockwise), 0});
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+  return g;
+}
+
+game::CheckJunction* Junction(const std::string& name, float from, float to, Collider* rest, Collider* switched,
+                              game::CheckJunction::Direction dir) {
+  const float mid = (from + to) / 2, len = std::fabs(to - from);
+  GameObject* g = Volume(name, "Turntrigger", mid, 0, true, {8, 6, len});
+  auto* j = g->AddComponent<game::CheckJunction>();
+  j->Disablecollider = rest;
+  j->Enablecollider = switched;
+  j->_Directionref = dir;
+  return j;
+}
+
+// A group trigger: `set` switches the group, else it returns it to rest; `clockwise` is the facing, so
+// it acts for trains running the other way.
+void Group(const std::string& name, float s, float inside, bool clockwise, bool set,
+           std::vector<game::CheckJunction*> group) {
+  GameObject* g = Volume(name, "SetorReset", s, inside, clockwise);
+  auto* t = g->AddComponent<game::SetTrackStatus>();
+  t->_trackstatus = set ? game::SetTrackStatus::Trackstatus::Set : game::SetTrackStatus::Trackstatus::Reset;
+  for (auto* j : group) t->CheckJunctionstatusObjs.push_back(j);
+}
+
+// Cut points of the through line and the pieces between them, by their start.
+struct Line {
+  std::vector<float> cuts;
+  std::map<float, RailTrack*> pieces;
+  RailTrack* From(float s) const {
+    auto it = pieces.find(s);
+    return it == pieces.end() ? nullptr : it->second;
+  }
+};
+
+float Wrap(float s) {
+  const float len = R().length();
+  s = std::fmod(s, len);
+  return s < 0 ? s + len : s;
+}
+
+void BuildLine(Line& line) {
+  const World& w = TheWorld();
+  for (const Station& st : w.stations) {
+    for (float c : {st.s - LL::kJunction, st.s - LL::kJunction + LL::kStub, st.s + LL::kJunction - LL::kStub,
+                    st.s + LL::kJunction})
+      line.cuts.push_back(Wrap(c));
+  }
+  for (const Trap& t : w.traps) {
+    line.cuts.push_back(t.s);
+    line.cuts.push_back(Wrap(t.clockwise ? t.s + LL::kStub : t.s - LL::kStub));
+  }
+  std::sort(line.cuts.begin(), line.cuts.end());
+  const int n = static_cast<int>(line.cuts.size());
+  for (int i = 0; i < n; ++i) {
+    float a = line.cuts[i];
+    float b = i + 1 < n ? line.cuts[i + 1] : line.cuts[0] + R().length();
+    line.pieces[a] = Rail("Line" + std::to_string(i + 1), R().Polyline(a, b, [](float) { return 0.0f; }), kRailColor);
+  }
+}
+
+GameObject* Sign(GameObject* parent, const std::string& text, const Vector3& local) {
+  GameObject* g = Child(parent, "Sign");
+  g->transform()->SetLocalPosition(local);
+  auto* t = g->AddComponent<TextMesh>();
+  t->SetText(text);
+  t->SetAnchor(TextAnchor::MiddleCenter);
+  t->SetCharacterSize(1.5f);
+  return g;
+}
+
+struct StationParts {
+  GameObject* building = nullptr;
+  GameObject* finish = nullptr;
+  game::StationAnouncement* announcer = nullptr;
+};
+
+// A passing loop: the platform track swings inside the through line between the two junctions.
+StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
+  StationParts out;
+  const float W = Wrap(st.s - LL::kJunction), E = Wrap(st.s + LL::kJunction);
+  const float base = st.s - LL::kJunction;
+  auto offset = [base](float from) {
+    return [base, from](float u) {
+      float x = from - base + u;  // distance from the west junction
+      const float span = 2 * LL::kJunction;
+      return LL::kOffset * Smooth(x / LL::kDiverge) * Smooth((span - x) / LL::kDiverge);
+    };
+  };
+  const float w0 = base, w1 = base + LL::kStub, e0 = base + 2 * LL::kJunction - LL::kStub,
+              e1 = base + 2 * LL::kJunction;
+  RailTrack* pw = Rail("Platform_W_" + st.name, R().Polyline(w0, w1, offset(w0)), kRailColor);
+  Rail("Platform_" + st.name, R().Polyline(w1, e0, offset(w1)), kRailColor);
+  RailTrack* pe = Rail("Platform_E_" + st.name, R().Polyline(e0, e1, offset(e0)), kRailColor);
+  RailTrack* bw = line.From(W);
+  RailTrack* be = line.From(Wrap(E - LL::kStub));
+
+  auto* jw = Junction(LoopJunctionName(st, true), W - LL::kTurnFrom, W - LL::kTurnTo, bw, pw,
+                      game::CheckJunction::Direction::Right);
+  auto* je = Junction(LoopJunctionName(st, false), E + LL::kTurnTo, E + LL::kTurnFrom, be, pe,
+                      game::CheckJunction::Direction::Left);
+  // Leaving the loop, the far junction follows the track the train is on.
+  Group("PlatformSetE_" + st.name, st.s + LL::kGroupOnPlatform, LL::kOffset, false, true, {je});
+  Group("PlatformSetW_" + st.name, st.s - LL::kGroupOnPlatform, LL::kOffset, true, true, {jw});
+  Group("BypassResetE_" + st.name, st.s + 10, 0, false, false, {je});
+  Group("BypassResetW_" + st.name, st.s - 10, 0, true, false, {jw});
+  Volume("StationReach", "StationReach", st.s - LL::kReach, 0, false);
+  Volume("StationReach", "StationReach", st.s + LL::kReach, 0, true);
+  for (float side : {-1.0f, 1.0f})
+    for (bool cw : {true, false})
+      Volume("SavepointTrain" + std::to_string(++savepoints), "Savepoint", st.s + side * LL::kSavepoint, 0, cw);
+
+  // Platforms either side of the platform track, and the building with the station's name.
+  const Vector3 centre = R().Point(st.s) + R().Inside(st.s) * LL::kOffset;
+  const float yaw = R().Yaw(st.s, true);
+  for (float side : {-5.0f, 5.0f}) {
+    GameObject* slab = GameObject::Create("PlatformSlab_" + st.name);
+    slab->transform()->SetPosition(centre + R().Inside(st.s) * side + Vector3{0, 0.4f, 0});
+    slab->transform()->SetEulerAngles({0, yaw, 0});
+    BoxLook(slab, {4, 0.8f, 2 * (LL::kJunction - LL::kDiverge) + 20}, {0.7f, 0.68f, 0.6f, 1});
+  }
+  GameObject* building = GameObject::Create("Station_" + st.name);
+  building->transform()->SetPosition(centre);
+  building->transform()->SetEulerAngles({0, yaw, 0});
+  GameObject* house = Child(building, "Building", {9, 3, 0});
+  BoxLook(house, {6, 6, 40}, st.state >= 0 ? Color{0.85f, 0.55f, 0.35f, 1} : Color{0.8f, 0.75f, 0.6f, 1});
+  Sign(building, st.name, {9, 8, 0});
+  out.building = building;
+
+  // The stop point: its parent carries the station component and the station's luggage trolley.
+  const std::string stop = StopName(st);
+  GameObject* fp = GameObject::Create(stop);
+  fp->transform()->SetPosition(centre);
+  fp->transform()->SetEulerAngles({0, yaw, 0});
+  auto* cs = fp->AddComponent<game::CheckStation>();
+  GameObject* trigger = Volume(stop, "FinishStation", st.s, LL::kOffset, true, {8, 6, 30}, fp);
+  cs->Colliderobj = trigger;
+  cs->TrainObj = Child(fp, "Trolley", {-5, 1.2f, 12});
+  BoxLook(cs->TrainObj.get(), {1.5f, 1, 3}, {0.3f, 0.3f, 0.6f, 1});
+  cs->Finderobj = Child(fp, "Target", {0, 12, 0});
+  BoxLook(cs->Finderobj.get(), {2, 2, 2}, {1, 0.9f, 0, 1});
+  cs->Finderobj->SetActive(false);
+  out.finish = fp;
+  if (st.state >= 0) out.announcer = MakeAnnouncer(st.name, centre + R().Inside(st.s) * 9);
+  return out;
+}
+
+void BuildTrap(const Trap& t, Line& line, int& savepoints) {
+  const float J = t.s;
+  const float dir = t.clockwise ? 1.0f : -1.0f;
+  // The siding swings outside and ends at a buffer.
+  std::vector<Vector3> pts;
+  if (t.clockwise) {
+    pts = R().Polyline(J, J + TL::kLength, [](float u) { return -TL::kOffset * Smooth(u / TL::kDiverge); });
+  } else {
+    pts = R().Polyline(J - TL::kLength, J,
+                       [](float u) { return -TL::kOffset * Smooth((TL::kLength - u) / TL::kDiverge); });
+  }
+  RailTrack* siding = Rail("Siding" + std::to_string(t.index), pts, {0.4f, 0.3f, 0.2f, 1});
+  RailTrack* stub = line.From(t.clockwise ? J : Wrap(J - LL::kStub));
+  const float end = J + dir * (TL::kLength - 30);
+  GameObject* buffer = Volume("Buffer" + std::to_string(t.index), "Obstacle", end, -TL::kOffset, t.clockwise, {6, 6, 3});
+  BoxLook(buffer, {4, 2, 1}, {0.8f, 0.1f, 0.1f, 1});
+
+  auto* j = Junction(TrapJunctionName(t), J - dir * LL::kTurnFrom, J - dir * LL::kTurnTo, siding, stub,
+                     t.clockwise ? game::CheckJunction::Direction::Right : game::CheckJunction::Direction::Left);
+  Group("TrapReset" + std::to_string(t.index), J - dir * TL::kReset, 0, !t.clockwise, false, {j});
+  Group("TrapSet" + std::to_string(t.index), J + dir * TL::kSet, 0, t.clockwise, true, {j});
+  Volume("SavepointJunction" + std::to_string(++savepoints), "Savepoint", J - dir * (TL::kReset + 40), 0,
+         !t.clockwise);
+}
+
+// A point along a route: `d` from the start centre in the direction of travel.
+float RouteS(const LevelDef& d, float dist) {
+  const float s0 = TheWorld().Main(d.start)->s;
+  return d.route.clockwise ? s0 + dist : s0 - dist;
+}
+
+GameObject* LevelContent(const LevelDef& d) {
+  const World& w = TheWorld();
+  GameObject* root = GameObject::Create("Level" + std::to_string(d.level));
+  const Station* start = w.Main(d.start);
+  const bool cw = d.route.clockwise;
+  const float s = start->s + (cw ? LL::kTrainStart : -LL::kTrainStart);
+  const Vector3 at = R().Point(s) + R().Inside(s) * LL::kOffset;
+  const float yaw = R().Yaw(s, cw);
+  GameObject* spawn_at = Child(root, "Instancepos");
+  spawn_at->transform()->SetPosition(at);
+  spawn_at->transform()->SetEulerAngles({0, yaw, 0});
+  GameObject* pose = Child(root, "MainEnginepos");
+  pose->transform()->SetPosition(at + Vector3{0, 1.5f, 0});
+  pose->transform()->SetEulerAngles({0, yaw, 0});
+  for (size_t k = 0; k < d.counterAt.size(); ++k) {
+    GameObject* piece = Child(root, "CounterPiece" + std::to_string(k + 1));
+    piece->AddComponent<game::RemoveObject>();
+    GameObject* gate = Volume("Counter" + std::to_string(k + 1), "FinishTrigger", RouteS(d, d.counterAt[k]), 0, cw,
+                              {10, 6, 2}, piece);
+    BoxLook(gate, {10, 0.2f, 2}, {0.9f, 0.2f, 0.9f, 1});
+  }
+  for (size_t k = 0; k < d.aiAt.size(); ++k) {
+    const float a = RouteS(d, d.aiAt[k]);
+    const float b = RouteS(d, d.aiAt[k] + 500);
+    const Vector3 from = R().Point(a) + R().Inside(a) * 70.0f;
+    const Vector3 to = R().Point(b) + R().Inside(b) * 70.0f;
+    AITrainParts p = MakeAITrain("AITrain" + std::to_string(k + 1), from, to, 25.0f, 3,
+                                 R().Point(a) + Vector3{0, kTriggerY, 0}, 1);
+    p.root->transform()->SetParent(root->transform(), true);
+    for (auto* b2 : p.boards) b2->transform()->SetParent(root->transform(), true);
+  }
+  GameObject* spawner = Child(root, "InstantiateEnginenow");
+  auto* sp = spawner->AddComponent<game::InstantiateEnginenow>();
+  sp->Instancepos = spawn_at;
+  sp->MainEnginepos = pose;
+  root->SetActive(false);
+  return root;
+}
+
+// A help trigger shortly before the level's first junction choice.
+GameObject* HelpTrigger(const std::string& name, int level) {
+  const LevelDef& d = Levels()[level - 1];
+  float first = d.route.switches.empty() ? d.route.distance / 2 : d.route.switches.front().at - LL::kTurnFrom - 60;
+  GameObject* g = Volume(name, "Untagged", RouteS(d, std::max(first, 200.0f)), 0, d.route.clockwise);
+  g->SetActive(false);
+  return g;
+}
+
+std::string ThemeName(int k) { return "WorldGrove" + std::to_string(k); }
+float ThemeS(int k) { return R().length() * (k + 0.5f) / kThemePieces; }
+
+}  // namespace
+
+void RegisterWorld(Runtime& rt) {
+  rt.AddResource<game::GameConfigure>(kConfigurePath, MakeWorldConfigure());
+  rt.AddResource<game::StringNameManager>(kSceneNamesPath, MakeWorldSceneNames());
+  // Groves that appear beside the line as the train comes near.
+  for (int k = 0; k < kThemePieces; ++k) {
+    auto prefab = std::make_shared<Prefab>();
+    prefab->name = ThemeName(k);
+    const float s = ThemeS(k) + 150;
+    prefab->position = R().Point(s) + R().Inside(s) * 110.0f;
+    prefab->build = [](GameObject& root) {
+      for (int i = 0; i < 5; ++i) {
+        GameObject* tree = Child(&root, "Tree", {float(i % 3) * 14 - 14, 6, float(i) * 12 - 24});
+        BoxLook(tree, {5, 12, 5}, {0.15f, 0.5f, 0.2f, 1});
+      }
+    };
+    rt.AddResource<Prefab>("ThemePieces/" + ThemeName(k), prefab);
+  }
+  RegisterStationSounds(rt);
+  rt.RegisterScene(kLevelScene, kLevelSceneBuildIndex, BuildWorldScene);
+}
+
+void BuildWorldScene() {
+  Runtime& rt = Runtime::Current();
+  const World& w = TheWorld();
+
+  // Ground.
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition({0, -0.6f, -4800});
+  BoxLook(ground, {10000, 1, 8000}, {0.55f, 0.62f, 0.4f, 1});
+
+  Line line;
+  BuildLine(line);
+
+  GameObject* route_obj = GameObject::Create("AllstationsContainer");
+  auto* route = route_obj->AddComponent<game::AllstationsContainer>();
+  route->gameData = rt.LoadResource<game::GameConfigure>(kConfigurePath);
+  route->_Allstations.resize(10);
+  route->_AllstationFinishpoints.resize(10);
+  int savepoints = 0;
+  for (const Station& st : w.stations) {
+    StationParts p = BuildStation(st, line, savepoints);
+    if (st.state >= 0) {
+      route->_Allstations[st.state] = p.building;
+      route->_AllstationFinishpoints[st.state] = p.finish;
+    } else {
+      route->_Allmiddlestations.push_back(p.finish);
+    }
+    if (p.announcer) route->_Allstationanouncements.push_back(p.announcer);
+  }
+  int junction_savepoints = 0;
+  for (const Trap& t : w.traps) BuildTrap(t, line, junction_savepoints);
+  route->Level2help = HelpTrigger("Level2help", 9);
+  route->Level3help = HelpTrigger("Level3help", 8);
+
+  GameObject* people = GameObject::Create("Peopleobj");
+  people->AddComponent<game::CharactersHandler>();
+  MakePassengers(people, {9, 0, -10}, 8, 4);
+  route->Peopleobj = people;
+
+  // Scenery: groves by trigger, a staggered row of trees in the north, pass-by trains and loose props.
+  for (int k = 0; k < kThemePieces; ++k) Volume(ThemeName(k), "ThemePiece", ThemeS(k), 0, true, {12, 6, 2});
+  {
+    game::Enableallnow* rows = MakeStaggeredScenery(0, 6);
+    const float s = w.Main(9)->s + 600;
+    rows->transform()->SetPosition(R().Point(s) + R().Inside(s) * 80.0f);
+    rows->transform()->SetEulerAngles({0, R().Yaw(s, true), 0});
+  }
+  MakePassByTrain("PassbyTrainNorth", {1500, 0, -3500}, {1500, 0, -6000});
+  MakePassByTrain("PassbyTrainSouth", {-1800, 0, -4200}, {-1800, 0, -5800});
+  for (const Station& st : w.stations)
+    MakeProp("Crate_" + st.name, R().Point(st.s + 60) + R().Inside(st.s + 60) * 40.0f + Vector3{0, 1, 0}, {2, 2, 2});
+
+  // Camera rig and the map camera.
+  GameObject* rig = GameObject::Create("CameraRig");
+  auto* follow = rig->AddComponent<game::Camfollow>();
+  rig->AddComponent<AudioListener>();
+  auto* orbit = rig->AddComponent<game::MouseOrbitImproved>();
+  orbit->_Camfollow = follow;
+  GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
+  main_cam->set_tag("MainCamera");
+  auto* main_camera = main_cam->AddComponent<Camera>();
+  main_camera->SetFarClipPlane(4000);
+  GameObject* map_obj = GameObject::Create("MapCamera");
+  map_obj->transform()->SetPosition(WorldHudLayout::kMapCamera);
+  map_obj->transform()->SetEulerAngles({90, 90, 0});
+  auto* map = map_obj->AddComponent<Camera>();
+  map->SetOrthographic(true);
+  map->SetOrthographicSize(WorldHudLayout::kMapSize);
+  map->SetFarClipPlane(6000);
+  map->SetEnabled(false);
+  follow->Mapcamera = map;
+
+  BuildWorldHud(rig, main_camera, map, LevelTargets());
+
+  // The levels' own content, last: the chosen level's train is made while the scene is created.
+  GameObject* holder = GameObject::Create("Levelscontainer");
+  std::vector<GameObject*> contents;
+  for (const LevelDef& d : Levels())
+    if (d.level >= 2) contents.push_back(LevelContent(d));
+  auto* levels = holder->AddComponent<game::Levelscontainer>();
+  for (auto* c : contents) levels->Alllevels.push_back(c);
+}
+
+}  // namespace content::world
