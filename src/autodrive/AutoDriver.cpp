@@ -34,7 +34,7 @@ constexpr int kThrottleFinger = 1, kTrackFinger = 2;
 
 class Run {
  public:
-  Run(Runtime& rt, const content::world::LevelDef& def) : rt_(rt), def_(def) {}
+  Run(Runtime& rt, const content::world::LevelDef& def, bool steer) : rt_(rt), def_(def), steer_(steer) {}
 
   Result Go() {
     Result r;
@@ -54,7 +54,8 @@ class Run {
       return r;
     }
     stop_ = stop->transform()->position();
-    for (auto& s : def_.route.switches) switches_[s.junction] = s.turn;
+    if (steer_)
+      for (auto& s : def_.route.switches) switches_[s.junction] = s.turn;
 
     // Back onto the coaches; the coupling turns the train forward and the passengers board.
     Throttle(0.5f);
@@ -170,6 +171,7 @@ class Run {
   std::map<std::string, content::world::Turn> switches_;
   std::string inside_;
   float throttle_ = 0;
+  bool steer_ = true;
 };
 
 }  // namespace
@@ -180,22 +182,15 @@ AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
   if (!rt.HasScene("Menupage")) rt.RegisterScene("Menupage", 1, [] { GameObject::Create("MenuRoot"); });
 }
 
-Result AutoDriver::Drive(int level, int train) {
-  Result bad;
-  bad.level = level;
-  if (level < 2 || level > content::world::kLevels) {
-    bad.reason = "no such level in the world scene";
-    return bad;
-  }
+std::string AutoDriver::Launch(int level, int train) {
+  if (level < 2 || level > content::world::kLevels) return "no such level in the world scene";
   auto data = rt_.LoadResource<game::GameConfigure>(content::world::kConfigurePath);
   auto names = rt_.LoadResource<game::StringNameManager>(content::world::kSceneNamesPath);
-  if (!data || !names) {
-    bad.reason = "no level data";
-    return bad;
-  }
-  // The level hand-over, as the level page writes it for a free level.
-  const int i = level - 1;
+  if (!data || !names) return "no level data";
+  const size_t i = static_cast<size_t>(level - 1);
   const auto subs = content::world::SubstationNames();
+  if (i >= data->Startpointindexes.size() || i >= data->LevelIndexes.size() || i >= subs.size())
+    return "no level data";
   game::AllstationsContainer::MainstationNumber = data->Startpointindexes[i];
   game::AllstationsContainer::DestinationStationNumber = data->LevelIndexes[i];
   game::AllstationsContainer::TargetSubStationName = subs[i];
@@ -205,14 +200,18 @@ Result AutoDriver::Drive(int level, int train) {
   game::UIcontrols::Engineselected = std::clamp(train, 1, 5);
   game::Controlsdrag::Dragvalue = 0;
   Time::SetTimeScale(1);
-  if (!rt_.LoadSceneNow(names->LevelName)) {
-    bad.reason = "no scene " + names->LevelName;
-    return bad;
-  }
+  if (!rt_.LoadSceneNow(names->LevelName)) return "no scene " + names->LevelName;
   rt_.Tick(kFrame);
-  Run run(rt_, Levels()[i]);
-  Result r = run.Go();
-  return r;
+  return "";
+}
+
+Result AutoDriver::Drive(int level, int train, bool switch_junctions) {
+  Result bad;
+  bad.level = level;
+  bad.reason = Launch(level, train);
+  if (!bad.reason.empty()) return bad;
+  Run run(rt_, Levels()[level - 1], switch_junctions);
+  return run.Go();
 }
 
 std::string Describe(const Result& r) {

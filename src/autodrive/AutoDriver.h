@@ -22,7 +22,11 @@ class AutoDriver {
   // Registers the game's content in `rt` with stand-ins for the menu scene.
   explicit AutoDriver(platform::Runtime& rt);
   // Launches level `level` (2..90) with train `train` (1..5) as the level page would and drives it.
-  Result Drive(int level, int train = 1);
+  // Writes the level hand-over as the level page does for a free level and loads the level scene; its
+  // first frame has run. Empty, or why it could not.
+  std::string Launch(int level, int train = 1);
+  // `switch_junctions` false leaves every junction as it stands (to show that the route needs them).
+  Result Drive(int level, int train = 1, bool switch_junctions = true);
 
  private:
   platform::Runtime& rt_;

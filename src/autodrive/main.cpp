@@ -14,7 +14,7 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: autodrive --level N [--train K] | --all [--train K]\n");
+  std::fprintf(stderr, "usage: autodrive --level N [--train K] [--verbose] | --all [--train K] [--verbose]\n");
   return 2;
 }
 bool ParseInt(const char* s, int& out) {
@@ -29,10 +29,13 @@ bool ParseInt(const char* s, int& out) {
 int main(int argc, char** argv) {
   std::vector<int> levels;
   int train = 1;
+  bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     int n = 0;
-    if (a == "--all") {
+    if (a == "--verbose") {
+      verbose = true;
+    } else if (a == "--all") {
       for (int l = 2; l <= content::world::kLevels; ++l) levels.push_back(l);
     } else if (a == "--level" && i + 1 < argc && ParseInt(argv[i + 1], n)) {
       levels.push_back(n);
@@ -55,7 +58,11 @@ int main(int argc, char** argv) {
     autodrive::AutoDriver driver(rt);
     autodrive::Result r = driver.Drive(level, train);
     if (!r.complete) ++failed;
-    std::printf("%s\n", autodrive::Describe(r).c_str());
+    if (verbose && r.complete)
+      std::printf("%s (limit %d s, %d%% left)\n", autodrive::Describe(r).c_str(), r.limit,
+                  r.limit > 0 ? 100 * (r.limit - r.seconds) / r.limit : 0);
+    else
+      std::printf("%s\n", autodrive::Describe(r).c_str());
     std::fflush(stdout);
   }
   return failed ? 1 : 0;

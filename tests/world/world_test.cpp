@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "autodrive/AutoDriver.h"
+#include "common/Names.h"
+#include "content/world/WorldLevels.h"
+#include "content/world/WorldMap.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckJunction.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/train/Engine.h"
+#include "menus/pages/Levelselction.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace w = content::world;
+using namespace platform;
+
+namespace {
+
+float YawGap(float a, float b) {
+  float d = std::fmod(std::fabs(a - b), 360.0f);
+  return d > 180 ? 360 - d : d;
+}
+
+class WorldScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetStderrEnabled(false);
+    PlayerPrefs::OpenInMemory();
+    game::Levelselction::Initializedata();
+    Random::InitState(3);
+  }
+  Runtime rt;
+  autodrive::AutoDriver driver{rt};
+};
+
+}  // namespace
+
+TEST(WorldData, NinetyLevelsEachOnItsOwnRouteWithNamesThatMatchTheStops) {
+  auto c = w::MakeWorldConfigure();
+  ASSERT_EQ(c->StationTimervalues.size(), 90u);
+  ASSERT_EQ(c->Startpointindexes.size(), 90u);
+  ASSERT_GE(c->LevelIndexes.size(), 99u);
+  ASSERT_EQ(c->StationRotationValues.size(), 100u);
+  ASSERT_EQ(c->DestinationStationName.size(), 10u);
+  ASSERT_EQ(c->MainStationNames.size(), 10u);
+  EXPECT_EQ(c->MainStationNames[2], "THIRUVANANTHAPURAM");
+  std::set<std::pair<int, int>> pairs;
+  for (int n = 1; n <= 90; ++n) {
+    const int a = c->Startpointindexes[n - 1], b = c->LevelIndexes[n - 1];
+    ASSERT_TRUE(a >= 0 && a < 10 && b >= 0 && b < 10 && a != b) << n;
+    EXPECT_TRUE(pairs.insert({a, b}).second) << "level " << n << " repeats a route";
+    EXPECT_GT(c->StationTimervalues[n - 1], 0);
+  }
+  // Each state's stop point carries the destination name after its seven-character prefix.
+  for (int s = 0; s < 10; ++s) {
+    const w::Station* st = w::TheWorld().Main(s);
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(common::NameAfterPrefix(w::StopName(*st), common::kMainStopPrefix), c->DestinationStationName[s]);
+  }
+  for (const std::string& sub : w::SubstationNames()) {
+    if (sub.empty()) continue;
+    const w::Station* st = w::TheWorld().Middle(sub);
+    ASSERT_NE(st, nullptr) << sub;
+    EXPECT_EQ(common::NameAfterPrefix(w::StopName(*st), common::kMiddleStopPrefix), sub);
+  }
+  EXPECT_EQ(w::MakeWorldSceneNames()->LevelName, w::kLevelScene);
+}
+
+TEST(WorldData, LaterLevelsAreLongerWithMoreJunctionsTrafficAndLessSpareTime) {
+  const auto& levels = w::Levels();
+  auto avg = [&](int from, int to, auto f) {
+    double sum = 0;
+    for (int n = from; n <= to; ++n) sum += f(levels[n - 1]);
+    return sum / (to - from + 1);
+  };
+  auto distance = [](const w::LevelDef& d) { return d.route.distance; };
+  auto junctions = [](const w::LevelDef& d) { return double(d.route.switches.size()); };
+  auto traffic = [](const w::LevelDef& d) { return double(d.aiTrains); };
+  auto slack = [](const w::LevelDef& d) { return d.seconds / (45.0 + d.route.distance / 30.0); };
+  EXPECT_LT(avg(2, 20, distance), avg(71, 90, distance));
+  EXPECT_LT(avg(2, 20, junctions), avg(71, 90, junctions));
+  EXPECT_LT(avg(2, 20, traffic), avg(71, 90, traffic));
+  EXPECT_GT(avg(2, 20, slack), avg(71, 90, slack));
+  // Counter levels, and levels whose target is an intermediate station, exist among them.
+  int counters = 0, subs = 0;
+  for (const auto& d : levels) {
+    counters += d.counter > 0;
+    subs += !d.sub.empty();
+  }
+  EXPECT_GE(counters, 3);
+  EXPECT_GE(subs, 3);
+}
+
+TEST(WorldData, EveryRouteEndsWithTheSwitchIntoTheTargetsPlatform) {
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 10; ++b) {
+      if (a == b) continue;
+      w::RoutePlan r = w::PlanRoute(a, b);
+      ASSERT_FALSE(r.switches.empty());
+      const w::Station* dest = w::TheWorld().Main(b);
+      EXPECT_EQ(r.switches.back().junction, w::LoopJunctionName(*dest, r.clockwise));
+      EXPECT_LE(r.distance, w::TheWorld().ring.length() / 2 + 1);
+    }
+}
+
+TEST_F(WorldScene, TheLevelSceneTurnsTheStartStationAndSpawnsTheTrainOnItsPlatform) {
+  const int level = 42;
+  ASSERT_EQ(driver.Launch(level), "");
+  const w::LevelDef& d = w::Levels()[level - 1];
+  auto* route = game::AllstationsContainer::Obj.get();
+  ASSERT_NE(route, nullptr);
+  // Only this level's content is on.
+  EXPECT_NE(GameObject::Find("Level42"), nullptr);
+  EXPECT_EQ(GameObject::Find("Level41"), nullptr);
+  GameObject* start = route->_Allstations[d.start].get();
+  ASSERT_NE(start, nullptr);
+  const float yaw = route->gameData->StationRotationValues[d.start * 10 + d.dest];
+  EXPECT_LT(YawGap(start->transform()->eulerAngles().y, yaw), 0.5f);
+  game::Engine* e = game::Engine::Obj.get();
+  ASSERT_NE(e, nullptr);
+  Transform* loco = e->_Enginebodies[0]->transform();
+  EXPECT_LT(Vector3::Distance(loco->position(), start->transform()->position()), 60.0f);
+  EXPECT_LT(YawGap(loco->eulerAngles().y, yaw), 3.0f);
+  // The start's stop point is off; the target is marked.
+  EXPECT_FALSE(route->_AllstationFinishpoints[d.start]->activeSelf());
+  if (d.sub.empty()) {
+    EXPECT_EQ(game::AllstationsContainer::TargetDestinationName, w::kStateNames[d.dest]);
+    auto* cs = route->_AllstationFinishpoints[d.dest]->GetComponent<game::CheckStation>();
+    EXPECT_TRUE(cs->Finderobj->activeSelf());
+  } else {
+    EXPECT_EQ(game::AllstationsContainer::TargetSubStationName, d.sub);
+  }
+  // Every junction the route switches exists with the turn the plan pushes.
+  for (const auto& s : d.route.switches) {
+    GameObject* j = GameObject::Find(s.junction);
+    ASSERT_NE(j, nullptr) << s.junction;
+    auto* cj = j->GetComponent<game::CheckJunction>();
+    ASSERT_NE(cj, nullptr);
+    EXPECT_EQ(cj->_Directionref, s.turn == w::Turn::Right ? game::CheckJunction::Direction::Right
+                                                          : game::CheckJunction::Direction::Left);
+    EXPECT_FALSE(cj->isSwitched());
+  }
+}
+
+// A spread of levels, driven end to end through the HUD's controls.
+TEST_F(WorldScene, TheDriverCompletesASpreadOfLevelsWithTimeToSpare) {
+  for (int level : {2, 15, 42, 66, 90}) {
+    autodrive::Result r = driver.Drive(level);
+    EXPECT_TRUE(r.complete) << autodrive::Describe(r);
+    EXPECT_GE(r.limit - r.seconds, 0.15 * r.limit) << autodrive::Describe(r);
+    EXPECT_GE(r.stars, 1);
+  }
+}
+
+TEST_F(WorldScene, LeavingTheJunctionsAloneEndsTheRunOnTheResumePage) {
+  // The first level whose route meets a siding before its target.
+  int level = 0;
+  for (const auto& d : w::Levels())
+    if (d.level >= 2 && d.route.switches.size() >= 2) {
+      level = d.level;
+      break;
+    }
+  ASSERT_GT(level, 0);
+  autodrive::Result r = driver.Drive(level, 1, false);
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(r.reason, "CRASHED!") << autodrive::Describe(r);
+}
+
+TEST(AutoDriverText, OneLineALevel) {
+  autodrive::Result ok{7, true, 95, 200, 3, ""};
+  EXPECT_EQ(autodrive::Describe(ok), "level 7: complete in 95 s, stars 3");
+  autodrive::Result bad{8, false, 12, 200, 0, "CRASHED!"};
+  EXPECT_EQ(autodrive::Describe(bad), "level 8: failed: CRASHED!");
+}
