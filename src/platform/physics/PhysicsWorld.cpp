@@ -598,6 +598,7 @@ void PhysicsWorld::Impl::RebuildJoints() {
     for (size_t k = 1; k < l.rail_partners.size(); ++k) add_coupling(l.rail_partners[k - 1], l.rail_partners[k]);
   couplings = std::move(next);
   chain.reserve(bodies.size() + 1);
+  chains.reserve(bodies.size() + 1);
 }
 
 void PhysicsWorld::Impl::Sync() {
@@ -859,15 +860,18 @@ void PhysicsWorld::Impl::StepRails(float dt) {
     }
   }
   const int base = visit_mark + 1;
+  chain.clear();
+  chains.clear();
+  for (auto& b : bodies) b.chain_id = -1;
   for (int start = 0; start < int(bodies.size()); ++start) {
     BodyRec& s0 = bodies[start];
     if (!s0.rb || !s0.rb->active_ || s0.mode != BodyMode::Guided || s0.visit >= base) continue;
     // Gather the chain, then order it from one of its ends so each body follows the one before.
     int gather = ++visit_mark;
-    chain.clear();
+    int begin = int(chain.size());
     chain.push_back(start);
     s0.visit = gather;
-    for (size_t k = 0; k < chain.size(); ++k) {
+    for (size_t k = size_t(begin); k < chain.size(); ++k) {
       BodyRec& c = bodies[chain[k]];
       for (int n = 0; n < c.nnbr; ++n)
         if (bodies[c.nbr[n]].visit != gather) {
@@ -876,21 +880,23 @@ void PhysicsWorld::Impl::StepRails(float dt) {
         }
     }
     int head = start;
-    for (int m : chain)
-      if (bodies[m].nnbr <= 1) {
-        head = m;
+    for (size_t k = size_t(begin); k < chain.size(); ++k)
+      if (bodies[chain[k]].nnbr <= 1) {
+        head = chain[k];
         break;
       }
     int order = ++visit_mark;
-    chain.clear();
+    chain.resize(size_t(begin));
     chain.push_back(head);
     bodies[head].visit = order;
     bodies[head].sigma = 1;
     bodies[head].parent = -1;
     double mom = 0, mass = 0;
     bool anchored = false;
-    for (size_t k = 0; k < chain.size(); ++k) {
+    int id = int(chains.size());
+    for (size_t k = size_t(begin); k < chain.size(); ++k) {
       BodyRec& c = bodies[chain[k]];
+      c.chain_id = id;
       mom += double(c.rb->mass_) * c.sigma * c.u_new;
       mass += c.rb->mass_;
       anchored |= c.anchored;
@@ -905,7 +911,37 @@ void PhysicsWorld::Impl::StepRails(float dt) {
       }
     }
     float uc = anchored || mass <= 0 ? 0.0f : float(mom / mass);
-    for (size_t k = 0; k < chain.size(); ++k) {
+    chains.push_back({begin, int(chain.size()), mass, uc, anchored});
+  }
+  // Separate chains whose bodies touched last step and close in on each other meet like buffers: a
+  // plastic impact along the line between the two bodies.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const TouchPair& tp : prev) {
+      if (tp.trigger) continue;
+      int ba = colliders[tp.a].body, bb = colliders[tp.b].body;
+      if (ba < 0 || bb < 0) continue;
+      BodyRec& a = bodies[ba];
+      BodyRec& o = bodies[bb];
+      if (a.chain_id < 0 || o.chain_id < 0 || a.chain_id == o.chain_id) continue;
+      if (!PairAllowed(tp.a, tp.b)) continue;
+      Chain& ca = chains[a.chain_id];
+      Chain& co = chains[o.chain_id];
+      Vector3 n = (o.pose.p - a.pose.p).Normalized();
+      float ka = a.sigma * Vector3::Dot(a.fwd, n);
+      float ko = o.sigma * Vector3::Dot(o.fwd, n);
+      float closing = ka * ca.u - ko * co.u;
+      if (closing <= 0) continue;
+      float wa = ca.anchored ? 0.0f : float(ka * ka / ca.mass);
+      float wo = co.anchored ? 0.0f : float(ko * ko / co.mass);
+      if (wa + wo <= 1e-9f) continue;
+      float j = closing / (wa + wo);
+      if (!ca.anchored) ca.u -= float(j * ka / ca.mass);
+      if (!co.anchored) co.u += float(j * ko / co.mass);
+    }
+  }
+  for (const Chain& ch : chains) {
+    float uc = ch.u;
+    for (int k = ch.begin; k < ch.end; ++k) {
       BodyRec& c = bodies[chain[k]];
       Quaternion before = c.pose.q;
       float ds = c.sigma * uc * dt;

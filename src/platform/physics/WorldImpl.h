@@ -72,7 +72,7 @@ struct BodyRec {
   int nbr_coupling[4] = {0, 0, 0, 0};
   int nnbr = 0;
   int visit = 0;
-  int parent = -1, parent_coupling = -1;
+  int parent = -1, parent_coupling = -1, chain_id = -1;
   float sigma = 1;
   bool anchored = false;
   // Carried along by another body.
@@ -165,7 +165,14 @@ struct PhysicsWorld::Impl {
   std::vector<btCollisionShape*> retired;  // freed once nothing refers to them  // colliders without a body that own an object
   RailNetwork rails;
   std::vector<Coupling> couplings;
-  std::vector<int> chain;
+  std::vector<int> chain;  // every chain's bodies, one chain after another
+  struct Chain {
+    int begin, end;
+    double mass;
+    float u;
+    bool anchored;
+  };
+  std::vector<Chain> chains;
   std::vector<int> scratch_a, scratch_b, scratch_c;
 
   std::vector<TouchPair> prev, cur;

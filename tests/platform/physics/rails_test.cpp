@@ -239,3 +239,22 @@ TEST_F(RailsTest, TeleportedCarIsPutOnTheRailUnderItsWheels) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(RailsTest, UncoupledCarsMeetLikeBuffersInsteadOfPassingThrough) {
+  fixtures::MakeRail("Track", RailPath({0, 0, -100}, 0).Straight(400));
+  Rigidbody* loco = fixtures::MakeCar("Loco", {0, 0, 0}, 0);
+  Rigidbody* coach = fixtures::MakeCar("Coach", {0, 0, 15}, 0);
+  auto* rec = coach->gameObject()->AddComponent<Recorder>();
+  loco->SetVelocity({0, 0, 6});
+  Step(200);
+  EXPECT_EQ(rec->Count("CollisionEnter Loco"), 1);
+  EXPECT_GT(coach->position().z - loco->position().z, 9.5f);  // never through each other
+  EXPECT_NEAR(loco->velocity().z + coach->velocity().z, 6.0f, 1e-3f);  // momentum kept (equal masses)
+  EXPECT_NEAR(coach->velocity().z, 3.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace physics_test
