@@ -114,7 +114,8 @@ struct InstallHooks {
 
 void DeliverTrigger(Collider* self, Collider* other, int kind) {
   GameObject* objs[2] = {self->gameObject(), nullptr};
-  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
+  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0])
+    objs[1] = rb->gameObject();
   for (GameObject* go : objs) {
     if (!go || !go->activeInHierarchy()) continue;
     const auto& comps = go->components();
@@ -135,7 +136,8 @@ void DeliverTrigger(Collider* self, Collider* other, int kind) {
 
 void DeliverCollision(Collider* self, const Collision& c, int kind) {
   GameObject* objs[2] = {self->gameObject(), nullptr};
-  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
+  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0])
+    objs[1] = rb->gameObject();
   for (GameObject* go : objs) {
     if (!go || !go->activeInHierarchy()) continue;
     const auto& comps = go->components();
@@ -515,8 +517,8 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
       b.wr = rear;
       b.wheelbase = Vector3::Distance(front, rear);
       b.single_wheel = b.wheelbase < 1e-3f;
-      b.wheel_frame_inv =
-          b.single_wheel ? Quaternion::Identity() : Quaternion::Inverse(Quaternion::LookRotation(front - rear));
+      b.wheel_frame_inv = b.single_wheel ? Quaternion::Identity()
+                                         : Quaternion::Inverse(Quaternion::LookRotation(front - rear));
     }
     if (wheels_changed) {
       ReleaseWheels(b);
@@ -595,7 +597,8 @@ void PhysicsWorld::Impl::RebuildJoints() {
   }
   // A wheel-less body between two railed bodies couples them (a coupling link).
   for (auto& l : carried)
-    for (size_t k = 1; k < l.rail_partners.size(); ++k) add_coupling(l.rail_partners[k - 1], l.rail_partners[k]);
+    for (size_t k = 1; k < l.rail_partners.size(); ++k)
+      add_coupling(l.rail_partners[k - 1], l.rail_partners[k]);
   couplings = std::move(next);
   chain.reserve(bodies.size() + 1);
   chains.reserve(bodies.size() + 1);
@@ -1069,8 +1072,14 @@ void PhysicsWorld::Impl::CollectPairs() {
       if (pt.getDistance() > (trig ? kTriggerTouch : kContactTouch)) continue;
       if (!PairAllowed(ca, cb)) continue;
       // Normal from b towards a; Bullet's normal on B points towards A.
-      TouchPair tp{colliders[ca].id, colliders[cb].id, ca, cb, trig, V(pt.getPositionWorldOnB()),
-                   V(pt.m_normalWorldOnB), 1};
+      TouchPair tp{colliders[ca].id,
+                   colliders[cb].id,
+                   ca,
+                   cb,
+                   trig,
+                   V(pt.getPositionWorldOnB()),
+                   V(pt.m_normalWorldOnB),
+                   1};
       if (tp.ida > tp.idb) {
         std::swap(tp.ida, tp.idb);
         std::swap(tp.a, tp.b);
@@ -1109,8 +1118,8 @@ void PhysicsWorld::Impl::DeliverEvents() {
   };
   while (i < prev.size() || j < cur.size()) {
     bool take_prev = j >= cur.size() ||
-                     (i < prev.size() && (prev[i].ida != cur[j].ida ? prev[i].ida < cur[j].ida
-                                                                     : prev[i].idb < cur[j].idb));
+                     (i < prev.size() &&
+                      (prev[i].ida != cur[j].ida ? prev[i].ida < cur[j].ida : prev[i].idb < cur[j].idb));
     bool same = i < prev.size() && j < cur.size() && prev[i].ida == cur[j].ida && prev[i].idb == cur[j].idb;
     if (same) {
       if (prev[i].trigger == cur[j].trigger) {

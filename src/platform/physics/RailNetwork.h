@@ -12,8 +12,8 @@ class RailTrack;
 struct WheelLoc {
   int piece = -1;
   int seg = 0;
-  float s = 0;      // distance from the piece's start
-  int8_t dir = 1;   // +1 when the body's forward runs towards the piece's end
+  float s = 0;     // distance from the piece's start
+  int8_t dir = 1;  // +1 when the body's forward runs towards the piece's end
 };
 
 class RailNetwork {

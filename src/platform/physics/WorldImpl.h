@@ -162,7 +162,8 @@ struct PhysicsWorld::Impl {
   std::vector<RailWheel*> wheels;
   std::vector<int> free_wheels;
   std::vector<int> statics;
-  std::vector<btCollisionShape*> retired;  // freed once nothing refers to them  // colliders without a body that own an object
+  std::vector<btCollisionShape*>
+      retired;  // freed once nothing refers to them  // colliders without a body that own an object
   RailNetwork rails;
   std::vector<Coupling> couplings;
   std::vector<int> chain;  // every chain's bodies, one chain after another

@@ -42,7 +42,9 @@ TEST_F(BodiesTest, ForceModesChangeVelocityAsDocumented) {
   struct Case {
     ForceMode mode;
     float expected;  // x speed after one step, mass 2, value 10
-  } cases[] = {{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5.0f},
+  } cases[] = {{ForceMode::Force, 0.1f},
+               {ForceMode::Acceleration, 0.2f},
+               {ForceMode::Impulse, 5.0f},
                {ForceMode::VelocityChange, 10.0f}};
   float x = 0;
   for (const Case& c : cases) {

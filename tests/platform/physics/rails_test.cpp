@@ -115,13 +115,15 @@ TEST_F(RailsTest, CouplingAtRunTimeMovesNoBodyAndKeepsTheDistanceUnderTractionAn
   float rest = -1;
   for (int i = 0; i < 900; ++i) {
     if (coupler->couplings && rest < 0) rest = Vector3::Distance(loco->position(), coach->position());
-    if (i >= 300 && i < 600) loco->AddForce(loco->transform()->forward() * (loco->mass() * 3.0f));  // traction
-    if (i == 600) loco->SetDrag(70);                                                                // braking
+    if (i >= 300 && i < 600)
+      loco->AddForce(loco->transform()->forward() * (loco->mass() * 3.0f));  // traction
+    if (i == 600) loco->SetDrag(70);                                         // braking
     Step();
     for (size_t k = 0; k < all.size(); ++k) {
       // Nothing moves farther in a step than the train's speed allows: no jump at coupling.
       float moved = Vector3::Distance(all[k]->position(), last[k]);
-      ASSERT_LE(moved, loco->velocity().Magnitude() * 0.02f + 0.05f) << all[k]->gameObject()->name() << " step " << i;
+      ASSERT_LE(moved, loco->velocity().Magnitude() * 0.02f + 0.05f)
+          << all[k]->gameObject()->name() << " step " << i;
       last[k] = all[k]->position();
     }
     if (rest > 0) {
@@ -129,7 +131,7 @@ TEST_F(RailsTest, CouplingAtRunTimeMovesNoBodyAndKeepsTheDistanceUnderTractionAn
     }
   }
   EXPECT_EQ(coupler->couplings, 1);
-  EXPECT_GT(coach->position().z, 50.0f);  // pulled along
+  EXPECT_GT(coach->position().z, 50.0f);           // pulled along
   EXPECT_LT(loco->velocity().Magnitude(), 0.01f);  // braked to a stop
   EXPECT_NEAR(Vector3::Distance(link->position(), anchor->transform()->position()), 0.0f, 0.05f);
 }
@@ -251,7 +253,7 @@ TEST_F(RailsTest, UncoupledCarsMeetLikeBuffersInsteadOfPassingThrough) {
   loco->SetVelocity({0, 0, 6});
   Step(200);
   EXPECT_EQ(rec->Count("CollisionEnter Loco"), 1);
-  EXPECT_GT(coach->position().z - loco->position().z, 9.5f);  // never through each other
+  EXPECT_GT(coach->position().z - loco->position().z, 9.5f);           // never through each other
   EXPECT_NEAR(loco->velocity().z + coach->velocity().z, 6.0f, 1e-3f);  // momentum kept (equal masses)
   EXPECT_NEAR(coach->velocity().z, 3.0f, 1e-3f);
 }
