@@ -182,6 +182,7 @@ PhysicsWorld::Impl::Impl() {
 }
 
 PhysicsWorld::Impl::~Impl() {
+  for (auto& r : joints) DropConstraint(r);
   for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i) {
     btCollisionObject* o = world->getCollisionObjectArray()[i];
     if (auto* rb = btRigidBody::upcast(o)) {
@@ -602,6 +603,93 @@ void PhysicsWorld::Impl::RebuildJoints() {
   couplings = std::move(next);
   chain.reserve(bodies.size() + 1);
   chains.reserve(bodies.size() + 1);
+}
+
+void PhysicsWorld::Impl::DropConstraint(JointRec& r) {
+  if (!r.c) return;
+  world->removeConstraint(r.c);
+  delete r.c;
+  r.c = nullptr;
+  r.c_owner = r.c_other = -1;
+  r.c_connected = nullptr;
+}
+
+void PhysicsWorld::Impl::DropConstraintsOf(int body) {
+  for (auto& r : joints)
+    if (r.c && (r.c_owner == body || r.c_other == body)) DropConstraint(r);
+}
+
+// Free bodies get Bullet's own joints; railed and carried bodies are handled by the rails.
+void PhysicsWorld::Impl::SyncConstraints() {
+  for (auto& r : joints) {
+    Joint* j = r.j;
+    if (!j) continue;
+    int owner = BodyOf(j->gameObject()->GetComponent<Rigidbody>());
+    Rigidbody* conn = j->connectedBody();
+    int other = BodyOf(conn);
+    bool want = owner >= 0 && bodies[owner].bt && bodies[owner].rb->active_ &&
+                bodies[owner].mode == BodyMode::Free && (!conn || (other >= 0 && bodies[other].bt));
+    if (r.c && (!want || r.c_owner != owner || r.c_other != other || r.c_connected != conn ||
+                r.c_serial != j->serial_))
+      DropConstraint(r);
+    if (!want || r.c) continue;
+    BodyRec& a = bodies[owner];
+    const Transform* atf = a.rb->transform();
+    Vector3 pivot = Vector3::Scale(j->anchor(), atf->lossyScale());
+    Quaternion ia = Quaternion::Inverse(a.com.q);
+    btVector3 pa = B(ia * (pivot - a.com.p));
+    auto* hinge = dynamic_cast<HingeJoint*>(j);
+    Vector3 axis = hinge ? hinge->axis().Normalized() : Vector3::Right();
+    if (axis.SqrMagnitude() == 0) axis = Vector3::Right();
+    btVector3 axa = B(ia * axis);
+    btTypedConstraint* c = nullptr;
+    if (hinge) {
+      btHingeConstraint* h;
+      if (other >= 0) {
+        BodyRec& o = bodies[other];
+        Quaternion io = Quaternion::Inverse(o.com.q);
+        Vector3 world_axis = atf->rotation() * axis;
+        Vector3 axis_o = io * (Quaternion::Inverse(o.rb->transform()->rotation()) * world_axis);
+        h = new btHingeConstraint(*a.bt, *o.bt, pa, B(io * (j->connectedAnchor() - o.com.p)), axa, B(axis_o));
+      } else {
+        h = new btHingeConstraint(*a.bt, pa, axa);
+      }
+      if (hinge->useLimits())
+        h->setLimit(hinge->minLimit() * Mathf::Deg2Rad, hinge->maxLimit() * Mathf::Deg2Rad);
+      c = h;
+    } else {
+      auto* spring = static_cast<SpringJoint*>(j);
+      btTransform fa = btTransform::getIdentity();
+      fa.setOrigin(pa);
+      btGeneric6DofSpring2Constraint* g;
+      if (other >= 0) {
+        BodyRec& o = bodies[other];
+        btTransform fo = btTransform::getIdentity();
+        fo.setOrigin(B(Quaternion::Inverse(o.com.q) * (j->connectedAnchor() - o.com.p)));
+        g = new btGeneric6DofSpring2Constraint(*a.bt, *o.bt, fa, fo);
+      } else {
+        g = new btGeneric6DofSpring2Constraint(*a.bt, fa);
+      }
+      // Free to turn and to stretch, pulled back by the spring.
+      g->setAngularLowerLimit(btVector3(1, 1, 1));
+      g->setAngularUpperLimit(btVector3(-1, -1, -1));
+      g->setLinearLowerLimit(btVector3(1, 1, 1));
+      g->setLinearUpperLimit(btVector3(-1, -1, -1));
+      for (int k = 0; k < 3; ++k) {
+        g->enableSpring(k, true);
+        g->setStiffness(k, spring->spring());
+        g->setDamping(k, spring->damper());
+        g->setEquilibriumPoint(k, 0);
+      }
+      c = g;
+    }
+    world->addConstraint(c, !j->enableCollision());
+    r.c = c;
+    r.c_owner = owner;
+    r.c_other = other;
+    r.c_connected = conn;
+    r.c_serial = j->serial_;
+  }
 }
 
 void PhysicsWorld::Impl::Sync() {
@@ -1190,6 +1278,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   SyncPlacements();
   UpdateBodies(dt);
   StepRails(dt);
+  SyncConstraints();
   for (auto& b : bodies)
     if (b.rb) b.pre_velocity = b.rb->velocity();
   world->stepSimulation(dt, 0, dt);
@@ -1408,6 +1497,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (slot < 0 || slot >= int(im.bodies.size()) || im.bodies[slot].rb != rb) return;
   BodyRec& b = im.bodies[slot];
   im.ReleaseWheels(b);
+  im.DropConstraintsOf(slot);
   if (b.bt) {
     im.world->removeRigidBody(b.bt);
     delete b.bt;
@@ -1450,6 +1540,7 @@ void PhysicsWorld::Remove(Joint* j) {
   Impl& im = *impl_;
   int slot = j->slot_;
   if (slot < 0 || slot >= int(im.joints.size()) || im.joints[slot].j != j) return;
+  im.DropConstraint(im.joints[slot]);
   im.joints[slot] = {};
   im.free_joints.push_back(slot);
   j->slot_ = -1;

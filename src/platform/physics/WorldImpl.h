@@ -85,6 +85,11 @@ struct BodyRec {
 struct JointRec {
   Joint* j = nullptr;
   uint32_t id = 0;
+  // Bullet's joint while the owner is a free body, and what it was made for.
+  btTypedConstraint* c = nullptr;
+  int c_owner = -1, c_other = -1;
+  const Rigidbody* c_connected = nullptr;
+  uint32_t c_serial = 0;
 };
 
 struct Coupling {
@@ -113,6 +118,9 @@ struct PhysicsWorld::Impl {
   void RebuildCollider(int slot);
   void RebuildBody(int slot);
   void RebuildJoints();
+  void SyncConstraints();
+  void DropConstraint(JointRec& r);
+  void DropConstraintsOf(int body);
   void PlaceOwnObject(int slot, const Pose& body_pose);
   void SetShape(btCollisionObject* o, btCollisionShape* s);
   int FindBody(Collider* c) const;

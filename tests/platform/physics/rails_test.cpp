@@ -260,3 +260,21 @@ TEST_F(RailsTest, UncoupledCarsMeetLikeBuffersInsteadOfPassingThrough) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(RailsTest, DerailedCarsStayJoinedAsFreeBodies) {
+  fixtures::MakeRail("Track", RailPath({0, 0, 0}, 0).Straight(100));
+  fixtures::MakeBox("Ground", {0, -0.6f, 150}, {40, 1, 200}, LayerMask::kDefault);
+  auto train = fixtures::MakeTrain("Car", 2, {0, 0, 60}, 0);
+  float rest = Vector3::Distance(train[0]->position(), train[1]->position());
+  for (auto* rb : train) rb->SetVelocity({0, 0, 10});
+  Step(400);
+  for (auto* rb : train) EXPECT_FALSE(rb->onRail()) << rb->gameObject()->name();
+  EXPECT_GT(train[1]->position().z, 105.0f);
+  EXPECT_NEAR(Vector3::Distance(train[0]->position(), train[1]->position()), rest, 0.1f * rest);
+}
+
+}  // namespace
+}  // namespace physics_test
