@@ -61,7 +61,9 @@ class RailNetwork {
   // Track direction at the wheel, along the body's forward.
   Vector3 Tangent(const WheelLoc& l) const;
   void Occupy(const WheelLoc& l, int delta) {
-    if (l.piece >= 0 && l.piece < int(pieces_.size())) pieces_[l.piece].occupancy += delta;
+    if (l.piece < 0 || l.piece >= int(pieces_.size()) || !pieces_[l.piece].track) return;
+    int& n = pieces_[l.piece].occupancy;
+    n = n + delta < 0 ? 0 : n + delta;
   }
   bool Usable(int slot) const;
   const Piece& piece(int slot) const { return pieces_[slot]; }
