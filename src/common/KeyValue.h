@@ -1,0 +1,18 @@
+#pragma once
+// The game's access to the persistent key-value store: flags as "true"/"false" strings.
+#include <cstdint>
+#include <string>
+
+namespace common {
+
+struct KeyValue {
+  static bool HasKey(const std::string& key);
+  static std::string GetString(const std::string& key, const std::string& def = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static std::int32_t GetInt(const std::string& key, std::int32_t def = 0);
+  static void SetInt(const std::string& key, std::int32_t value);
+  static bool GetFlag(const std::string& key);  // missing reads "false"
+  static void SetFlag(const std::string& key, bool value);
+};
+
+}  // namespace common

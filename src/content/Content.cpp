@@ -1,0 +1,16 @@
+#include "content/Content.h"
+
+#include "content/TestLevel.h"
+#include "content/TrainResource.h"
+#include "menus/pages/GameConfigure.h"
+#include "platform/core/Prefab.h"
+
+namespace content {
+
+void RegisterAll(platform::Runtime& rt) {
+  rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
+  rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
+  rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
+}
+
+}  // namespace content

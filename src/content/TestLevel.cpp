@@ -1,0 +1,198 @@
+#include "content/TestLevel.h"
+
+#include <vector>
+
+#include "content/Builders.h"
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckJunction.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/train/CheckJoint.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+
+namespace content {
+using namespace platform;
+using L = TestLevelLayout;
+
+namespace {
+const char* const kStates[] = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",  "KERALA",
+                               "ASSAM",  "GOA",     "ODISHA",  "SIKKIM", "TRIPURA"};
+
+RailTrack* Rail(const std::string& name, const RailPath& path) {
+  GameObject* g = GameObject::Create(name);
+  g->set_layer(game::Tyrecheck::kWheelLayer);
+  auto* r = g->AddComponent<RailTrack>();
+  r->SetPath(path);
+  g->AddComponent<MeshFilter>()->SetMesh(
+      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
+  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
+  return r;
+}
+
+GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, const Vector3& size) {
+  GameObject* g = GameObject::Create(name);
+  g->set_tag(tag);
+  g->transform()->SetPosition(at);
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+  return g;
+}
+
+// A main station: the building and, apart, its stop point with the target marker.
+void Station(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
+  GameObject* st = GameObject::Create("Station_" + name);
+  st->transform()->SetPosition(at + Vector3{12, 0, 0});
+  st->transform()->SetEulerAngles({0, yaw, 0});
+  BoxLook(st, {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
+  route->_Allstations.push_back(st);
+  GameObject* fp = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, {8, 6, 30});
+  auto* cs = fp->AddComponent<game::CheckStation>();
+  GameObject* marker = Child(fp, "Target", {0, 6, 0});
+  BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
+  marker->SetActive(false);
+  cs->Finderobj = marker;
+  cs->Colliderobj = fp;
+  route->_AllstationFinishpoints.push_back(fp);
+}
+
+GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
+  GameObject* k = Child(set, name);
+  k->transform()->SetPosition(at);
+  auto* box = k->AddComponent<BoxCollider>();
+  box->SetSize({1.6f, 1.6f, 0.2f});
+  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
+  return k;
+}
+}  // namespace
+
+std::shared_ptr<game::GameConfigure> MakeTestLevelConfig() {
+  auto c = std::make_shared<game::GameConfigure>();
+  c->StationTimervalues = {240, 300, 360};
+  c->StationRotationValues.assign(100, 0.0f);
+  c->LevelIndexes = {2, 2, 2};
+  c->Startpointindexes = {1, 1, 1};
+  for (const char* s : kStates) {
+    c->DestinationStationName.push_back(s);
+    c->MainStationNames.push_back(std::string(s) + " JN");
+  }
+  return c;
+}
+
+void BuildTestLevel() {
+  Runtime& rt = Runtime::Current();
+
+  // Track: the main line, then at the junction the straight on (at rest) or the branch (switched).
+  Rail("MainLine", RailPath({0, 0, -400}, 0).Straight(L::kJunctionZ + 400));
+  RailTrack* straight_on = Rail("MainLineOn", RailPath({0, 0, L::kJunctionZ}, 0).Straight(20000));
+  RailPath branch_path({0, 0, L::kJunctionZ}, 0);
+  branch_path.Arc(L::kBranchRadius, L::kBranchDegrees).Straight(2000);
+  RailTrack* branch = Rail("Branch", branch_path);
+
+  float len = L::kJunctionTriggerEnd - L::kJunctionTriggerStart;
+  GameObject* jt =
+      Trigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, {8, 6, len});
+  BoxLook(jt, {8, 0.1f, len}, {0, 1, 0, 1});
+  auto* junction = jt->AddComponent<game::CheckJunction>();
+  junction->Disablecollider = straight_on;
+  junction->Enablecollider = branch;
+  junction->_Directionref = game::CheckJunction::Direction::Right;
+
+  // Passing this group trigger forwards returns the junction to rest.
+  GameObject* gt = Trigger("ResetGroup", "SetorReset", {0, 1.5f, L::kGroupTriggerZ}, {8, 6, 4});
+  gt->transform()->SetEulerAngles({0, 180, 0});
+  BoxLook(gt, {8, 0.1f, 4}, {0, 0, 1, 1});
+  auto* group = gt->AddComponent<game::SetTrackStatus>();
+  group->_trackstatus = game::SetTrackStatus::Trackstatus::Reset;
+  group->CheckJunctionstatusObjs = {junction};
+
+  // Camera rig with the main camera.
+  GameObject* rig = GameObject::Create("CameraRig");
+  rig->AddComponent<game::Camfollow>();
+  GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
+  main_cam->set_tag("MainCamera");
+  auto* main_camera = main_cam->AddComponent<Camera>();
+
+  // Stations and the route set-up.
+  GameObject* route_obj = GameObject::Create("AllstationsContainer");
+  auto* route = route_obj->AddComponent<game::AllstationsContainer>();
+  route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
+  Station(route, kStates[0], {0, 0, -350}, 0);
+  Station(route, kStates[1], {0, 0, -140}, 0);
+  Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2],
+                               branch_path.points().back(), 0.15f);
+  Station(route, kStates[2], dest, L::kBranchDegrees);
+  GameObject* mid = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
+  auto* mid_cs = mid->AddComponent<game::CheckStation>();
+  mid_cs->Finderobj = Child(mid, "Target", {0, 6, 0});
+  mid_cs->Finderobj->SetActive(false);
+  mid_cs->Colliderobj = mid;
+  route->_Allmiddlestations.push_back(mid);
+  GameObject* people = GameObject::Create("Peopleobj");
+  people->AddComponent<game::CharactersHandler>();
+  route->Peopleobj = people;
+
+  // The HUD: orthographic camera, both slider sets, texts.
+  GameObject* hud = GameObject::Create("HUD");
+  hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
+  GameObject* hud_cam_obj = Child(hud, "HudCamera");
+  hud_cam_obj->transform()->SetPosition(L::kHudCamera);
+  auto* hud_cam = hud_cam_obj->AddComponent<Camera>();
+  hud_cam->SetOrthographic(true);
+  hud_cam->SetOrthographicSize(5);
+  hud_cam->SetDepth(10);
+  hud_cam->SetClearFlags(CameraClearFlags::Depth);
+  GameObject* vset = Child(hud, "Verticalset");
+  GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
+  auto* throttle = vset->AddComponent<game::Controlsdrag>();
+  throttle->Button = vknob;
+  throttle->Cam = hud_cam;
+  GameObject* hset = Child(hud, "Horizontalset");
+  GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
+  auto* track = hset->AddComponent<game::Controlsdrag>();
+  track->Ishorizontal = true;
+  track->Button = hknob;
+  track->Cam = hud_cam;
+  GameObject* gear = Child(hud, "Gearobj");
+  gear->transform()->SetPosition(L::kHudCamera + Vector3{7, 2, 10});
+  auto* ui = hud->AddComponent<game::UIcontrols>();
+  ui->Cam = hud_cam;
+  ui->Verticalset = vset;
+  ui->Horizontalset = hset;
+  ui->Gearobj = gear;
+  ui->Maincam = main_cam;
+  ui->Maincameracomponent = main_camera;
+  GameObject* map_cam = Child(hud, "MapCamera", {0, 300, 0});
+  auto* map = map_cam->AddComponent<Camera>();
+  map->SetOrthographic(true);
+  map->SetEnabled(false);
+  ui->Mapcamera = map;
+  GameObject* hint = Child(hud, "Attachenginetext");
+  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 3, 10});
+  hint->AddComponent<TextMesh>()->SetText("BACK THE ENGINE ONTO THE COACHES");
+  ui->Attachenginetextobj = hint;
+  GameObject* boarding = Child(hud, "Passengerstext");
+  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 2, 10});
+  boarding->AddComponent<TextMesh>()->SetText("PASSENGERS ARE BOARDING");
+  ui->_passengerstext = boarding;
+
+  // The spawner, last: the train is made while the scene is being created, before any start.
+  GameObject* spawn_at = GameObject::Create("Instancepos");
+  spawn_at->transform()->SetPosition({0, 0, L::kTrainZ});
+  GameObject* pose = GameObject::Create("MainEnginepos");
+  pose->transform()->SetPosition({0, 1.5f, L::kTrainZ});
+  GameObject* spawner = GameObject::Create("InstantiateEnginenow");
+  auto* s = spawner->AddComponent<game::InstantiateEnginenow>();
+  s->Instancepos = spawn_at;
+  s->MainEnginepos = pose;
+}
+
+}  // namespace content

@@ -1,0 +1,120 @@
+#include "platform/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+constexpr int kMaxChannels = 8;
+constexpr int kMaxRate = 384000;
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length_samples, int channels, int frequency) {
+  if (length_samples <= 0 || channels <= 0 || channels > kMaxChannels || frequency <= 0 || frequency > kMaxRate)
+    return nullptr;
+  auto c = std::make_shared<AudioClip>();
+  c->name_ = name;
+  c->channels_ = channels;
+  c->frequency_ = frequency;
+  c->data_.assign(static_cast<size_t>(length_samples) * channels, 0.0f);
+  return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::vector<float> interleaved,
+                                                  int channels, int frequency) {
+  if (channels <= 0 || channels > kMaxChannels || frequency <= 0 || frequency > kMaxRate) return nullptr;
+  auto c = std::make_shared<AudioClip>();
+  c->name_ = name;
+  c->channels_ = channels;
+  c->frequency_ = frequency;
+  interleaved.resize(interleaved.size() - interleaved.size() % channels);
+  c->data_ = std::move(interleaved);
+  return c;
+}
+
+AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, float amplitude, Wave wave, int rate) {
+  int n = static_cast<int>(std::lround(seconds * rate));
+  auto clip = AudioClip::Create(name, n, 1, rate);
+  if (!clip) return nullptr;
+  std::vector<float> d(n);
+  for (int i = 0; i < n; ++i) {
+    float phase = std::fmod(hz * i / rate, 1.0f);
+    float v = 0;
+    switch (wave) {
+      case Wave::Sine: v = std::sin(kTwoPi * phase); break;
+      case Wave::Square: v = phase < 0.5f ? 1.0f : -1.0f; break;
+      case Wave::Saw: v = 2.0f * phase - 1.0f; break;
+      case Wave::Triangle: v = 1.0f - 4.0f * std::fabs(phase - 0.5f); break;
+    }
+    d[i] = v * amplitude;
+  }
+  return AudioClip::FromSamples(name, std::move(d), 1, rate);
+}
+
+AudioClipPtr AudioSynth::Noise(const std::string& name, float seconds, float amplitude, uint32_t seed, int rate) {
+  int n = static_cast<int>(std::lround(seconds * rate));
+  if (n <= 0 || rate <= 0) return nullptr;
+  std::vector<float> d(n);
+  uint32_t s = seed ? seed : 1;
+  for (int i = 0; i < n; ++i) {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    d[i] = (static_cast<float>(s) / 4294967295.0f * 2.0f - 1.0f) * amplitude;
+  }
+  return AudioClip::FromSamples(name, std::move(d), 1, rate);
+}
+
+AudioClipPtr AudioSynth::Envelope(const AudioClipPtr& clip, float attack, float release, float sustain) {
+  if (!clip) return nullptr;
+  std::vector<float> d = clip->data();
+  int frames = clip->samples(), ch = clip->channels();
+  float rate = static_cast<float>(clip->frequency());
+  for (int i = 0; i < frames; ++i) {
+    float t = i / rate, left = (frames - i) / rate;
+    float g = sustain;
+    if (attack > 0 && t < attack) g *= t / attack;
+    if (release > 0 && left < release) g *= left / release;
+    for (int c = 0; c < ch; ++c) d[static_cast<size_t>(i) * ch + c] *= g;
+  }
+  return AudioClip::FromSamples(clip->name(), std::move(d), ch, clip->frequency());
+}
+
+AudioClipPtr AudioSynth::Concat(const std::string& name, const std::vector<AudioClipPtr>& parts) {
+  const AudioClip* first = nullptr;
+  for (auto& p : parts)
+    if (p) {
+      first = p.get();
+      break;
+    }
+  if (!first) return nullptr;
+  std::vector<float> d;
+  for (auto& p : parts) {
+    if (!p || p->channels() != first->channels() || p->frequency() != first->frequency()) continue;
+    d.insert(d.end(), p->data().begin(), p->data().end());
+  }
+  return AudioClip::FromSamples(name, std::move(d), first->channels(), first->frequency());
+}
+
+AudioClipPtr AudioSynth::Mix(const std::string& name, const std::vector<AudioClipPtr>& parts) {
+  const AudioClip* first = nullptr;
+  size_t longest = 0;
+  for (auto& p : parts) {
+    if (!p) continue;
+    if (!first) first = p.get();
+    if (p->channels() == first->channels() && p->frequency() == first->frequency())
+      longest = std::max(longest, p->data().size());
+  }
+  if (!first) return nullptr;
+  std::vector<float> d(longest, 0.0f);
+  for (auto& p : parts) {
+    if (!p || p->channels() != first->channels() || p->frequency() != first->frequency()) continue;
+    for (size_t i = 0; i < p->data().size(); ++i) d[i] += p->data()[i];
+  }
+  for (float& v : d) v = std::clamp(v, -1.0f, 1.0f);
+  return AudioClip::FromSamples(name, std::move(d), first->channels(), first->frequency());
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+
+// Plays one clip at a time. The play position advances with real (unscaled) frame time whether or not a
+// device is open, so isPlaying turns false after the clip's length in every build, also at time scale 0.
+class AudioSource : public Behaviour {
+ public:
+  const AudioClipPtr& clip() const { return clip_; }
+  // Changing the clip stops the source.
+  void SetClip(AudioClipPtr c);
+  float volume() const { return volume_; }
+  void SetVolume(float v);
+  bool loop() const { return loop_; }
+  void SetLoop(bool l) { loop_ = l; }
+  // A muted source keeps playing and reports so; only its output is silent.
+  bool mute() const { return mute_; }
+  void SetMute(bool m) { mute_ = m; }
+  bool playOnAwake() const { return play_on_awake_; }
+  void SetPlayOnAwake(bool p) { play_on_awake_ = p; }
+
+  // Starts the clip from its beginning (again, when already playing). Does nothing without a clip or while
+  // the source is disabled or its object inactive.
+  void Play();
+  void Stop();
+  bool isPlaying() const { return playing_; }
+  // Play position in seconds.
+  float time() const { return static_cast<float>(position_); }
+
+  // Voice identity for the mixer: changes on every Play.
+  uint64_t voice() const { return voice_; }
+  // Moves the play position on by real seconds; called by the audio system once a frame.
+  void Advance(double seconds);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAttach() override;
+  void OnDetach() override;
+
+ private:
+  AudioClipPtr clip_;
+  float volume_ = 1.0f;
+  bool loop_ = false;
+  bool mute_ = false;
+  bool play_on_awake_ = true;
+  bool playing_ = false;
+  double position_ = 0;
+  uint64_t voice_ = 0;
+};
+
+// Where the scene is heard from. With no enabled listener on an active object, nothing is heard.
+class AudioListener : public Behaviour {
+ public:
+  // Master volume for all output, 0..1.
+  static float volume();
+  static void SetVolume(float v);
+
+  void OnAttach() override;
+  void OnDetach() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Keeps the clock of every audio source and hands the playing ones to an output device when one is open.
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Runtime.h"
+
+namespace platform {
+
+class AudioSource;
+class AudioListener;
+
+// What the device mixes: one entry per playing source.
+struct AudioVoice {
+  uint64_t id;           // new for every Play
+  AudioClipPtr clip;
+  double position;       // seconds, where the source's own clock is
+  bool loop;
+  float gain;            // 0 when muted or nothing listens
+};
+
+// A device that mixes voices; it keeps its own play heads and uses `position` only for new voices.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  virtual void Submit(std::vector<AudioVoice> voices) = 0;
+};
+
+class AudioSystem : public System {
+ public:
+  ~AudioSystem() override;
+  void OnFrameBegin() override;
+  void OnLateFrame() override;
+  int SystemOrder() const override { return 800; }
+
+  // The process's output device, or null for silence; set by the window when it opens audio.
+  static void SetOutput(AudioOutput* out);
+  static AudioOutput* output();
+
+  void AddSource(AudioSource* s);
+  void RemoveSource(AudioSource* s);
+  void AddListener(AudioListener* l);
+  void RemoveListener(AudioListener* l);
+  bool AnyListenerActive() const;
+  const std::vector<AudioSource*>& sources() const { return sources_; }
+  // The voices a device would mix now.
+  std::vector<AudioVoice> Voices() const;
+
+ private:
+  std::vector<AudioSource*> sources_;
+  std::vector<AudioListener*> listeners_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// A screen overlay that UI elements below it draw into. Canvases draw over every camera, in ascending
+// sortingOrder; inside a canvas, later siblings draw over earlier ones.
+#include "platform/core/Behaviour.h"
+#include "platform/math/Ray.h"
+
+namespace platform {
+
+class Canvas : public Behaviour {
+ public:
+  int sortingOrder() const { return sorting_order_; }
+  void SetSortingOrder(int o) { sorting_order_ = o; }
+  // No Canvas above it in the hierarchy.
+  bool isRootCanvas() const;
+  // Screen pixels per canvas unit (from the CanvasScaler on the same object, else 1).
+  float scaleFactor() const;
+  // The canvas's size in canvas units.
+  Vector2 CanvasSize() const;
+
+  void OnAttach() override;
+  void OnDetach() override;
+
+ private:
+  int sorting_order_ = 0;
+  friend class CanvasScaler;
+  mutable float last_scale_ = 1.0f;
+};
+
+class CanvasScaler : public Behaviour {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  Vector2 referenceResolution{800, 600};
+  // 0 matches the width, 1 the height, between them a blend (in log space).
+  float matchWidthOrHeight = 0;
+  float scaleFactor = 1;  // for ConstantPixelSize
+
+  float ComputeScale(float screen_width, float screen_height) const;
+};
+
+// Lets the pointer hit the graphics of the canvas on the same object.
+class GraphicRaycaster : public Behaviour {};
+
+// Clips the graphics below it to its rect (the viewport of a scroll view).
+class RectMask2D : public Behaviour {};
+
+}  // namespace platform

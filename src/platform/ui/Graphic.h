@@ -1,0 +1,89 @@
+#pragma once
+// Something a canvas draws: a rect with a colour, and maybe a texture.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/math/Ray.h"
+#include "platform/render/Font.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Behaviour {
+ public:
+  const Color& color() const { return color_; }
+  // Channels are clamped to [0, 1].
+  void SetColor(const Color& c);
+  float alpha() const { return color_.a; }
+  void SetAlpha(float a);
+  // Whether the pointer can hit this graphic (and so reach the buttons above it).
+  bool raycastTarget = true;
+
+  // The per-draw multiplier kept apart from `color` (fades and button tints).
+  float canvasAlpha() const { return canvas_alpha_; }
+  void SetCanvasAlpha(float a) { canvas_alpha_ = Mathf::Clamp01(a), fade_duration_ = 0; }
+  // Fades canvasAlpha from its current value to `alpha` over `duration` seconds, in real time when asked.
+  void CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale);
+  const Color& tint() const { return tint_; }
+  void SetTint(const Color& c) { tint_ = c; }
+  // The colour drawn: color x tint, alpha also x canvasAlpha.
+  Color DrawColor() const;
+
+  RectTransform* rectTransform() const;
+  Canvas* canvas() const;
+
+  // Advances a running fade; called by the UI system once a frame.
+  void StepFade(float scaled_dt, float unscaled_dt);
+
+  void OnAttach() override;
+
+ protected:
+  Color color_ = Color::White();
+
+ private:
+  float canvas_alpha_ = 1.0f;
+  Color tint_ = Color::White();
+  float fade_from_ = 1, fade_to_ = 1, fade_duration_ = 0, fade_elapsed_ = 0;
+  bool fade_unscaled_ = false;
+};
+
+class Image : public Graphic {
+ public:
+  const SpritePtr& sprite() const { return sprite_; }
+  void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+  // Keeps the sprite's aspect ratio inside the rect.
+  bool preserveAspect = false;
+
+ private:
+  SpritePtr sprite_;
+};
+
+class RawImage : public Graphic {
+ public:
+  const TexturePtr& texture() const { return texture_; }
+  void SetTexture(TexturePtr t) { texture_ = std::move(t); }
+  Rect uvRect{0, 0, 1, 1};
+
+ private:
+  TexturePtr texture_;
+};
+
+class Text : public Graphic {
+ public:
+  Text() { color_ = {0.196f, 0.196f, 0.196f, 1}; }
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+  int fontSize = 14;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1.0f;
+  // Words wrap at the rect's width when set; otherwise lines run past it.
+  bool wrap = true;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Runtime.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(AudioClipTest, LengthFollowsSamplesAndRate) {
+  auto tone = AudioSynth::Tone("horn", 440, 1.5f);
+  ASSERT_NE(tone, nullptr);
+  EXPECT_EQ(tone->samples(), 33075);
+  EXPECT_FLOAT_EQ(tone->length(), 1.5f);
+  auto stereo = AudioClip::Create("s", 48000, 2, 48000);
+  EXPECT_FLOAT_EQ(stereo->length(), 1.0f);
+  EXPECT_EQ(stereo->data().size(), 96000u);
+  EXPECT_EQ(AudioClip::Create("bad", 0, 1, 44100), nullptr);
+  EXPECT_EQ(AudioClip::Create("bad", 10, 0, 44100), nullptr);
+  EXPECT_EQ(AudioClip::FromSamples("odd", {0.1f, 0.2f, 0.3f}, 2, 8000)->samples(), 1);
+
+  auto chime = AudioSynth::Concat("chime", {AudioSynth::Tone("a", 660, 0.25f), AudioSynth::Tone("b", 550, 0.5f)});
+  EXPECT_NEAR(chime->length(), 0.75f, 1.0f / 22050);
+  auto env = AudioSynth::Envelope(AudioSynth::Noise("n", 1.0f, 0.5f, 7), 0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(env->data().front(), 0.0f);
+  for (float v : env->data()) EXPECT_LE(std::abs(v), 0.5f);
+  EXPECT_EQ(AudioSynth::Noise("n", 0.1f, 0.5f, 7)->data(), AudioSynth::Noise("n", 0.1f, 0.5f, 7)->data());
+  auto mix = AudioSynth::Mix("m", {AudioSynth::Tone("a", 100, 1, 0.9f), AudioSynth::Tone("b", 100, 2, 0.9f)});
+  EXPECT_FLOAT_EQ(mix->length(), 2.0f);
+  for (float v : mix->data()) EXPECT_LE(std::abs(v), 1.0f);
+}
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  AudioSource* MakeSource(float seconds, GameObject* go = nullptr) {
+    if (!go) go = GameObject::Create("speaker");
+    auto* s = go->AddComponent<AudioSource>();
+    s->SetPlayOnAwake(false);
+    s->SetClip(AudioSynth::Tone("t", 300, seconds));
+    return s;
+  }
+  Runtime rt;
+};
+
+TEST_F(AudioSourceTest, PlayingEndsAfterTheClipLengthInRealTimeEvenWhenPaused) {
+  GameObject::Create("ears")->AddComponent<AudioListener>();
+  auto* s = MakeSource(1.0f);
+  EXPECT_FALSE(s->isPlaying());
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  rt.SetTimeScale(0);  // audio ignores the time scale
+  rt.RunFrames(59, 1 / 60.f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 59 / 60.f, 1e-4f);
+  rt.RunFrames(2, 1 / 60.f);
+  EXPECT_FALSE(s->isPlaying());
+  // Play restarts from the beginning.
+  s->Play();
+  rt.RunFrames(30, 1 / 60.f);
+  s->Play();
+  EXPECT_FLOAT_EQ(s->time(), 0);
+  rt.RunFrames(50, 1 / 60.f);
+  EXPECT_TRUE(s->isPlaying());
+  s->Stop();
+  EXPECT_FALSE(s->isPlaying());
+}
+
+TEST_F(AudioSourceTest, MutedSourceKeepsPlayingSilentlyAndVolumeStaysItsOwn) {
+  GameObject::Create("ears")->AddComponent<AudioListener>();
+  auto* s = MakeSource(1.0f);
+  s->SetVolume(1.0f);
+  s->SetMute(true);
+  s->Play();
+  rt.RunFrames(30, 1 / 60.f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_TRUE(s->volume() == 1.0f);
+  auto voices = rt.Service<AudioSystem>().Voices();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_EQ(voices[0].gain, 0.0f);
+  s->SetMute(false);
+  EXPECT_EQ(rt.Service<AudioSystem>().Voices()[0].gain, 1.0f);
+  rt.RunFrames(31, 1 / 60.f);
+  EXPECT_FALSE(s->isPlaying());
+  s->SetVolume(3);
+  EXPECT_EQ(s->volume(), 1.0f);
+}
+
+TEST_F(AudioSourceTest, SeveralSourcesPerObjectLoopAndPlayOnAwake) {
+  auto* go = GameObject::Create("station");
+  auto* once = MakeSource(0.5f, go);
+  auto* looped = MakeSource(0.5f, go);
+  looped->SetLoop(true);
+  once->Play();
+  looped->Play();
+  rt.RunFrames(120, 1 / 60.f);
+  EXPECT_FALSE(once->isPlaying());
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_LT(looped->time(), 0.5f);
+  // Hiding the object stops its sources; a play-on-awake source starts when shown.
+  go->SetActive(false);
+  EXPECT_FALSE(looped->isPlaying());
+  looped->SetPlayOnAwake(true);
+  go->SetActive(true);
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_FALSE(once->isPlaying());
+  // A disabled source does not start.
+  once->SetEnabled(false);
+  once->Play();
+  EXPECT_FALSE(once->isPlaying());
+}
+
+TEST_F(AudioSourceTest, NothingIsHeardWithoutAnEnabledListener) {
+  auto* s = MakeSource(1.0f);
+  s->Play();
+  EXPECT_EQ(rt.Service<AudioSystem>().Voices()[0].gain, 0.0f);
+  auto* ears = GameObject::Create("cab")->AddComponent<AudioListener>();
+  EXPECT_EQ(rt.Service<AudioSystem>().Voices()[0].gain, 1.0f);
+  ears->SetEnabled(false);
+  EXPECT_EQ(rt.Service<AudioSystem>().Voices()[0].gain, 0.0f);
+  EXPECT_TRUE(s->isPlaying());
+}
+
+}  // namespace
