@@ -1,9 +1,11 @@
-// Frame time of the renderer: 2,000 meshes (boxes, cylinders and spheres, lit, four colours) on a
-// 50 x 40 grid seen at an angle, 1280x720, offscreen on whatever GL the machine has (llvmpipe here).
+// Frame time of the renderer: 2,000 meshes (boxes, 12-sided cylinders and 12x8 spheres, lit, four colours)
+// on a 50 x 40 grid seen at an angle, 1280x720, offscreen on whatever GL the machine has (llvmpipe here).
 // A frame is drawing and presenting, timed to the GPU's finish; the median of 200 frames is printed as
-// "render_frame_ms: MEDIAN ms". Without any way to open a GL window it says so and exits 0.
+// "render_frame_ms: MEDIAN ms", and the same grid of boxes only as "render_frame_boxes_ms".
+// Without any way to open a GL window it says so and exits 0.
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -14,19 +16,10 @@
 
 using namespace platform;
 
-int main() {
-  Window win;
-  std::string err;
-  Window::Options opts;
-  opts.offscreen = true;
-  opts.resizable = false;
-  if (!win.Open(1280, 720, "bench_render", opts, &err)) {
-    std::string why;
-    if (!Window::DisplayAvailable(&why) || !win.Open(1280, 720, "bench_render", &err)) {
-      std::printf("bench_render: skipped, no GL window can be opened here (%s)\n", err.c_str());
-      return 0;
-    }
-  }
+namespace {
+
+// Median frame time and draw calls of the 50 x 40 grid.
+std::pair<double, int> RunGrid(Window& win, bool boxes_only) {
   Runtime rt;
   auto* cam_go = GameObject::Create("Main Camera");
   cam_go->set_tag("MainCamera");
@@ -42,7 +35,7 @@ int main() {
       auto* go = GameObject::Create("m");
       go->transform()->SetPosition({(x - 25) * 1.6f, 0, z * 1.6f});
       go->transform()->SetEulerAngles({0, static_cast<float>(n * 7 % 360), 0});
-      go->AddComponent<MeshFilter>()->SetMesh(shapes[n % 3]);
+      go->AddComponent<MeshFilter>()->SetMesh(shapes[boxes_only ? 0 : n % 3]);
       go->AddComponent<MeshRenderer>()->material().color = colours[n % 4];
     }
 
@@ -57,8 +50,31 @@ int main() {
     if (frame >= 40) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
   }
   std::sort(ms.begin(), ms.end());
-  std::printf("render_meshes: %d count\n", n);
-  std::printf("render_draw_calls: %d count\n", win.lastDrawCalls());
-  std::printf("render_frame_ms: %.3f ms\n", ms[ms.size() / 2]);
+  return {ms[ms.size() / 2], win.lastDrawCalls()};
+}
+
+}  // namespace
+
+int main() {
+  Window win;
+  std::string err;
+  Window::Options opts;
+  opts.offscreen = true;
+  opts.resizable = false;
+  if (!win.Open(1280, 720, "bench_render", opts, &err)) {
+    std::string why;
+    if (!Window::DisplayAvailable(&why) || !win.Open(1280, 720, "bench_render", &err)) {
+      std::printf("bench_render: skipped, no GL window can be opened here (%s)\n", err.c_str());
+      return 0;
+    }
+  }
+  // The scene of record, then the same grid of boxes only (the game's commonest shape).
+  auto [mixed_ms, mixed_calls] = RunGrid(win, false);
+  auto [boxes_ms, boxes_calls] = RunGrid(win, true);
+  std::printf("render_meshes: 2000 count\n");
+  std::printf("render_draw_calls: %d count\n", mixed_calls);
+  std::printf("render_frame_boxes_ms: %.3f ms\n", boxes_ms);
+  std::printf("render_frame_ms: %.3f ms\n", mixed_ms);
+  (void)boxes_calls;
   return 0;
 }
