@@ -5,8 +5,8 @@
 // Without any way to open a GL window it says so and exits 0.
 #include <algorithm>
 #include <chrono>
-#include <utility>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Runtime.h"
@@ -27,8 +27,10 @@ std::pair<double, int> RunGrid(Window& win, bool boxes_only) {
   cam_go->transform()->SetEulerAngles({35, 0, 0});
   cam_go->AddComponent<Camera>()->SetFarClipPlane(500);
 
-  MeshPtr shapes[] = {MeshBuilder::Box({1, 1, 1}), MeshBuilder::Cylinder(0.5f, 1, 12), MeshBuilder::Sphere(0.5f, 12, 8)};
-  const Color colours[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}, {0.9f, 0.8f, 0.2f, 1}};
+  MeshPtr shapes[] = {MeshBuilder::Box({1, 1, 1}), MeshBuilder::Cylinder(0.5f, 1, 12),
+                      MeshBuilder::Sphere(0.5f, 12, 8)};
+  const Color colours[] = {
+      {0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}, {0.9f, 0.8f, 0.2f, 1}};
   int n = 0;
   for (int z = 0; z < 40; ++z)
     for (int x = 0; x < 50; ++x, ++n) {

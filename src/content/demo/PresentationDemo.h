@@ -27,6 +27,7 @@ struct PresentationDemo {
 void BuildPresentationDemo(PresentationDemo& demo);
 
 // Registers the scene under `name` so that it can be loaded like any other.
-void RegisterPresentationDemo(platform::Runtime& rt, PresentationDemo& demo, const std::string& name = "Demo");
+void RegisterPresentationDemo(platform::Runtime& rt, PresentationDemo& demo,
+                              const std::string& name = "Demo");
 
 }  // namespace content

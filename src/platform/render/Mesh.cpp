@@ -54,10 +54,10 @@ MeshPtr MeshBuilder::Box(const Vector3& size) {
   float x = size.x / 2, y = size.y / 2, z = size.z / 2;
   // Each face listed clockwise as seen from outside (left-handed: looking along -n).
   AddQuad(*m, {-x, -y, -z}, {-x, y, -z}, {x, y, -z}, {x, -y, -z}, {0, 0, -1});  // front (-z)
-  AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, {0, 0, 1});      // back (+z)
+  AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, {0, 0, 1});       // back (+z)
   AddQuad(*m, {-x, -y, z}, {-x, y, z}, {-x, y, -z}, {-x, -y, -z}, {-1, 0, 0});  // left
-  AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {1, 0, 0});      // right
-  AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, {0, 1, 0});      // top
+  AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {1, 0, 0});       // right
+  AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, {0, 1, 0});       // top
   AddQuad(*m, {-x, -y, z}, {-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {0, -1, 0});  // bottom
   return m;
 }
@@ -153,8 +153,10 @@ MeshPtr MeshBuilder::Sphere(float radius, int segments, int rings) {
   auto idx = [&](int r, int s) { return static_cast<uint32_t>(r * (segments + 1) + s); };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
-      m->triangles.insert(m->triangles.end(),
-                          {idx(r, s), idx(r, s + 1), idx(r + 1, s + 1), idx(r, s), idx(r + 1, s + 1), idx(r + 1, s)});
+      // The rows at the poles collapse to a point: one triangle per cell there, not two.
+      if (r != 0) m->triangles.insert(m->triangles.end(), {idx(r, s), idx(r, s + 1), idx(r + 1, s + 1)});
+      if (r != rings - 1)
+        m->triangles.insert(m->triangles.end(), {idx(r, s), idx(r + 1, s + 1), idx(r + 1, s)});
     }
   return m;
 }
@@ -179,7 +181,8 @@ MeshPtr MeshBuilder::Extrude(const std::vector<Vector2>& profile, const std::vec
   // Per edge of the profile, a strip of quads along the path with flat normals across the edge.
   float length_so_far = 0;
   std::vector<float> along(path.size(), 0);
-  for (size_t i = 1; i < path.size(); ++i) along[i] = (length_so_far += Vector3::Distance(path[i], path[i - 1]));
+  for (size_t i = 1; i < path.size(); ++i)
+    along[i] = (length_so_far += Vector3::Distance(path[i], path[i - 1]));
   for (size_t e = 0; e < edges; ++e) {
     Vector2 a = profile[e], b = profile[(e + 1) % np];
     Vector2 d = b - a;

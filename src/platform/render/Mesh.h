@@ -21,7 +21,7 @@ class Mesh {
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
-  std::vector<Color> colors;         // per vertex, multiplied with the material colour; may be empty
+  std::vector<Color> colors;        // per vertex, multiplied with the material colour; may be empty
   std::vector<uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
 
   // Call after editing the arrays so the renderer uploads the new data.

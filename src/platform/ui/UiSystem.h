@@ -58,7 +58,8 @@ class UiSystem : public System, public OverlaySource {
   };
   // Drawable graphics of every enabled canvas, in drawing order.
   std::vector<Item> Gather(bool for_raycast);
-  void GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast, bool hittable);
+  void GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
+                  bool hittable);
   void LayoutNode(Transform* t);
   std::vector<Canvas*> RootCanvasesInOrder() const;
 

@@ -34,9 +34,9 @@ struct Frame {
   int d = std::max({std::abs(byte(got.r) - byte(want.r)), std::abs(byte(got.g) - byte(want.g)),
                     std::abs(byte(got.b) - byte(want.b))});
   if (d <= 1) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << byte(got.r) << "," << byte(got.g)
-                                       << "," << byte(got.b) << ", wanted " << byte(want.r) << "," << byte(want.g)
-                                       << "," << byte(want.b);
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << ", " << y << ") is " << byte(got.r) << "," << byte(got.g) << "," << byte(got.b)
+         << ", wanted " << byte(want.r) << "," << byte(want.g) << "," << byte(want.b);
 }
 
 class ScreenshotTest : public ::testing::Test {
@@ -66,9 +66,10 @@ TEST_F(ScreenshotTest, DemoSceneShowsMeshesTextAndButtonWhereTheyAre) {
   ASSERT_EQ(f.h, 720);
   Camera* cam = demo.camera;
   // Flat meshes at their projected centres; the background in a corner.
-  EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(demo.box->transform()->position()), content::PresentationDemo::kBox));
-  EXPECT_TRUE(
-      Matches(f, cam->WorldToScreenPoint(demo.cylinder->transform()->position()), content::PresentationDemo::kCylinder));
+  EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(demo.box->transform()->position()),
+                      content::PresentationDemo::kBox));
+  EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(demo.cylinder->transform()->position()),
+                      content::PresentationDemo::kCylinder));
   EXPECT_TRUE(Matches(f, {5, 715, 0}, content::PresentationDemo::kBackground));
 
   // The 3D text: text-coloured pixels inside its projected box, none in the same-sized box below it.
@@ -79,10 +80,13 @@ TEST_F(ScreenshotTest, DemoSceneShowsMeshesTextAndButtonWhereTheyAre) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x)
-        if (Matches(f, Vector3(static_cast<float>(x), static_cast<float>(y), 0), content::PresentationDemo::kText)) ++n;
+        if (Matches(f, Vector3(static_cast<float>(x), static_cast<float>(y), 0),
+                    content::PresentationDemo::kText))
+          ++n;
     return n;
   };
-  int x0 = static_cast<int>(lo.x), x1 = static_cast<int>(hi.x), y0 = static_cast<int>(lo.y), y1 = static_cast<int>(hi.y);
+  int x0 = static_cast<int>(lo.x), x1 = static_cast<int>(hi.x), y0 = static_cast<int>(lo.y),
+      y1 = static_cast<int>(hi.y);
   ASSERT_GT(x1 - x0, 50);
   int inside = count_text(x0, y0, x1, y1);
   EXPECT_GT(inside, (x1 - x0) * (y1 - y0) / 8) << "text pixels in the title's box";

@@ -47,7 +47,8 @@ class SdlAudioOutput : public AudioOutput {
     for (auto& v : voices) {
       if (!v.clip || v.clip->samples() == 0) continue;
       auto it = playing_.find(v.id);
-      Voice voice = it != playing_.end() ? it->second : Voice{v.clip, v.position * v.clip->frequency(), false, 0};
+      Voice voice =
+          it != playing_.end() ? it->second : Voice{v.clip, v.position * v.clip->frequency(), false, 0};
       if (it != playing_.end() && voice.finished) continue;
       voice.loop = v.loop;
       voice.gain = v.gain;
@@ -66,7 +67,8 @@ class SdlAudioOutput : public AudioOutput {
   };
 
   static void Callback(void* self, Uint8* stream, int len) {
-    static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)) / 2);
+    static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                            len / static_cast<int>(sizeof(float)) / 2);
   }
 
   void Mix(float* out, int frames) {
@@ -90,7 +92,9 @@ class SdlAudioOutput : public AudioOutput {
         int i1 = std::min(i0 + 1, n - 1);
         float t = static_cast<float>(v.frame - i0);
         float l = d[static_cast<size_t>(i0) * ch] * (1 - t) + d[static_cast<size_t>(i1) * ch] * t;
-        float r = ch > 1 ? d[static_cast<size_t>(i0) * ch + 1] * (1 - t) + d[static_cast<size_t>(i1) * ch + 1] * t : l;
+        float r =
+            ch > 1 ? d[static_cast<size_t>(i0) * ch + 1] * (1 - t) + d[static_cast<size_t>(i1) * ch + 1] * t
+                   : l;
         out[i * 2] += l * v.gain;
         out[i * 2 + 1] += r * v.gain;
         v.frame += step;

@@ -5,8 +5,8 @@
 #include <GL/glext.h>
 
 #include <algorithm>
-#include <string>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -247,10 +247,12 @@ struct GlRenderer::Impl {
       uint32_t base = static_cast<uint32_t>(verts.size());
       for (size_t i = 0; i < n; ++i) {
         Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
-        Vector3 nr = m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+        Vector3 nr =
+            m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
         Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
         Color vc = has_colors ? mesh.colors[i] : Color::White();
-        verts.push_back({p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a});
+        verts.push_back(
+            {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a});
       }
       for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
@@ -474,7 +476,8 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
   float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
   GLint vx = static_cast<GLint>(std::lround(pr.x * sx)), vy = static_cast<GLint>(std::lround(pr.y * sy));
-  GLsizei vw = static_cast<GLsizei>(std::lround(pr.width * sx)), vh = static_cast<GLsizei>(std::lround(pr.height * sy));
+  GLsizei vw = static_cast<GLsizei>(std::lround(pr.width * sx)),
+          vh = static_cast<GLsizei>(std::lround(pr.height * sy));
   if (vw <= 0 || vh <= 0) return;
   glViewport(vx, vy, vw, vh);
   glScissor(vx, vy, vw, vh);
@@ -538,9 +541,15 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     if (!mesh) continue;
     const Material& mat = r->material();
     Vector3 pos = t->position();
-    GroupKey key{(*mesh)->id(), mat.mainTexture ? mat.mainTexture->id() : 0, mat.lit,
-                 mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x, mat.mainTextureOffset.y,
-                 static_cast<int>(std::floor(pos.x / kCellSize)), static_cast<int>(std::floor(pos.z / kCellSize))};
+    GroupKey key{(*mesh)->id(),
+                 mat.mainTexture ? mat.mainTexture->id() : 0,
+                 mat.lit,
+                 mat.mainTextureScale.x,
+                 mat.mainTextureScale.y,
+                 mat.mainTextureOffset.x,
+                 mat.mainTextureOffset.y,
+                 static_cast<int>(std::floor(pos.x / kCellSize)),
+                 static_cast<int>(std::floor(pos.z / kCellSize))};
     auto [it, fresh] = group_index.try_emplace(key, groups.size());
     if (fresh) {
       groups.push_back({mesh, &mat, {}, {}, {}});
@@ -582,11 +591,12 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
     if (!groups[i].still.empty()) {
       const Mesh& mesh = **groups[i].mesh;
-      std::string bkey = std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
-                         "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
-                         std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
-                         std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) +
-                         "@" + std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
+      std::string bkey =
+          std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
+          "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
+          std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
+          std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) + "@" +
+          std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
       StaticBatch& b = batches[bkey];
       b.last_used = frame;
       if (!b.vao || b.members != groups[i].members) {
@@ -597,7 +607,8 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
         glBindVertexArray(b.vao);
         for (int k = 0; k < 5; ++k) glDisableVertexAttribArray(4 + k);
         Matrix4x4 id;
-        for (int k = 0; k < 4; ++k) glVertexAttrib4f(4 + k, id.m[k * 4], id.m[k * 4 + 1], id.m[k * 4 + 2], id.m[k * 4 + 3]);
+        for (int k = 0; k < 4; ++k)
+          glVertexAttrib4f(4 + k, id.m[k * 4], id.m[k * 4 + 1], id.m[k * 4 + 2], id.m[k * 4 + 3]);
         glVertexAttrib4f(8, 1, 1, 1, 1);
         glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
         ++draw_calls;
@@ -658,7 +669,8 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
       glBindVertexArray(dyn_vao);
       for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
       Matrix4x4 id;
-      for (int i = 0; i < 4; ++i) glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
+      for (int i = 0; i < 4; ++i)
+        glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
       glVertexAttrib4f(8, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
       DrawDynamic(strip, GL_TRIANGLE_STRIP);
       continue;
@@ -694,7 +706,8 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
       glVertexAttrib4f(3, 1, 1, 1, 1);
     }
     for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
-    for (int i = 0; i < 4; ++i) glVertexAttrib4f(4 + i, one[i * 4], one[i * 4 + 1], one[i * 4 + 2], one[i * 4 + 3]);
+    for (int i = 0; i < 4; ++i)
+      glVertexAttrib4f(4 + i, one[i * 4], one[i * 4 + 1], one[i * 4 + 2], one[i * 4 + 3]);
     glVertexAttrib4f(8, one[16], one[17], one[18], one[19]);
     glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
     ++draw_calls;
@@ -712,14 +725,16 @@ void GlRenderer::Impl::RenderOverlay(RenderWorld& world, int width, int height) 
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // Overlay coordinates are Screen pixels; map them onto this framebuffer.
-  Matrix4x4 proj = Matrix4x4::PixelOrtho(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  Matrix4x4 proj =
+      Matrix4x4::PixelOrtho(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   glUniformMatrix4fv(u_view_proj, 1, GL_FALSE, proj.m);
   glUniform1i(u_lit, 0);
   glUniform4f(u_tex_transform, 1, 1, 0, 0);
   glBindVertexArray(dyn_vao);
   for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
   Matrix4x4 id;
-  for (int i = 0; i < 4; ++i) glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
+  for (int i = 0; i < 4; ++i)
+    glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
   glVertexAttrib4f(8, 1, 1, 1, 1);
   glEnableVertexAttribArray(3);
   float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
@@ -736,7 +751,8 @@ void GlRenderer::Impl::RenderOverlay(RenderWorld& world, int width, int height) 
     glUniform1i(u_textured, t ? 1 : 0);
     if (batch_clipped) {
       glEnable(GL_SCISSOR_TEST);
-      glScissor(static_cast<GLint>(std::floor(batch_clip.x * sx)), static_cast<GLint>(std::floor(batch_clip.y * sy)),
+      glScissor(static_cast<GLint>(std::floor(batch_clip.x * sx)),
+                static_cast<GLint>(std::floor(batch_clip.y * sy)),
                 static_cast<GLsizei>(std::ceil(batch_clip.width * sx)),
                 static_cast<GLsizei>(std::ceil(batch_clip.height * sy)));
     } else {
@@ -759,7 +775,8 @@ void GlRenderer::Impl::RenderOverlay(RenderWorld& world, int width, int height) 
     }
     const Color& c = q.color;
     auto v = [&](int i) {
-      return DynVertex{q.corners[i].x, q.corners[i].y, 0, 0, 0, -1, q.uvs[i].x, q.uvs[i].y, c.r, c.g, c.b, c.a};
+      return DynVertex{q.corners[i].x, q.corners[i].y, 0,   0,   0,   -1,
+                       q.uvs[i].x,     q.uvs[i].y,     c.r, c.g, c.b, c.a};
     };
     batch.insert(batch.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
   }

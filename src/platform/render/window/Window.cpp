@@ -31,26 +31,45 @@ namespace {
 
 std::optional<KeyCode> MapKey(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   switch (k) {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
-    case SDLK_AC_BACK: return KeyCode::Escape;  // the Android Back key
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return std::nullopt;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_RETURN:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+      return KeyCode::Escape;
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;  // the Android Back key
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -68,12 +87,20 @@ struct Window::Impl {
   int width = 0, height = 0;
   bool video_inited = false;
 
+  float scale_x = 1, scale_y = 1;  // drawable pixels per window coordinate (high-DPI displays)
+
   void UpdateSize() {
     SDL_GL_GetDrawableSize(window, &width, &height);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    scale_x = ww > 0 ? static_cast<float>(width) / ww : 1.0f;
+    scale_y = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
     if (width > 0 && height > 0) Screen::SetSize(width, height);
   }
-  // SDL counts y down from the top; the game counts it up from the bottom.
-  Vector2 ToScreen(float x, float y) const { return {x, static_cast<float>(height - 1) - y}; }
+  // SDL counts y down from the top in window coordinates; the game counts pixels up from the bottom.
+  Vector2 ToScreen(float x, float y) const {
+    return {x * scale_x, static_cast<float>(height - 1) - y * scale_y};
+  }
 };
 
 Window::Window() : impl_(std::make_unique<Impl>()) {}
@@ -178,7 +205,9 @@ bool Window::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: keep = false; break;
+      case SDL_QUIT:
+        keep = false;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) d.UpdateSize();
         break;
@@ -208,10 +237,10 @@ bool Window::PumpEvents() {
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
         if (!in) break;
-        Vector2 p = d.ToScreen(e.tfinger.x * d.width, e.tfinger.y * d.height);
-        TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                           : e.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                                      : TouchPhase::Moved;
+        Vector2 p = {e.tfinger.x * d.width, static_cast<float>(d.height - 1) - e.tfinger.y * d.height};
+        TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                           : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                    : TouchPhase::Moved;
         in->PushTouch(phase, static_cast<int>(e.tfinger.fingerId), p);
         break;
       }
@@ -227,7 +256,8 @@ bool Window::PumpEvents() {
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return keep;
@@ -268,7 +298,8 @@ bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   rgba.resize(raw.size());
   for (int y = 0; y < h; ++y)
-    std::copy_n(raw.data() + static_cast<size_t>(h - 1 - y) * w * 4, w * 4, rgba.data() + static_cast<size_t>(y) * w * 4);
+    std::copy_n(raw.data() + static_cast<size_t>(h - 1 - y) * w * 4, w * 4,
+                rgba.data() + static_cast<size_t>(y) * w * 4);
   return glGetError() == GL_NO_ERROR;
 }
 
