@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterScenes(platform::Runtime& rt) {
 }  // namespace
 
 bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
+  for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
   // A store that can only live in memory is logged by the store itself; the game still runs.
   platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);
   RegisterScenes(rt);

@@ -258,7 +258,16 @@ GameObject* Runtime::Instantiate(const Prefab& prefab, const Vector3& position, 
 void Runtime::Destroy(Object* obj, float delay) {
   if (!obj) return;
   destroys_.push_back({Ref<Object>(obj), time_ + delay});
-  if (delay <= 0) obj->destroy_requested_ = true;
+  if (delay <= 0) MarkDestroyRequested(obj);
+}
+
+void Runtime::MarkDestroyRequested(Object* obj) {
+  // From now on the object and everything on or under it is skipped by starts, updates and lookups.
+  obj->destroy_requested_ = true;
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    for (auto& c : go->components_) c->destroy_requested_ = true;
+    for (Transform* k : go->transform()->children()) MarkDestroyRequested(k->gameObject());
+  }
 }
 
 void Runtime::DontDestroyOnLoad(GameObject* obj) {

@@ -231,6 +231,7 @@ class Runtime {
   void EndOfFrame();
   void AwakeComponent(Component* c);
   void DestroyNow(GameObject* go);
+  void MarkDestroyRequested(Object* obj);
   void DestroyComponentNow(Component* c);
   void DoLoadScene(const std::string& name);
   void FlushBuild();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,31 @@ TEST_F(LifecycleTest, InstantiateRunsCreationInsideTheCallWithFieldsInPlace) {
   EXPECT_EQ(root->name(), "Train(Clone)");
   EXPECT_NEAR(root->transform()->eulerAngles().y, 90.0f, 1e-3);
   EXPECT_NE(root->transform()->Find("Wheel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A second copy of a singleton removes itself at creation and must then stay silent.
+class Duplicate : public Probe {
+ public:
+  void Awake() override {
+    Probe::Awake();
+    Destroy(gameObject());
+  }
+};
+
+TEST_F(LifecycleTest, ObjectDestroyedAtCreationGetsNoStartOrUpdate) {
+  Duplicate* d;
+  {
+    Runtime::BuildScope scope(rt);
+    d = Make<Duplicate>("copy");
+  }
+  Ref<Duplicate> ref(d);
+  rt.Tick(1 / 60.f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), std::string("copy.Start")), 0);
 }
 
 }  // namespace
