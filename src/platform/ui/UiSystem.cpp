@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -152,7 +153,16 @@ Selectable* ClickHandlerOf(Graphic* g) {
 
 void UiSystem::OnPreUpdate() {
   Layout();
-  PointerState st = source_ ? source_() : injected_;
+  PointerState st = injected_;
+  if (source_) {
+    st = source_();
+  } else if (!injected_.present) {
+    // The primary pointer (mouse, or the first touch) of this frame's input.
+    if (auto* in = Runtime::Current().FindService<InputSystem>()) {
+      Vector3 m = in->mousePosition();
+      st = {true, {m.x, m.y}, in->GetMouseButton(0)};
+    }
+  }
   bool down = st.present && st.down;
   Vector2 p = st.present ? st.position : last_position_;
   if (down && !was_down_) {

@@ -32,7 +32,8 @@ class UiSystem : public System, public OverlaySource {
   void AddCanvas(Canvas* c);
   void RemoveCanvas(Canvas* c);
 
-  // Where the pointer comes from; by default the state given to SetPointer.
+  // Where the pointer comes from: the source set here, else the state given to SetPointer, else the
+  // current runtime's InputSystem (primary pointer, button 0).
   void SetPointerSource(std::function<PointerState()> source) { source_ = std::move(source); }
   void SetPointer(const Vector2& position, bool down) { injected_ = {true, position, down}; }
 
