@@ -136,6 +136,12 @@ std::optional<ScreenTarget> ScreenProbe::Find(std::string_view name) {
   return std::nullopt;
 }
 
+std::string ScreenProbe::Describe(const ScreenTarget& t) {
+  auto px = [](float v) { return std::to_string(static_cast<long long>(std::lround(v))); };
+  return t.name + "\t" + t.kind + "\t" + t.camera + "\t" + px(t.rect.x) + " " + px(t.rect.y) + " " +
+         px(t.rect.width) + " " + px(t.rect.height);
+}
+
 std::vector<ScreenTarget> ScreenProbe::List() {
   std::vector<ScreenTarget> out;
   Runtime* rt = Runtime::CurrentOrNull();

@@ -2,6 +2,8 @@
 // Answers "where on screen is the control named NAME, and would a press there reach it?" for the
 // current run: canvas elements through the UI system's hit test, 3D objects through each camera and a
 // ray against the colliders on the camera's layers.
+#include <string>
+
 #include "platform/input/ScreenTargets.h"
 
 namespace platform {
@@ -18,6 +20,9 @@ class ScreenProbe : public ScreenTargetResolver {
   std::optional<ScreenTarget> Find(std::string_view name) override;
   // Canvas elements in creation order, then 3D objects camera by camera, the topmost camera first.
   std::vector<ScreenTarget> List() override;
+  // One line of the listing: name, kind, camera and the rectangle as "x y width height" in whole
+  // pixels, separated by tabs (names may hold spaces).
+  static std::string Describe(const ScreenTarget& t);
 
  private:
   std::optional<ScreenTarget> FindCanvas(GameObject* go);

@@ -92,6 +92,7 @@ TEST(ScriptedControls, ListShowsEverythingAPressCouldHit) {
   EXPECT_TRUE(near(list[0].rect, {640 - 400 - 80, 360 + 200 - 30, 160, 60}));
   // One world unit is 72 pixels: the unit box at (3, -2) spans 820..892 by 180..252.
   EXPECT_TRUE(near(list[3].rect, {820, 180, 72, 72}));
+  EXPECT_EQ(ScreenProbe::Describe(list[3]), "Horn3d\t3D\tHudCamera\t820 180 72 72");
   EXPECT_NEAR(list[3].centre.x, 856, 0.01f);
   EXPECT_NEAR(list[3].centre.y, 216, 0.01f);
   EXPECT_TRUE(near(list[4].rect, {640 - 4 * 72 - 36, 360 + 3 * 72 - 72, 72, 144}));
