@@ -124,18 +124,24 @@ InputScriptPlayer::Gesture* InputScriptPlayer::Held(bool touch, int finger) {
 }
 
 void InputScriptPlayer::Down(const Gesture& g, Vector2 p, InputSystem& into) {
-  if (g.touch) into.PushTouch(TouchPhase::Began, g.finger, p);
-  else into.PushPointerDown(p);
+  if (g.touch)
+    into.PushTouch(TouchPhase::Began, g.finger, p);
+  else
+    into.PushPointerDown(p);
 }
 
 void InputScriptPlayer::Move(const Gesture& g, Vector2 p, InputSystem& into) {
-  if (g.touch) into.PushTouch(TouchPhase::Moved, g.finger, p);
-  else into.PushPointerMove(p);
+  if (g.touch)
+    into.PushTouch(TouchPhase::Moved, g.finger, p);
+  else
+    into.PushPointerMove(p);
 }
 
 void InputScriptPlayer::Up(const Gesture& g, Vector2 p, InputSystem& into) {
-  if (g.touch) into.PushTouch(TouchPhase::Ended, g.finger, p);
-  else into.PushPointerUp(p);
+  if (g.touch)
+    into.PushTouch(TouchPhase::Ended, g.finger, p);
+  else
+    into.PushPointerUp(p);
 }
 
 void InputScriptPlayer::Fail(const InputScriptEvent& e, const std::string& what) {

@@ -85,7 +85,8 @@ std::optional<ScreenTarget> SeenThrough(Camera* cam, Collider* c) {
     Vector3 s = cam->WorldToScreenPoint(w);
     x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
   }
-  return ScreenTarget{go->name(), "3D", cam->gameObject()->name(), Clip({x0, y0, x1 - x0, y1 - y0}, view), point};
+  return ScreenTarget{go->name(), "3D", cam->gameObject()->name(), Clip({x0, y0, x1 - x0, y1 - y0}, view),
+                      point};
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ std::optional<ScreenTarget> ScreenProbe::FindCanvas(GameObject* go) {
   if (!Inside(ScreenRect(), centre)) return std::nullopt;
   Graphic* hit = ui->Raycast(centre);
   if (!hit || !hit->transform()->IsChildOf(go->transform())) return std::nullopt;
-  return ScreenTarget{go->name(), "canvas", "overlay", Clip({x0, y0, x1 - x0, y1 - y0}, ScreenRect()), centre};
+  return ScreenTarget{go->name(), "canvas", "overlay", Clip({x0, y0, x1 - x0, y1 - y0}, ScreenRect()),
+                      centre};
 }
 
 std::optional<ScreenTarget> ScreenProbe::Find3d(GameObject* go) {
@@ -149,7 +151,8 @@ std::vector<ScreenTarget> ScreenProbe::List() {
   for (GameObject* go : rt->AllObjects()) {
     if (!Live(go)) continue;
     bool hittable = false;
-    for (Graphic* g : go->GetComponents<Graphic>()) hittable = hittable || (g->isActiveAndEnabled() && g->raycastTarget);
+    for (Graphic* g : go->GetComponents<Graphic>())
+      hittable = hittable || (g->isActiveAndEnabled() && g->raycastTarget);
     if (!hittable) continue;
     if (auto t = FindCanvas(go)) out.push_back(*t);
   }

@@ -14,7 +14,8 @@ class FixedTargets : public ScreenTargetResolver {
   std::optional<ScreenTarget> Find(std::string_view name) override {
     auto it = at.find(std::string(name));
     if (it == at.end()) return std::nullopt;
-    return ScreenTarget{it->first, "canvas", "overlay", {it->second.x - 5, it->second.y - 5, 10, 10}, it->second};
+    return ScreenTarget{
+        it->first, "canvas", "overlay", {it->second.x - 5, it->second.y - 5, 10, 10}, it->second};
   }
   std::vector<ScreenTarget> List() override { return {}; }
   std::map<std::string, Vector2> at{{"Play", {100, 50}}, {"Knob", {300, 200}}, {"Horn", {500, 400}}};
@@ -79,6 +80,18 @@ TEST(InputScriptAimed, DragMovesOnceAFrameThenLifts) {
   EXPECT_TRUE(p.finished());
 }
 
+TEST(InputScriptAimed, ReleaseEndsADragWhereItIs) {
+  InputSystem in;
+  FixedTargets targets;
+  InputScriptPlayer p(Script("0.1 drag Knob 100 0 1\n0.3 release\n0.4 click Play\n"), &in, &targets);
+  for (int f = 1; f <= 3; ++f) Frame(p, in, f);
+  EXPECT_TRUE(in.GetMouseButtonUp(0));
+  EXPECT_EQ(in.mousePosition(), Vector3(320, 200, 0));
+  Frame(p, in, 4);
+  EXPECT_TRUE(in.GetMouseButtonDown(0)) << "the pointer is free again";
+  EXPECT_FALSE(p.failed()) << p.error();
+}
+
 TEST(InputScriptAimed, FingersPressAndDragTogether) {
   InputSystem in;
   FixedTargets targets;
@@ -115,7 +128,8 @@ TEST(InputScriptAimed, AProblemStopsTheScriptAtItsLine) {
   const Case cases[] = {
       {"0.1 click Play\n\n0.2 click Gone\n0.3 click Play\n", "input line 3: not on screen: Gone"},
       {"0.1 touch 2 drag Lost 0 10 1\n", "input line 1: not on screen: Lost"},
-      {"0.1 press Play\n0.2 release\n0.3 release\n", "input line 3: release with nothing held by the pointer"},
+      {"0.1 press Play\n0.2 release\n0.3 release\n",
+       "input line 3: release with nothing held by the pointer"},
       {"0.1 touch 1 press Play\n0.2 touch 0 release\n", "input line 2: release with nothing held by touch 0"},
       {"0.1 press Play\n0.2 click Horn\n", "input line 2: the pointer is still held; release it first"},
   };

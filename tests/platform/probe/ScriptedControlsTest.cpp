@@ -30,7 +30,9 @@ TEST(ScriptedControls, ClickDragAndHoldDriveTheFixture) {
   EXPECT_EQ(f.hud->presses, std::vector<std::string>{"Horn3d"});
   EXPECT_TRUE(f.Logged("ui press: PlayButton"));
   EXPECT_TRUE(f.Logged("ui press: Horn3d"));
-  EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(), [](const std::string& l) { return l.rfind("ui press:", 0) == 0; }), 2)
+  EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                          [](const std::string& l) { return l.rfind("ui press:", 0) == 0; }),
+            2)
       << "the knob and the empty spot are no buttons";
 }
 
@@ -42,21 +44,35 @@ TEST(ScriptedControls, HiddenDisabledOrInactiveControlsAreNotOnScreen) {
   };
   const Case cases[] = {
       {"canvas image over the button", "PlayButton",
-       [](ControlsFixture& f) { f.Add<Image>("Cover", {-400, 200}, {300, 100}); }},
+       [](ControlsFixture& f) {
+         f.Add<Image>("Cover", {-400, 200}, {300, 100});
+       }},
       {"button disabled", "PlayButton", [](ControlsFixture& f) { f.play->SetEnabled(false); }},
       {"button not interactable", "PlayButton", [](ControlsFixture& f) { f.play->SetInteractable(false); }},
-      {"button inactive", "PlayButton", [](ControlsFixture& f) { f.play_image->gameObject()->SetActive(false); }},
+      {"button inactive", "PlayButton",
+       [](ControlsFixture& f) { f.play_image->gameObject()->SetActive(false); }},
       {"canvas inactive", "PlayButton", [](ControlsFixture& f) { f.canvas->gameObject()->SetActive(false); }},
       {"button off screen", "PlayButton",
-       [](ControlsFixture& f) { f.play_image->rectTransform()->SetAnchoredPosition({-900, 200}); }},
-      {"3D box in front", "Horn3d", [](ControlsFixture& f) { f.Box("Shield", {3, -2, -2})->SetSize({2, 2, 1}); }},
+       [](ControlsFixture& f) {
+         f.play_image->rectTransform()->SetAnchoredPosition({-900, 200});
+       }},
+      {"3D box in front", "Horn3d",
+       [](ControlsFixture& f) {
+         f.Box("Shield", {3, -2, -2})->SetSize({2, 2, 1});
+       }},
       {"collider disabled", "Horn3d", [](ControlsFixture& f) { f.horn->SetEnabled(false); }},
       {"3D button inactive", "Horn3d", [](ControlsFixture& f) { f.horn->gameObject()->SetActive(false); }},
-      {"layer the camera does not draw", "Horn3d", [](ControlsFixture& f) { f.horn->gameObject()->set_layer(0); }},
+      {"layer the camera does not draw", "Horn3d",
+       [](ControlsFixture& f) { f.horn->gameObject()->set_layer(0); }},
       {"camera disabled", "Horn3d", [](ControlsFixture& f) { f.camera->SetEnabled(false); }},
       {"outside the camera's view", "Horn3d",
-       [](ControlsFixture& f) { f.horn->transform()->SetPosition({12, 0, 0}); }},
-      {"behind the camera", "Horn3d", [](ControlsFixture& f) { f.horn->transform()->SetPosition({3, -2, -20}); }},
+       [](ControlsFixture& f) {
+         f.horn->transform()->SetPosition({12, 0, 0});
+       }},
+      {"behind the camera", "Horn3d",
+       [](ControlsFixture& f) {
+         f.horn->transform()->SetPosition({3, -2, -20});
+       }},
       {"no such object", "Horn", [](ControlsFixture&) {}},
   };
   for (const auto& c : cases) {
@@ -82,8 +98,9 @@ TEST(ScriptedControls, ListShowsEverythingAPressCouldHit) {
   auto list = f.probe.List();
   std::vector<std::string> names;
   for (const auto& t : list) names.push_back(t.name + " " + t.kind + " " + t.camera);
-  EXPECT_EQ(names, (std::vector<std::string>{"PlayButton canvas overlay", "Label canvas overlay",
-                                             "Knob canvas overlay", "Horn3d 3D HudCamera", "Lever 3D HudCamera"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"PlayButton canvas overlay", "Label canvas overlay",
+                                      "Knob canvas overlay", "Horn3d 3D HudCamera", "Lever 3D HudCamera"}));
   auto near = [](const Rect& r, Rect want) {
     return std::abs(r.x - want.x) < 0.01f && std::abs(r.y - want.y) < 0.01f &&
            std::abs(r.width - want.width) < 0.01f && std::abs(r.height - want.height) < 0.01f;
