@@ -159,7 +159,8 @@ InputScriptResult InputScript::Parse(std::string_view text) {
       auto words = Split(s.words);
       if (words.size() + 1 > tokens.size() || words.size() <= word_count) continue;
       bool match = true;
-      for (size_t i = 0; i < words.size() && match; ++i) match = IsArgWord(words[i]) || words[i] == tokens[i + 1];
+      for (size_t i = 0; i < words.size() && match; ++i)
+        match = IsArgWord(words[i]) || words[i] == tokens[i + 1];
       if (match) {
         syntax = &s;
         word_count = words.size();
