@@ -27,6 +27,7 @@ class Mesh {
   // Call after editing the arrays so the renderer uploads the new data.
   void MarkChanged();
   void RecalculateNormals();
+  // Axis-aligned box around the vertices; cached until the next MarkChanged.
   Bounds bounds() const;
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
@@ -35,6 +36,8 @@ class Mesh {
  private:
   uint64_t id_;
   uint64_t version_ = 1;
+  mutable Bounds bounds_;
+  mutable uint64_t bounds_version_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

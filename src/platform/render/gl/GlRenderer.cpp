@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +114,39 @@ void SetInstanceAttribs(GLintptr offset) {
   }
 }
 
+// The six planes of a view-projection matrix, pointing inwards.
+struct Frustum {
+  float p[6][4];
+  explicit Frustum(const Matrix4x4& m) {
+    for (int i = 0; i < 6; ++i) {
+      int row = i / 2;
+      float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+      float len = 0;
+      for (int c = 0; c < 4; ++c) p[i][c] = m.at(3, c) + sign * m.at(row, c);
+      len = std::sqrt(p[i][0] * p[i][0] + p[i][1] * p[i][1] + p[i][2] * p[i][2]);
+      if (len > 0)
+        for (float& v : p[i]) v /= len;
+    }
+  }
+  bool Visible(const Vector3& c, float radius) const {
+    for (const auto& q : p)
+      if (q[0] * c.x + q[1] * c.y + q[2] * c.z + q[3] < -radius) return false;
+    return true;
+  }
+};
+
+// World-space bounding sphere of a mesh drawn with a transform.
+void SphereOf(const Mesh& mesh, const Transform* t, Vector3& centre, float& radius) {
+  Bounds b = mesh.bounds();
+  Vector3 s = t->lossyScale();
+  float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  centre = t->TransformPoint(b.center());
+  radius = (b.size() * 0.5f).Magnitude() * k;
+}
+
+// Static geometry is batched per cell of this size, so that far parts of a level can be skipped.
+constexpr float kCellSize = 64.0f;
+
 void PushInstance(std::vector<float>& out, const Matrix4x4& m, const Color& c) {
   out.insert(out.end(), m.m, m.m + 16);
   out.insert(out.end(), {c.r, c.g, c.b, c.a});
@@ -120,7 +154,37 @@ void PushInstance(std::vector<float>& out, const Matrix4x4& m, const Color& c) {
 
 }  // namespace
 
+// Meshes whose objects have kept still for a while are merged, in world space, into one buffer per mesh
+// and material, redrawn with one call and rebuilt only when a member moves, changes or goes. llvmpipe
+// pays per instance and per vertex for instanced draws, far more than for plain ones.
+constexpr int kStillFrames = 30;
+
+struct Member {
+  uint64_t seq, version, mesh_version;
+  Color color;
+  bool operator==(const Member& o) const {
+    return seq == o.seq && version == o.version && mesh_version == o.mesh_version && o.color == color;
+  }
+};
+
+struct StaticBatch {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+  Vector3 centre;
+  float radius = 0;
+  std::vector<Member> members;
+  size_t last_used = 0;
+};
+
+struct Stillness {
+  uint64_t seq = 0, version = 0;
+  int still = 0;
+  size_t seen = 0;
+};
+
 struct GlRenderer::Impl {
+  std::unordered_map<std::string, StaticBatch> batches;
+  std::unordered_map<const Renderer*, Stillness> stillness;
   GLuint program = 0;
   GLint u_view_proj = -1, u_tex_transform = -1, u_lit = -1, u_textured = -1, u_tex = -1, u_light = -1,
         u_ambient = -1;
@@ -132,12 +196,79 @@ struct GlRenderer::Impl {
   int draw_calls = 0;
 
   ~Impl() {
+    for (auto& [k, b] : batches) ReleaseBatch(b);
     for (auto& [id, m] : meshes) Release(m);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.tex);
     if (instance_vbo) glDeleteBuffers(1, &instance_vbo);
     if (dyn_vbo) glDeleteBuffers(1, &dyn_vbo);
     if (dyn_vao) glDeleteVertexArrays(1, &dyn_vao);
     if (program) glDeleteProgram(program);
+  }
+
+  static void ReleaseBatch(StaticBatch& b) {
+    glDeleteVertexArrays(1, &b.vao);
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteBuffers(1, &b.ibo);
+  }
+
+  // Counts the frames a renderer's transform has not changed.
+  bool IsStill(const Renderer* r, uint64_t version) {
+    Stillness& s = stillness[r];
+    if (s.seq != r->creation_seq() || s.version != version) {
+      s = {r->creation_seq(), version, 0, frame};
+      return false;
+    }
+    if (s.seen != frame) {
+      s.seen = frame;
+      if (s.still < kStillFrames) ++s.still;
+    }
+    return s.still >= kStillFrames;
+  }
+
+  void BuildBatch(StaticBatch& b, const Mesh& mesh, const std::vector<Renderer*>& rs) {
+    if (!b.vao) {
+      glGenVertexArrays(1, &b.vao);
+      glGenBuffers(1, &b.vbo);
+      glGenBuffers(1, &b.ibo);
+      glBindVertexArray(b.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+      SetVertexLayout();
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    }
+    size_t n = mesh.vertices.size();
+    bool has_colors = mesh.colors.size() == n;
+    std::vector<DynVertex> verts;
+    std::vector<uint32_t> idx;
+    verts.reserve(n * rs.size());
+    for (Renderer* r : rs) {
+      const Transform* t = r->transform();
+      Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+      Color c = r->material().color;
+      uint32_t base = static_cast<uint32_t>(verts.size());
+      for (size_t i = 0; i < n; ++i) {
+        Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
+        Vector3 nr = m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+        Color vc = has_colors ? mesh.colors[i] : Color::White();
+        verts.push_back({p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a});
+      }
+      for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
+        if (a < n && bb < n && cc < n) idx.insert(idx.end(), {base + a, base + bb, base + cc});
+      }
+    }
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const DynVertex& v : verts) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    b.centre = (lo + hi) * 0.5f;
+    b.radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(DynVertex), verts.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
+    b.count = static_cast<GLsizei>(idx.size());
   }
 
   static void Release(GpuMesh& m) {
@@ -236,6 +367,15 @@ struct GlRenderer::Impl {
         ++it;
       }
     }
+    for (auto it = batches.begin(); it != batches.end();) {
+      if (frame - it->second.last_used > 60) {
+        ReleaseBatch(it->second);
+        it = batches.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::erase_if(stillness, [&](const auto& kv) { return frame - kv.second.seen > 60; });
     for (auto it = textures.begin(); it != textures.end();) {
       if (it->second.source.expired() || frame - it->second.last_used > 600) {
         glDeleteTextures(1, &it->second.tex);
@@ -357,17 +497,22 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     uint64_t mesh, tex;
     bool lit;
     float sx, sy, ox, oy;
+    int cx, cz;
     bool operator==(const GroupKey&) const = default;
   };
   struct GroupHash {
     size_t operator()(const GroupKey& k) const {
-      return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex) ^ (k.lit ? 0x9e3779b9u : 0);
+      return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex ^ (static_cast<uint64_t>(k.cx) << 40) ^
+                                   (static_cast<uint64_t>(k.cz) << 20)) ^
+             (k.lit ? 0x9e3779b9u : 0);
     }
   };
   struct Group {
     const MeshPtr* mesh;
     const Material* material;
     std::vector<float> instances;
+    std::vector<Renderer*> still;
+    std::vector<Member> members;
   };
   struct Transparent {
     float distance;
@@ -376,7 +521,9 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   };
   std::unordered_map<GroupKey, size_t, GroupHash> group_index;
   std::vector<Group> groups;
+  std::vector<std::pair<int, int>> groups_cells;
   std::vector<Transparent> transparent;
+  Frustum frustum(view_proj);
 
   for (Renderer* r : world.renderers()) {
     if (!r->visible()) continue;
@@ -390,12 +537,27 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     const MeshPtr* mesh = static_cast<MeshRenderer*>(r)->mesh();
     if (!mesh) continue;
     const Material& mat = r->material();
+    Vector3 pos = t->position();
     GroupKey key{(*mesh)->id(), mat.mainTexture ? mat.mainTexture->id() : 0, mat.lit,
-                 mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x, mat.mainTextureOffset.y};
+                 mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x, mat.mainTextureOffset.y,
+                 static_cast<int>(std::floor(pos.x / kCellSize)), static_cast<int>(std::floor(pos.z / kCellSize))};
     auto [it, fresh] = group_index.try_emplace(key, groups.size());
-    if (fresh) groups.push_back({mesh, &mat, {}});
-    PushInstance(groups[it->second].instances, Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()),
-                 mat.color);
+    if (fresh) {
+      groups.push_back({mesh, &mat, {}, {}, {}});
+      groups_cells.push_back({key.cx, key.cz});
+    }
+    Group& g = groups[it->second];
+    uint64_t version = t->version();
+    if (IsStill(r, version)) {
+      g.still.push_back(r);
+      g.members.push_back({r->creation_seq(), version, (*mesh)->version(), mat.color});
+    } else {
+      Vector3 c;
+      float radius;
+      SphereOf(**mesh, t, c, radius);
+      if (frustum.Visible(c, radius))
+        PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
+    }
   }
 
   glEnable(GL_DEPTH_TEST);
@@ -415,10 +577,35 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(float), all.data(), GL_STREAM_DRAW);
   }
   for (size_t i = 0; i < groups.size(); ++i) {
-    GpuMesh* gm = Upload(*groups[i].mesh);
-    if (!gm) continue;
+    if (groups[i].still.empty() && groups[i].instances.empty()) continue;
     const Material& mat = *groups[i].material;
     SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
+    if (!groups[i].still.empty()) {
+      const Mesh& mesh = **groups[i].mesh;
+      std::string bkey = std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
+                         "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
+                         std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
+                         std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) +
+                         "@" + std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
+      StaticBatch& b = batches[bkey];
+      b.last_used = frame;
+      if (!b.vao || b.members != groups[i].members) {
+        BuildBatch(b, mesh, groups[i].still);
+        b.members = groups[i].members;
+      }
+      if (frustum.Visible(b.centre, b.radius)) {
+        glBindVertexArray(b.vao);
+        for (int k = 0; k < 5; ++k) glDisableVertexAttribArray(4 + k);
+        Matrix4x4 id;
+        for (int k = 0; k < 4; ++k) glVertexAttrib4f(4 + k, id.m[k * 4], id.m[k * 4 + 1], id.m[k * 4 + 2], id.m[k * 4 + 3]);
+        glVertexAttrib4f(8, 1, 1, 1, 1);
+        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
+        ++draw_calls;
+      }
+    }
+    if (groups[i].instances.empty()) continue;
+    GpuMesh* gm = Upload(*groups[i].mesh);
+    if (!gm) continue;
     glBindVertexArray(gm->vao);
     if (!gm->has_colors) {
       glDisableVertexAttribArray(3);

@@ -252,6 +252,10 @@ void Window::Present() {
   SDL_GL_SwapWindow(d.window);
 }
 
+void Window::Finish() {
+  if (impl_->window) glFinish();
+}
+
 bool Window::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   Impl& d = *impl_;
   w = d.width;

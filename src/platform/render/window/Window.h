@@ -41,6 +41,8 @@ class Window {
   void Present();
   // Draws the current runtime's scene without showing it (what Present would show next).
   void Render();
+  // Waits until the GPU has finished what was drawn (for timing).
+  void Finish();
   // The last drawn frame as RGBA, top row first.
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
   // Draws the current state and writes it as a PNG file.

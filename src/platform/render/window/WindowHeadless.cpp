@@ -33,6 +33,7 @@ void Window::Close() {}
 bool Window::PumpEvents() { return false; }
 void Window::Present() {}
 void Window::Render() {}
+void Window::Finish() {}
 bool Window::ReadPixels(std::vector<uint8_t>&, int& w, int& h) {
   w = h = 0;
   return false;
