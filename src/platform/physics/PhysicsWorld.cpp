@@ -1087,8 +1087,9 @@ void PhysicsWorld::Impl::DeliverEvents() {
     }
     Rigidbody* body_a = a->attachedRigidbody();
     Rigidbody* body_b = b->attachedRigidbody();
-    Vector3 va = body_a ? body_a->velocity() : Vector3{};
-    Vector3 vb = body_b ? body_b->velocity() : Vector3{};
+    int sa = BodyOf(body_a), sb = BodyOf(body_b);
+    Vector3 va = sa >= 0 ? bodies[sa].pre_velocity : Vector3{};
+    Vector3 vb = sb >= 0 ? bodies[sb].pre_velocity : Vector3{};
     Collision ca;
     ca.collider = b;
     ca.rigidbody = body_b;
@@ -1121,6 +1122,8 @@ void PhysicsWorld::Impl::Step(float dt) {
   SyncPlacements();
   UpdateBodies(dt);
   StepRails(dt);
+  for (auto& b : bodies)
+    if (b.rb) b.pre_velocity = b.rb->velocity();
   world->stepSimulation(dt, 0, dt);
   ReadBack(dt);
   CollectPairs();
@@ -1207,7 +1210,16 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float max_distance, 
   for (auto& b : im.bodies) {
     if (!b.rb || !b.bt || !b.rb->active_) continue;
     const Transform* tf = b.rb->transform();
-    if (tf->version() == b.written_version) continue;
+    bool changed = tf->version() != b.written_version;
+    for (const auto* list : {&b.solids, &b.triggers})
+      for (int s : *list) {
+        const Transform* ctf = im.colliders[s].c->transform();
+        if (ctf != tf && ctf->version() - tf->version() != im.colliders[s].rel_version) {
+          im.RefreshLocal(s);
+          changed = true;
+        }
+      }
+    if (!changed) continue;
     Pose now = PoseOf(tf);
     b.bt->setWorldTransform(B(Mul(now, b.com)));
     im.world->updateSingleAabb(b.bt);

@@ -64,6 +64,7 @@ struct BodyRec {
   int wheel_layer = 0;
   WheelLoc front, rear;
   float u = 0, u_new = 0;
+  Vector3 pre_velocity;  // going into the contact solver: what collisions report
   bool derail = false;
   // Chain scratch.
   int nbr[4] = {0, 0, 0, 0};
