@@ -232,10 +232,8 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
   ColliderRec& r = colliders[slot];
   r.dirty = false;
   Collider* c = r.c;
-  if (r.kind == ColliderRec::kRail) {
-    rails.MarkDirty(r.rail);
-    return;
-  }
+  // Rails read their flags live and their geometry when it changes.
+  if (r.kind == ColliderRec::kRail) return;
   const Transform* tf = c->transform();
   Vector3 scale = Abs(tf->lossyScale());
   Vector3 center;
