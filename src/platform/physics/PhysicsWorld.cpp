@@ -86,6 +86,24 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Reserves room for many manifolds up front, so new contacts during a step find space.
+struct Dispatcher : btCollisionDispatcher {
+  explicit Dispatcher(btCollisionConfiguration* c) : btCollisionDispatcher(c) {}
+  void Reserve(int n) { m_manifoldsPtr.reserve(n); }
+};
+
+// Grows the pair cache's tables once with stand-in pairs, so pairs that appear while stepping do not.
+void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, int n) {
+  std::vector<btBroadphaseProxy> fake(size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    fake[i].m_uniqueId = i + 1;
+    fake[i].m_collisionFilterGroup = -1;
+    fake[i].m_collisionFilterMask = -1;
+  }
+  for (int i = 0; i < n; ++i) cache->addOverlappingPair(&fake[i], &fake[i + 1]);
+  for (int i = 0; i < n; ++i) cache->removeOverlappingPair(&fake[i], &fake[i + 1], dispatcher);
+}
+
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
@@ -144,18 +162,21 @@ PhysicsWorld::Impl::Impl() {
   static InstallHooks hooks;
   for (auto& m : collide) m = ~0u;
   config = new btDefaultCollisionConfiguration();
-  dispatcher = new btCollisionDispatcher(config);
+  auto* d = new Dispatcher(config);
+  d->Reserve(4096);
+  dispatcher = d;
   dispatcher->setNearCallback(NearCallback);
   broadphase = new btDbvtBroadphase();
+  PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
   solver = new btSequentialImpulseConstraintSolver();
   world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
   filter = new OverlapFilter(this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter);
-  prev.reserve(256);
-  cur.reserve(256);
-  events.reserve(512);
+  prev.reserve(1024);
+  cur.reserve(1024);
+  events.reserve(2048);
 }
 
 PhysicsWorld::Impl::~Impl() {
