@@ -339,6 +339,7 @@ void PhysicsWorld::Impl::RefreshLocal(int slot) {
   Vector3 off = Vector3::Scale(center, tf->lossyScale());
   r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
   r.rel_version = tf->version() - btf->version();
+  b.replace = true;
   if (r.obj) return;
   if (b.single == slot) {
     b.com = r.local;
@@ -439,6 +440,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     }
   }
   if (b.solids.size() == 1 && !shape_changed) b.com = colliders[b.solids[0]].local;
+  b.replace = true;
   Pose obj = PoseOf(rb->transform());
   if (shape_changed) {
     b.solids = solids;
@@ -777,12 +779,14 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       moved = true;
     }
     if (b.mass_dirty && b.mode == BodyMode::Free) ApplyBtMode(b);
+    bool place = moved || b.replace;
+    b.replace = false;
     switch (b.mode) {
       case BodyMode::Kinematic:
         rb->velocity_ = {};
         rb->angular_velocity_ = {};
         b.pose = b.written;
-        if (moved) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
+        if (place) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
         break;
       case BodyMode::Guided:
         if (rb->velocity_written_) b.u = Vector3::Dot(rb->velocity_, b.fwd);
@@ -796,7 +800,7 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       case BodyMode::Carried:
         break;
       case BodyMode::Free: {
-        if (moved) {
+        if (place) {
           btTransform t = B(Mul(b.written, b.com));
           b.bt->setWorldTransform(t);
           b.bt->setInterpolationWorldTransform(t);
