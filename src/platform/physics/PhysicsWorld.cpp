@@ -86,6 +86,24 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Reserves room for many manifolds up front, so new contacts during a step find space.
+struct Dispatcher : btCollisionDispatcher {
+  explicit Dispatcher(btCollisionConfiguration* c) : btCollisionDispatcher(c) {}
+  void Reserve(int n) { m_manifoldsPtr.reserve(n); }
+};
+
+// Grows the pair cache's tables once with stand-in pairs, so pairs that appear while stepping do not.
+void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, int n) {
+  std::vector<btBroadphaseProxy> fake(size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    fake[i].m_uniqueId = i + 1;
+    fake[i].m_collisionFilterGroup = -1;
+    fake[i].m_collisionFilterMask = -1;
+  }
+  for (int i = 0; i < n; ++i) cache->addOverlappingPair(&fake[i], &fake[i + 1]);
+  for (int i = 0; i < n; ++i) cache->removeOverlappingPair(&fake[i], &fake[i + 1], dispatcher);
+}
+
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
@@ -144,18 +162,21 @@ PhysicsWorld::Impl::Impl() {
   static InstallHooks hooks;
   for (auto& m : collide) m = ~0u;
   config = new btDefaultCollisionConfiguration();
-  dispatcher = new btCollisionDispatcher(config);
+  auto* d = new Dispatcher(config);
+  d->Reserve(4096);
+  dispatcher = d;
   dispatcher->setNearCallback(NearCallback);
   broadphase = new btDbvtBroadphase();
+  PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
   solver = new btSequentialImpulseConstraintSolver();
   world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
   filter = new OverlapFilter(this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter);
-  prev.reserve(256);
-  cur.reserve(256);
-  events.reserve(512);
+  prev.reserve(1024);
+  cur.reserve(1024);
+  events.reserve(2048);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -232,10 +253,8 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
   ColliderRec& r = colliders[slot];
   r.dirty = false;
   Collider* c = r.c;
-  if (r.kind == ColliderRec::kRail) {
-    rails.MarkDirty(r.rail);
-    return;
-  }
+  // Rails read their flags live and their geometry when it changes.
+  if (r.kind == ColliderRec::kRail) return;
   const Transform* tf = c->transform();
   Vector3 scale = Abs(tf->lossyScale());
   Vector3 center;
@@ -320,6 +339,7 @@ void PhysicsWorld::Impl::RefreshLocal(int slot) {
   Vector3 off = Vector3::Scale(center, tf->lossyScale());
   r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
   r.rel_version = tf->version() - btf->version();
+  b.replace = true;
   if (r.obj) return;
   if (b.single == slot) {
     b.com = r.local;
@@ -420,6 +440,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     }
   }
   if (b.solids.size() == 1 && !shape_changed) b.com = colliders[b.solids[0]].local;
+  b.replace = true;
   Pose obj = PoseOf(rb->transform());
   if (shape_changed) {
     b.solids = solids;
@@ -758,12 +779,14 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       moved = true;
     }
     if (b.mass_dirty && b.mode == BodyMode::Free) ApplyBtMode(b);
+    bool place = moved || b.replace;
+    b.replace = false;
     switch (b.mode) {
       case BodyMode::Kinematic:
         rb->velocity_ = {};
         rb->angular_velocity_ = {};
         b.pose = b.written;
-        if (moved) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
+        if (place) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
         break;
       case BodyMode::Guided:
         if (rb->velocity_written_) b.u = Vector3::Dot(rb->velocity_, b.fwd);
@@ -777,7 +800,7 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       case BodyMode::Carried:
         break;
       case BodyMode::Free: {
-        if (moved) {
+        if (place) {
           btTransform t = B(Mul(b.written, b.com));
           b.bt->setWorldTransform(t);
           b.bt->setInterpolationWorldTransform(t);

@@ -58,7 +58,7 @@ void RailTrack::SetPoints(const std::vector<Vector3>& local_points) {
     if (!points_.empty() && (p - points_.back()).SqrMagnitude() < 1e-10f) continue;
     points_.push_back(p);
   }
-  ShapeChanged();
+  ++points_version_;
 }
 
 RailWheel::~RailWheel() {

@@ -29,6 +29,7 @@ class RailNetwork {
     std::vector<Vector3> pts;
     std::vector<float> cum;
     std::vector<Vector3> dirs;
+    std::vector<Vector3> vtan;  // smoothed tangent at each point
     float length = 0;
     Vector3 lo, hi;
     struct Link {
@@ -39,6 +40,7 @@ class RailNetwork {
     int nlinks[2] = {0, 0};
     int occupancy = 0;
     uint64_t version = ~0ull;
+    uint64_t points_version = ~0ull;
     bool geometry_dirty = true;
     bool valid() const { return track != nullptr && pts.size() >= 2; }
   };

@@ -52,6 +52,7 @@ struct BodyRec {
   BodyMode mode = BodyMode::Kinematic;
   bool bt_dynamic = true;
   bool dirty = true, mass_dirty = true, relocate = true, fresh = true;
+  bool replace = false;  // its Bullet frame moved relative to the object (a collider's offset changed)
   uint64_t written_version = ~0ull;
   Pose written;
   Pose pose;  // current pose as computed by the step
