@@ -224,6 +224,8 @@ void AddTestLevelPlay() {
   if (!ui || !route) return;
   Hud(ui, hud);
   Track(route);
+  // The coupling prompt appears 2 s into the level.
+  if (GameObject* prompt = ui->Attachenginetextobj.get()) prompt->SetActive(false);
   // The map looks down on the level from high above; the rig hands it to the HUD.
   if (Camera* map = ui->Mapcamera.get()) {
     map->transform()->SetParent(nullptr);
