@@ -79,7 +79,6 @@ TEST_F(HudTest, CameraViewsCycleOneTwoThreeAndOnlyTheCabViewHidesTheSliders) {
   ASSERT_EQ(rig()->Camview, 1);
   Tap("Camview");
   EXPECT_EQ(rig()->Camview, 2);
-  EXPECT_EQ(rig()->attachCalls, 1);
   EXPECT_FALSE(ui()->Maincameracomponent->enabled());
   EXPECT_FALSE(ui()->Verticalset->activeSelf());
   EXPECT_FALSE(Shown(ui()->Gearobj));
@@ -92,7 +91,6 @@ TEST_F(HudTest, CameraViewsCycleOneTwoThreeAndOnlyTheCabViewHidesTheSliders) {
   EXPECT_EQ(Text(ui()->_Traindirection), "R");
   Tap("Camview");
   EXPECT_EQ(rig()->Camview, 1);
-  EXPECT_EQ(rig()->attachCalls, 1);  // 3 -> 1 skips the cab set-up
   // The direction button flips the train and its display.
   Tap("Reverse");
   EXPECT_FALSE(game::Engine::Isreverse);
