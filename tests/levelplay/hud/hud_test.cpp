@@ -1,4 +1,4 @@
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 #include "levelplay/hud/Tutorial.h"
 #include "platform/core/Time.h"
 
