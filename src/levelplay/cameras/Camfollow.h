@@ -8,7 +8,7 @@ namespace game {
 class Camfollow : public platform::Behaviour {
  public:
   static inline platform::Ref<Camfollow> Obj;
-  int Camview = 1;  // 1 orbit, 2 cab, 3 chase
+  int Camview = 1;                            // 1 orbit, 2 cab, 3 chase
   bool IsCameraEnable = false;                // the views stop following while set
   platform::Ref<platform::Camera> Mapcamera;  // the orthographic map view
 

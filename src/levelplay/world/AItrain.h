@@ -13,7 +13,9 @@ class AItrain : public platform::Behaviour {
   int enableBodiesCalls = 0;
   int disableCalls = 0;
 
-  static void RegisterMethods(platform::MethodTable& m) { m.Add("Disableobjectnow", &AItrain::Disableobjectnow); }
+  static void RegisterMethods(platform::MethodTable& m) {
+    m.Add("Disableobjectnow", &AItrain::Disableobjectnow);
+  }
   void StartsoundNow() { ++startSoundCalls; }
   void Enablerigidbodies() { ++enableBodiesCalls; }
   void Disableobjectnow() { ++disableCalls; }

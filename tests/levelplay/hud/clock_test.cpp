@@ -1,5 +1,6 @@
 #include "fixtures/LevelPlay.h"
 #include "levelplay/hud/Tutorial.h"
+#include "menus/pages/Settingspage.h"
 #include "platform/core/Time.h"
 
 using namespace platform;
@@ -46,8 +47,8 @@ TEST_F(ClockTest, StarsByTimeTable) {
   struct Case {
     int elapsed, left, stars;
   };
-  for (Case c : {Case{40, 40, 3}, Case{0, 0, 3}, Case{41, 40, 2}, Case{100, 40, 2}, Case{101, 40, 1},
-                 Case{500, 0, 1}})
+  for (Case c :
+       {Case{40, 40, 3}, Case{0, 0, 3}, Case{41, 40, 2}, Case{100, 40, 2}, Case{101, 40, 1}, Case{500, 0, 1}})
     EXPECT_EQ(UIcontrols::StarsFor(c.elapsed, c.left), c.stars) << c.elapsed << " " << c.left;
 }
 
@@ -127,6 +128,18 @@ TEST_F(ClockTest, HomeFromTheScenesPauseBindingFailsTheLevel) {
   ui()->LevelCompleteNextfunc();
   Steps(1);
   EXPECT_EQ(rt.activeScene().name, "Menupage");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClockTest, EndPageSoundsStartMutedWhenTheGameIsMuted) {
+  game::Settingspage::isMute = true;
+  Play();
+  game::Settingspage::isMute = false;
+  EXPECT_TRUE(ui()->Levelcomplete->GetComponent<AudioSource>()->mute());
+  EXPECT_TRUE(ui()->Levelfail->GetComponent<AudioSource>()->mute());
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ class StationStopTest : public LevelTest {
     engine()->isEngineattached = true;
     engine()->IncreaseDragValues();
   }
-  CheckTrigger* dispatch() const { return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>(); }
+  CheckTrigger* dispatch() const {
+    return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>();
+  }
   Vector3 Here() const { return engine()->_Enginebodies[0]->transform()->position(); }
   // A station parent with its stop trigger `dz` ahead of the locomotive; returns the stop.
   GameObject* Stop(const std::string& name, float dz = 0) {

@@ -16,7 +16,9 @@ class TrackTriggerTest : public LevelTest {
     LevelTest::SetUp();
     Play();
   }
-  CheckTrigger* dispatch() const { return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>(); }
+  CheckTrigger* dispatch() const {
+    return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>();
+  }
   GameObject* Volume(const std::string& name, const std::string& tag, float yaw = 0) {
     GameObject* g = GameObject::Create(name);
     g->set_tag(tag);
