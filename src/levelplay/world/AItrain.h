@@ -9,16 +9,13 @@ namespace game {
 class AItrain : public platform::Behaviour {
  public:
   platform::Ref<platform::Animator> _Thisanim;  // drives the train along its path
-  int startSoundCalls = 0;
-  int enableBodiesCalls = 0;
-  int disableCalls = 0;
 
   static void RegisterMethods(platform::MethodTable& m) {
     m.Add("Disableobjectnow", &AItrain::Disableobjectnow);
   }
-  void StartsoundNow() { ++startSoundCalls; }
-  void Enablerigidbodies() { ++enableBodiesCalls; }
-  void Disableobjectnow() { ++disableCalls; }
+  void StartsoundNow() {}
+  void Enablerigidbodies() {}
+  void Disableobjectnow() {}
 };
 
 }  // namespace game
