@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/TestLevel.h"
+#include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
@@ -10,6 +11,7 @@ namespace content {
 void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
+  AddTestLevelPlayResources(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
 }
 

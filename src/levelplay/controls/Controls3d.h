@@ -13,6 +13,8 @@ class Controls3d : public platform::Behaviour {
   bool IsTutorial = false;
   // Puts the throttle lever back to rest.
   void ResetVerticalDrag() {}
+  // Turns the cab view back to the lever.
+  void ResetCameraAngles() {}
 };
 
 // Has no behaviour.
