@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/Level1.h"
 #include "content/TestLevel.h"
 #include "content/TrainResource.h"
 #include "menus/pages/GameConfigure.h"
@@ -11,6 +12,7 @@ void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
+  rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
 }
 
 }  // namespace content
