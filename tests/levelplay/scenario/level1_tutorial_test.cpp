@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/Level1.h"
 #include "levelplay/cameras/Camfollow.h"
+#include "levelplay/cameras/Camrotate.h"
 #include "levelplay/cameras/MouseOrbitImproved.h"
 #include "levelplay/controls/Controls3d.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -131,7 +132,10 @@ class Level1Tutorial : public ::testing::Test {
     game::Levelselction::Rewardvalue = 500;
   }
   void TearDown() override {
+    // The level's statics outlive its scene.
     Controlsdrag::Dragvalue = 0;
+    game::MouseOrbitImproved::isRotatenow = false;
+    game::Camrotate::DontRotateNow = false;
     game::UIcontrols::LevelNumber = 2;
   }
 
