@@ -15,7 +15,9 @@ void KeyValue::SetString(const std::string& key, const std::string& value) {
 std::int32_t KeyValue::GetInt(const std::string& key, std::int32_t def) {
   return platform::PlayerPrefs::GetInt(key, def);
 }
-void KeyValue::SetInt(const std::string& key, std::int32_t value) { platform::PlayerPrefs::SetInt(key, value); }
+void KeyValue::SetInt(const std::string& key, std::int32_t value) {
+  platform::PlayerPrefs::SetInt(key, value);
+}
 bool KeyValue::GetFlag(const std::string& key) { return GetString(key, kFalse) == kTrue; }
 void KeyValue::SetFlag(const std::string& key, bool value) { SetString(key, value ? kTrue : kFalse); }
 

@@ -23,7 +23,7 @@ using namespace platform;
 using L = TestLevelLayout;
 
 namespace {
-const char* const kStates[] = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR", "KERALA",
+const char* const kStates[] = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",  "KERALA",
                                "ASSAM",  "GOA",     "ODISHA",  "SIKKIM", "TRIPURA"};
 
 RailTrack* Rail(const std::string& name, const RailPath& path) {
@@ -98,8 +98,8 @@ void BuildTestLevel() {
   RailTrack* branch = Rail("Branch", branch_path);
 
   float len = L::kJunctionTriggerEnd - L::kJunctionTriggerStart;
-  GameObject* jt = Trigger("JunctionTrigger", "Turntrigger",
-                           {0, 1.5f, L::kJunctionTriggerStart + len / 2}, {8, 6, len});
+  GameObject* jt =
+      Trigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, {8, 6, len});
   BoxLook(jt, {8, 0.1f, len}, {0, 1, 0, 1});
   auto* junction = jt->AddComponent<game::CheckJunction>();
   junction->Disablecollider = straight_on;
@@ -127,7 +127,8 @@ void BuildTestLevel() {
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
   Station(route, kStates[0], {0, 0, -350}, 0);
   Station(route, kStates[1], {0, 0, -140}, 0);
-  Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2], branch_path.points().back(), 0.15f);
+  Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2],
+                               branch_path.points().back(), 0.15f);
   Station(route, kStates[2], dest, L::kBranchDegrees);
   GameObject* mid = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
   auto* mid_cs = mid->AddComponent<game::CheckStation>();

@@ -13,12 +13,12 @@ namespace content {
 struct TestLevelLayout {
   static inline const std::string kScene = "TestLevel";
   static constexpr int kBuildIndex = 20;
-  static constexpr float kTrainZ = -100.0f;          // where the train's root is spawned
-  static constexpr float kJunctionZ = 100.0f;        // where the branch leaves the main line
+  static constexpr float kTrainZ = -100.0f;    // where the train's root is spawned
+  static constexpr float kJunctionZ = 100.0f;  // where the branch leaves the main line
   static constexpr float kJunctionTriggerStart = 55.0f;
   static constexpr float kJunctionTriggerEnd = 98.0f;
   static constexpr float kBranchRadius = 200.0f;
-  static constexpr float kBranchDegrees = 25.0f;     // to the right (+x)
+  static constexpr float kBranchDegrees = 25.0f;  // to the right (+x)
   static constexpr float kGroupTriggerZ = 20.0f;
   // The HUD stands far off the track; its knobs sit at the slider heights the controls expect.
   static constexpr platform::Vector3 kHudCamera{5000, 0, -10};

@@ -24,20 +24,21 @@ constexpr int kWheelLayer = game::Tyrecheck::kWheelLayer;
 std::vector<AudioClipPtr> MakeTrainSounds() {
   using W = AudioSynth::Wave;
   auto hum = [](const std::string& n, float hz, float s, float a) {
-    return AudioSynth::Mix(n, {AudioSynth::Tone(n + "a", hz, s, a, W::Saw), AudioSynth::Tone(n + "b", hz * 2, s, a / 3)});
+    return AudioSynth::Mix(
+        n, {AudioSynth::Tone(n + "a", hz, s, a, W::Saw), AudioSynth::Tone(n + "b", hz * 2, s, a / 3)});
   };
   return {
-      hum("EngineIdle", 38, 2.0f, 0.3f),                                               // 0 idle
-      AudioSynth::Envelope(hum("EngineRunUp", 55, 1.5f, 0.4f), 0.3f, 0.0f),            // 1 engine
-      hum("EngineFull", 70, 2.0f, 0.45f),                                              // 2 full speed
-      AudioSynth::Envelope(AudioSynth::Noise("Brake", 1.2f, 0.35f, 3), 0.05f, 0.6f),   // 3 brake
-      AudioSynth::Tone("WheelsSlow", 9, 1.0f, 0.25f, W::Square),                       // 4 wheels
-      AudioSynth::Tone("WheelsFast", 16, 1.0f, 0.25f, W::Square),                      // 5 wheels fast
+      hum("EngineIdle", 38, 2.0f, 0.3f),                                                     // 0 idle
+      AudioSynth::Envelope(hum("EngineRunUp", 55, 1.5f, 0.4f), 0.3f, 0.0f),                  // 1 engine
+      hum("EngineFull", 70, 2.0f, 0.45f),                                                    // 2 full speed
+      AudioSynth::Envelope(AudioSynth::Noise("Brake", 1.2f, 0.35f, 3), 0.05f, 0.6f),         // 3 brake
+      AudioSynth::Tone("WheelsSlow", 9, 1.0f, 0.25f, W::Square),                             // 4 wheels
+      AudioSynth::Tone("WheelsFast", 16, 1.0f, 0.25f, W::Square),                            // 5 wheels fast
       AudioSynth::Envelope(AudioSynth::Tone("CurveSqueal", 2400, 1.5f, 0.15f), 0.2f, 0.5f),  // 6 curve
       AudioSynth::Envelope(AudioSynth::Mix("Horn", {AudioSynth::Tone("h1", 311, 1.2f, 0.3f),
                                                     AudioSynth::Tone("h2", 370, 1.2f, 0.3f)}),
-                           0.05f, 0.2f),                                                   // 7 horn
-      AudioSynth::Envelope(AudioSynth::Noise("AirBrake", 0.8f, 0.3f, 9), 0.0f, 0.7f),   // 8 brake kind
+                           0.05f, 0.2f),                                                  // 7 horn
+      AudioSynth::Envelope(AudioSynth::Noise("AirBrake", 0.8f, 0.3f, 9), 0.0f, 0.7f),     // 8 brake kind
       AudioSynth::Envelope(AudioSynth::Noise("SuddenBrake", 0.6f, 0.3f, 5), 0.0f, 0.5f),  // 9 sudden brake
       AudioSynth::Envelope(AudioSynth::Mix("Crash", {AudioSynth::Noise("c1", 1.5f, 0.6f, 11),
                                                      AudioSynth::Tone("c2", 45, 1.5f, 0.5f, W::Square)}),
@@ -85,7 +86,8 @@ void BuildTrain(GameObject& root) {
     e->PathSets.push_back(paths);
   }
   e->Paths = {nullptr, nullptr};
-  for (int s = 0; s < 4; ++s) e->Seats.push_back(Child(lg, "Seat" + std::to_string(s), {0, 0, -3.0f + 2.0f * s}));
+  for (int s = 0; s < 4; ++s)
+    e->Seats.push_back(Child(lg, "Seat" + std::to_string(s), {0, 0, -3.0f + 2.0f * s}));
   e->Lookobj = Child(lg, "Lookobj", {0, 1, 12});
   e->Lookobj1 = Child(lg, "Lookobj1", {0, 1, -12});
   e->Campoint = Child(lg, "Campoint", {0, 6, -18});
@@ -150,9 +152,10 @@ void BuildTrain(GameObject& root) {
 
   // Sounds: nine sources, eleven clips.
   e->_Allsounds = MakeTrainSounds();
-  Ref<AudioSource>* sources[] = {&e->_Enginsoundsource,    &e->_Bhogiesoundsource,     &e->_EngineIdlesoundsource,
-                                 &e->_Breaksoundsource,    &e->_Breaksoundtypesource,  &e->_HornSoundsource,
-                                 &e->_TrainTurnsoundsource, &e->_Suddenbrakesoundsource, &e->_Crashsoundsource};
+  Ref<AudioSource>* sources[] = {
+      &e->_Enginsoundsource,     &e->_Bhogiesoundsource,      &e->_EngineIdlesoundsource,
+      &e->_Breaksoundsource,     &e->_Breaksoundtypesource,   &e->_HornSoundsource,
+      &e->_TrainTurnsoundsource, &e->_Suddenbrakesoundsource, &e->_Crashsoundsource};
   for (auto* s : sources) {
     auto* src = root.AddComponent<AudioSource>();
     src->SetPlayOnAwake(false);

@@ -1,6 +1,7 @@
+#include "content/Content.h"
+
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
 #include "content/TestLevel.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"

@@ -39,7 +39,8 @@ void Controlsdrag::OnEnable() {
   // Show the throttle that the cab lever or a reset left while the slider was hidden.
   if (Ishorizontal || !Button || Vector3::Approximately(Initialpos, Vector3::Zero())) return;
   Vector3 p = Button->transform()->position();
-  Button->transform()->SetPosition({Verticalxvalue, Mathf::Clamp(Dragvalue + Initialpos.y, kKnobMin, kKnobMax), p.z});
+  Button->transform()->SetPosition(
+      {Verticalxvalue, Mathf::Clamp(Dragvalue + Initialpos.y, kKnobMin, kKnobMax), p.z});
 }
 
 void Controlsdrag::Start() {
@@ -117,7 +118,8 @@ void Controlsdrag::TrackKnob() {
   Diff = x - Pos1;
   Transform* knob = Button->transform();
   Vector3 p = knob->position();
-  p.x = Mathf::Clamp(Diff + Horizontalxvlaue, Horizontalxvlaue - kTrackTravel, Horizontalxvlaue + kTrackTravel);
+  p.x =
+      Mathf::Clamp(Diff + Horizontalxvlaue, Horizontalxvlaue - kTrackTravel, Horizontalxvlaue + kTrackTravel);
   knob->SetPosition(p);
   Engine* e = engine();
   if (p.x < Horizontalxvlaue - kTrackRequest && e) e->TurnLeft();

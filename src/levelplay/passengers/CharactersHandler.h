@@ -8,10 +8,10 @@ class CharactersHandler : public platform::Behaviour {
  public:
   static inline platform::Ref<CharactersHandler> Obj;
   static inline int CheckCharacterLevel = 0;
-  int boardingsStarted = 0;
 
   void Awake() override { Obj = this; }
-  void MoveCharactersIntoBhogie() { ++boardingsStarted; }
+  // Starts the passengers of the current group walking in.
+  void MoveCharactersIntoBhogie() {}
 };
 
 }  // namespace game

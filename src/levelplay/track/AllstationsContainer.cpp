@@ -70,7 +70,8 @@ void AllstationsContainer::Awake() {
       if (auto* st = fp->GetComponent<CheckStation>(); st && st->Finderobj) st->Finderobj->SetActive(true);
   } else {
     for (auto& m : _Allmiddlestations) {
-      if (!m || common::NameAfterPrefix(m->name(), common::kMiddleStopPrefix) != TargetSubStationName) continue;
+      if (!m || common::NameAfterPrefix(m->name(), common::kMiddleStopPrefix) != TargetSubStationName)
+        continue;
       if (auto* st = m->GetComponent<CheckStation>(); st && st->Finderobj) st->Finderobj->SetActive(true);
     }
   }

@@ -65,7 +65,8 @@ void Engine::Start() {
   }
   Applyspeed = 0;
   Isreverse = false;
-  if (GameObject* start = MainEnginepositionobject.get(); start && !_Enginebodies.empty() && _Enginebodies[0]) {
+  if (GameObject* start = MainEnginepositionobject.get();
+      start && !_Enginebodies.empty() && _Enginebodies[0]) {
     _Enginebodies[0]->transform()->SetPositionAndRotation(start->transform()->position(),
                                                           start->transform()->rotation());
   }
@@ -129,7 +130,8 @@ void Engine::MoveMainEngine(float dt) {
     Enginepos.z = -60.0f;
     t->SetLocalPosition(Enginepos);
   }
-  if (MainEngineJoint && Jointpos) MainEngineJoint->transform()->SetPosition(Jointpos->transform()->position());
+  if (MainEngineJoint && Jointpos)
+    MainEngineJoint->transform()->SetPosition(Jointpos->transform()->position());
   Enginespeed = loco->velocity().Magnitude();
   if (!(Enginespeed < 0.25f * Maxspeed)) {
     loco->SetDrag(loco->drag() + 1);
@@ -264,7 +266,8 @@ void Engine::SetIsKinematicFalse() {
 }
 
 void Engine::Checksavepoint() {
-  auto store = [](const std::vector<Ref<Rigidbody>>& list, std::vector<Vector3>& pos, std::vector<Vector3>& rot) {
+  auto store = [](const std::vector<Ref<Rigidbody>>& list, std::vector<Vector3>& pos,
+                  std::vector<Vector3>& rot) {
     pos.resize(list.size());
     rot.resize(list.size());
     for (size_t i = 0; i < list.size(); ++i) {

@@ -51,8 +51,8 @@ class Engine : public platform::Behaviour {
   std::vector<platform::Ref<platform::Animator>> _Allanimators;
   platform::Ref<platform::Animator> Dooranimator;
   platform::Ref<platform::AudioSource> _Enginsoundsource, _Bhogiesoundsource, _EngineIdlesoundsource,
-      _Breaksoundsource, _Breaksoundtypesource, _HornSoundsource, _TrainTurnsoundsource, _Suddenbrakesoundsource,
-      _Crashsoundsource;
+      _Breaksoundsource, _Breaksoundtypesource, _HornSoundsource, _TrainTurnsoundsource,
+      _Suddenbrakesoundsource, _Crashsoundsource;
   std::vector<std::shared_ptr<platform::AudioClip>> _Allsounds;
   platform::Vector3 Direction;
   int Dragvaluefactor = 70;

@@ -46,13 +46,15 @@ void Levelselction::Initializedata() {
     platform::Log::Info("Str :: " + KeyValue::GetString(ProfileKeys::Totallevelsunlocked));
   }
   const std::string zeros(common::kLevelStringLength, '0');
-  if (!KeyValue::HasKey(ProfileKeys::Totallevelsplayed)) KeyValue::SetString(ProfileKeys::Totallevelsplayed, zeros);
+  if (!KeyValue::HasKey(ProfileKeys::Totallevelsplayed))
+    KeyValue::SetString(ProfileKeys::Totallevelsplayed, zeros);
   if (!KeyValue::HasKey(ProfileKeys::Levelsstarsunlocked))
     KeyValue::SetString(ProfileKeys::Levelsstarsunlocked, zeros);
-  if (!KeyValue::HasKey(ProfileKeys::AlltrainsStatus)) KeyValue::SetString(ProfileKeys::AlltrainsStatus, "1000000000");
+  if (!KeyValue::HasKey(ProfileKeys::AlltrainsStatus))
+    KeyValue::SetString(ProfileKeys::AlltrainsStatus, "1000000000");
   if (!KeyValue::HasKey(ProfileKeys::TotalCash)) KeyValue::SetInt(ProfileKeys::TotalCash, 1000);
-  for (const std::string* key : {&ProfileKeys::Tutorialcheck, &ProfileKeys::Leveltutorialcheck,
-                                 &ProfileKeys::Handanimshown})
+  for (const std::string* key :
+       {&ProfileKeys::Tutorialcheck, &ProfileKeys::Leveltutorialcheck, &ProfileKeys::Handanimshown})
     if (!KeyValue::HasKey(*key)) KeyValue::SetString(*key, common::kFalse);
   SetLevelStatus(1);
 }
@@ -62,7 +64,9 @@ int Levelselction::GetLevelStatus(int LevelNumber) {
   return (c != '\0' && c != '0') ? 1 : 0;
 }
 
-void Levelselction::SetLevelStatus(int LevelNumber) { WriteChar(ProfileKeys::Totallevelsunlocked, LevelNumber, '1'); }
+void Levelselction::SetLevelStatus(int LevelNumber) {
+  WriteChar(ProfileKeys::Totallevelsunlocked, LevelNumber, '1');
+}
 
 int Levelselction::GetLevelStarstatus(int LevelNumber) {
   char c = CharOf(ProfileKeys::Levelsstarsunlocked, LevelNumber);
@@ -71,7 +75,8 @@ int Levelselction::GetLevelStarstatus(int LevelNumber) {
 
 void Levelselction::SetLevelStarsStatus(int LevelNumber, int starscollected) {
   if (starscollected < 0 || starscollected > 9) {
-    platform::Log::Warning("profile: star count " + std::to_string(starscollected) + " is not one digit; unchanged");
+    platform::Log::Warning("profile: star count " + std::to_string(starscollected) +
+                           " is not one digit; unchanged");
     return;
   }
   WriteChar(ProfileKeys::Levelsstarsunlocked, LevelNumber, static_cast<char>('0' + starscollected));

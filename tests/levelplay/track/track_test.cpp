@@ -9,6 +9,7 @@
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
 #include "levelplay/track/CheckStation.h"
+#include "levelplay/track/CheckTrigger.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform;
@@ -94,7 +95,8 @@ class RouteTest : public ::testing::Test {
     data->StationTimervalues = {100, 200, 300};
     data->StationRotationValues.assign(100, 0.0f);
     for (int i = 0; i < 100; ++i) data->StationRotationValues[i] = static_cast<float>(i);
-    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR", "KERALA", "ASSAM", "GOA", "ODISHA"};
+    data->DestinationStationName = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",
+                                    "KERALA", "ASSAM",   "GOA",     "ODISHA"};
   }
   void TearDown() override { SetUp(); }
 
@@ -127,7 +129,9 @@ class RouteTest : public ::testing::Test {
     c->Peopleobj = GameObject::Create("People");
     return c;
   }
-  static bool Marker(GameObject* holder) { return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf(); }
+  static bool Marker(GameObject* holder) {
+    return holder->GetComponent<game::CheckStation>()->Finderobj->activeSelf();
+  }
 
   Runtime rt;
   std::shared_ptr<game::GameConfigure> data = std::make_shared<game::GameConfigure>();
@@ -223,6 +227,41 @@ TEST_F(RouteTest, StartMovesTheRigShowsHelpAndAnnouncementsMute) {
   EXPECT_TRUE(a2->mute());
   c->Allstaionsanouncementsstatus(false);
   EXPECT_FALSE(a1->mute());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TriggerDispatchTest, JunctionHeldWhileInsideAndGroupsApplyOnlyAgainstTheirHeading) {
+  Runtime rt;
+  auto t = fixtures::MakeTrain();
+  auto* dispatch = t.bodies[0]->gameObject()->AddComponent<game::CheckTrigger>();
+  auto junction = MakeJunction(CheckJunction::Direction::Right);
+  GameObject* g = GameObject::Create("Group");
+  g->set_tag("SetorReset");
+  auto* group_box = g->AddComponent<BoxCollider>();
+  auto* group = g->AddComponent<SetTrackStatus>();
+  group->CheckJunctionstatusObjs = {junction.j};
+  Steps(rt, 1);
+  t.bodies[0]->SetIsKinematic(true);
+  t.bodies[0]->transform()->SetRotation(Quaternion::Identity());
+  dispatch->OnTriggerEnter(junction.own);
+  EXPECT_EQ(t.engine->CheckTriggerObj.get(), junction.j->gameObject());
+  dispatch->OnTriggerExit(junction.own);
+  EXPECT_FALSE(t.engine->CheckTriggerObj);
+  // Aligned with the locomotive: no effect. Turned against it (170 < d <= 271): applied.
+  struct Case {
+    float yaw;
+    bool applies;
+  };
+  for (Case c : {Case{0, false}, Case{169.5f, false}, Case{170.5f, true}, Case{180, true}, Case{270.5f, true},
+                 Case{271.5f, false}}) {
+    junction.j->ResetJunctionNow();
+    g->transform()->SetEulerAngles({0, c.yaw, 0});
+    dispatch->OnTriggerEnter(group_box);
+    EXPECT_EQ(junction.j->isSwitched(), c.applies) << c.yaw;
+  }
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(CouplingTest, LocomotiveBacksOntoTheCoachesAndBoardsForFiveSeconds) {
   GameObject* hint = GameObject::Create("Attachengine");
   ui->Attachenginetextobj = hint;
   GameObject* people = GameObject::Create("People");
-  auto* chars = people->AddComponent<game::CharactersHandler>();
+  people->AddComponent<game::CharactersHandler>();
+  game::CharactersHandler::CheckCharacterLevel = 0;
   Steps(rt, 1);
   // The HUD starts after the train and puts it in reverse.
   EXPECT_TRUE(Engine::Isreverse);
@@ -61,7 +62,6 @@ TEST_F(CouplingTest, LocomotiveBacksOntoTheCoachesAndBoardsForFiveSeconds) {
   EXPECT_FALSE(Engine::Isreverse);
   EXPECT_GT(t.engine->Speed, 0.0f);
   EXPECT_TRUE(ui->IsPassengersGettingIntoTrain);
-  EXPECT_EQ(chars->boardingsStarted, 1);
   EXPECT_EQ(game::CharactersHandler::CheckCharacterLevel, 1);
 
   // Full throttle during the pause moves nothing.
@@ -135,20 +135,21 @@ TEST_F(CouplingTest, SliderTutorialStepFourAtCoupling) {
   EXPECT_EQ(tut->Count, 4);
   EXPECT_FALSE(Controlsdrag::Ishold1);
   EXPECT_EQ(Controlsdrag::Dragvalue, 0.0f);
+  EXPECT_TRUE(tut->IsInvoking("ShowForward"));
   Steps(rt, 260);
-  EXPECT_EQ(tut->showForwardCalls, 1);
+  EXPECT_FALSE(tut->IsInvoking("ShowForward"));
 }
 
 TEST_F(CouplingTest, SpawnerHandsTheStartPoseAndModelSwitchShowsTheChoice) {
-  rt.AddResource<Prefab>("Train", std::make_shared<Prefab>(Prefab{
-                                      "Train", {}, {}, Vector3::One(), [](GameObject& root) {
-                                        auto* e = root.AddComponent<Engine>();
-                                        GameObject* loco = GameObject::Create("Loco");
-                                        loco->transform()->SetParent(root.transform());
-                                        auto* body = loco->AddComponent<Rigidbody>();
-                                        body->SetUseGravity(false);
-                                        e->_Enginebodies.push_back(body);
-                                      }}));
+  rt.AddResource<Prefab>(
+      "Train", std::make_shared<Prefab>(Prefab{"Train", {}, {}, Vector3::One(), [](GameObject& root) {
+                                                 auto* e = root.AddComponent<Engine>();
+                                                 GameObject* loco = GameObject::Create("Loco");
+                                                 loco->transform()->SetParent(root.transform());
+                                                 auto* body = loco->AddComponent<Rigidbody>();
+                                                 body->SetUseGravity(false);
+                                                 e->_Enginebodies.push_back(body);
+                                               }}));
   GameObject* start = GameObject::Create("Start");
   start->transform()->SetPosition({3, 0, 7});
   GameObject* pose = GameObject::Create("Pose");

@@ -102,8 +102,8 @@ TEST_F(EngineTest, LocomotiveAloneIsHeldAtTheBackstop) {
   t.bodies[0]->SetVelocity({0, 0, -1});
   t.bodies[0]->SetDrag(0);
   Steps(rt, 1);
-  EXPECT_NEAR(t.bodies[0]->transform()->localPosition().z, -60.0f - 0.02f * t.bodies[0]->velocity().Magnitude(),
-              1e-3f);
+  EXPECT_NEAR(t.bodies[0]->transform()->localPosition().z,
+              -60.0f - 0.02f * t.bodies[0]->velocity().Magnitude(), 1e-3f);
   EXPECT_FLOAT_EQ(t.engine->Enginepos.z, -60.0f);
   // The link rides on the locomotive's anchor (placed before this step's move).
   EXPECT_NEAR(t.link->transform()->position().z, t.engine->Jointpos->transform()->position().z, 0.05f);
@@ -321,6 +321,26 @@ TEST_F(EngineTest, CrashFreezesHingedPartsAndShowsTheEffect) {
   EXPECT_EQ(t.engine->_Crashsoundsource->clip()->name(), "clip10");
   EXPECT_TRUE(rb->isKinematic());
   EXPECT_TRUE(fx->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineCabTest, InteriorFollowsItsAnchorQuantisedToTenths) {
+  Runtime rt;
+  auto t = fixtures::MakeTrain();
+  GameObject* interior = GameObject::Create("Interior");
+  GameObject* anchor = GameObject::Create("Anchor");
+  anchor->transform()->SetPosition({1.3f, 0, 3.3f});
+  t.engine->InteriorObject = interior;
+  t.engine->Interiorobjpos = anchor;
+  Steps(rt, 1);  // k = 10 * 0.02: 0.26 -> 0.2, 0.66 -> 0.6
+  Vector3 p = interior->transform()->position();
+  EXPECT_NEAR(p.x, 0.2f, 1e-5f);
+  EXPECT_NEAR(p.z, 0.6f, 1e-5f);
+  Steps(rt, 1);  // 0.2 + 1.1 * 0.2 = 0.42 -> 0.4
+  EXPECT_NEAR(interior->transform()->position().x, 0.4f, 1e-5f);
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_F(ProfileTest, ShortOrForeignStringsReadClosedAndArePaddedOnWrite) {
     int stars;
   };
   const Case cases[] = {
-      {"", 1, 0, 0},       {"1", 2, 0, 0},     {"11", 50, 0, 0},  {"1x3", 2, 1, 0},
-      {"1x3", 3, 1, 3},    {"1x3", 101, 0, 0}, {"1x3", 0, 0, 0},  {"1x3", -4, 0, 0},
+      {"", 1, 0, 0},    {"1", 2, 0, 0},     {"11", 50, 0, 0}, {"1x3", 2, 1, 0},
+      {"1x3", 3, 1, 3}, {"1x3", 101, 0, 0}, {"1x3", 0, 0, 0}, {"1x3", -4, 0, 0},
   };
   for (const Case& c : cases) {
     PlayerPrefs::SetString(Upgradepage::Totallevelsunlocked, c.stored);
