@@ -2,6 +2,7 @@
 
 #include "content/Level1.h"
 #include "content/TestLevel.h"
+#include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
@@ -11,6 +12,7 @@ namespace content {
 void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
+  AddTestLevelPlayResources(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/Builders.h"
+#include "content/TestLevelPlay.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -183,6 +184,8 @@ void BuildTestLevel() {
   boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 2, 10});
   boarding->AddComponent<TextMesh>()->SetText("PASSENGERS ARE BOARDING");
   ui->_passengerstext = boarding;
+
+  AddTestLevelPlay();
 
   // The spawner, last: the train is made while the scene is being created, before any start.
   GameObject* spawn_at = GameObject::Create("Instancepos");

@@ -56,7 +56,7 @@ void EnableCamera(Camera* c, bool on) {
 }
 void EnableListener(const Ref<GameObject>& g, bool on) {
   if (GameObject* o = g.get())
-    if (auto* l = o->GetComponent<AudioListener>()) l->SetEnabled(on);
+    if (auto* l = o->GetComponentInChildren<AudioListener>(true)) l->SetEnabled(on);
 }
 AudioSource* PageSound(const Ref<GameObject>& page) {
   return page ? page->GetComponent<AudioSource>() : nullptr;
@@ -106,7 +106,8 @@ void UIcontrols::Start() {
   if (Camfollow* rig = Camfollow::Obj.get()) {
     _Camfollow = rig;
     Maincam = rig->gameObject();
-    if (auto* cam = rig->gameObject()->GetComponent<Camera>()) Maincameracomponent = cam;
+    // The rig's camera may sit on the rig or on a child of it.
+    if (auto* cam = rig->gameObject()->GetComponentInChildren<Camera>()) Maincameracomponent = cam;
   }
   Show(_Fillamount, false);
   Show(_GotoNextStationobj, false);

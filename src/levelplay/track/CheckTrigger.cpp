@@ -55,7 +55,7 @@ CheckStation* ParentStation(GameObject& stop) {
 
 void EnableListener(UIcontrols* ui) {
   if (!ui || !ui->Maincam) return;
-  if (auto* l = ui->Maincam->GetComponent<AudioListener>()) l->SetEnabled(true);
+  if (auto* l = ui->Maincam->GetComponentInChildren<AudioListener>(true)) l->SetEnabled(true);
 }
 
 // Parks the camera rig at a pose of the train and stops it following.
@@ -87,9 +87,9 @@ void CheckTrigger::Start() {
   IsCrashed = false;
 }
 
-bool CheckTrigger::HeadingTest(const GameObject& trigger) {
+bool CheckTrigger::HeadingTest(const Transform* trigger) {
   trainangles = transform()->eulerAngles();
-  colangles = trigger.transform()->eulerAngles();
+  colangles = trigger->eulerAngles();
   temp = std::fabs(trainangles.y - colangles.y);
   return temp > 170.0f && temp <= 271.0f;
 }
@@ -148,11 +148,11 @@ void CheckTrigger::Dispatch(GameObject& t) {
   if (t.CompareTag("FinishTrigger")) CountedPass(t);
   if (t.CompareTag("Obstacle") && !IsCrashed) Crash(false);
   if (t.CompareTag("Turntrigger")) engine->CheckTriggerObj = &t;
-  if (t.CompareTag("SetorReset") && HeadingTest(t)) {
+  if (t.CompareTag("SetorReset") && HeadingTest(t.transform())) {
     if (auto* group = t.GetComponent<SetTrackStatus>()) group->CheckTracksStatusNow();
   }
   if (t.CompareTag("Savepoint")) {
-    if (HeadingTest(t)) engine->Checksavepoint();
+    if (HeadingTest(t.transform())) engine->Checksavepoint();
     if (ui && Contains(name, "SavepointTrain")) {
       Show(ui->Trainjunctionindication, true);
       Show(ui->Trackjunctionindication, false);
@@ -162,7 +162,7 @@ void CheckTrigger::Dispatch(GameObject& t) {
       Show(ui->Trainjunctionindication, false);
     }
   }
-  if (t.CompareTag("StationReach") && HeadingTest(t) && ui) Show(ui->Stationreachindication, true);
+  if (t.CompareTag("StationReach") && HeadingTest(t.transform()) && ui) Show(ui->Stationreachindication, true);
   if (t.CompareTag("AIStartTrigger")) {
     Transform* parent = t.transform()->parent();
     AItrain* ai = parent ? parent->gameObject()->GetComponent<AItrain>() : nullptr;

@@ -55,7 +55,7 @@ class CheckTrigger : public platform::Behaviour {
   void CheckForCrash();
 
   // Whether `trigger` faces against the locomotive (yaw difference in (170, 271]).
-  bool HeadingTest(const platform::GameObject& trigger);
+  bool HeadingTest(const platform::Transform* trigger);
 
  private:
   void Dispatch(platform::GameObject& trigger);

@@ -1,0 +1,254 @@
+#include "content/TestLevelPlay.h"
+
+#include <memory>
+
+#include "content/Builders.h"
+#include "content/TestLevel.h"
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/hud/Resumepage.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/world/RemoveObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Prefab.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+
+namespace content {
+using namespace platform;
+using P = TestLevelPlayLayout;
+
+namespace {
+
+GameObject* Volume(const std::string& name, const std::string& tag, const Vector3& at, float yaw = 0,
+                   GameObject* parent = nullptr) {
+  GameObject* g = parent ? Child(parent, name) : GameObject::Create(name);
+  g->set_tag(tag);
+  g->transform()->SetPosition(at);
+  g->transform()->SetEulerAngles({0, yaw, 0});
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize({12, 6, 2});
+  return g;
+}
+GameObject* OnLine(const std::string& name, const std::string& tag, float z, float yaw = 0, GameObject* parent = nullptr) {
+  return Volume(name, tag, {0, 1.5f, z}, yaw, parent);
+}
+
+// HUD objects are placed relative to the HUD camera's axis, in its plane at z = 0.
+Vector3 Hud(float x, float y) { return {TestLevelLayout::kHudCamera.x + x, y, 0}; }
+
+GameObject* Button(GameObject* parent, const std::string& name, float x, float y) {
+  GameObject* g = Child(parent, name);
+  g->transform()->SetPosition(Hud(x, y));
+  g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
+  BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
+  return g;
+}
+TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y, const std::string& text = "") {
+  GameObject* g = Child(parent, name);
+  g->transform()->SetPosition(Hud(x, y));
+  auto* t = g->AddComponent<TextMesh>();
+  t->SetText(text);
+  t->SetAnchor(TextAnchor::MiddleCenter);
+  t->SetCharacterSize(0.1f);
+  return t;
+}
+GameObject* Page(GameObject* hud, const std::string& name) {
+  GameObject* p = Child(hud, name);
+  p->SetActive(false);
+  return p;
+}
+RectTransform* RectOf(GameObject* g) {
+  auto* r = g->GetComponent<RectTransform>();
+  return r ? r : g->AddComponent<RectTransform>();
+}
+platform::Text* UiText(GameObject* parent, const std::string& name, Vector2 at) {
+  GameObject* g = Child(parent, name);
+  RectOf(g)->SetSizeDelta({600, 60});
+  RectOf(g)->SetAnchoredPosition(at);
+  return g->AddComponent<platform::Text>();
+}
+
+// A main station off the level data's list: the stop point's parent carries the station component and
+// the station's standing train.
+GameObject* MainStop(game::AllstationsContainer* route, const std::string& name, float z) {
+  GameObject* st = GameObject::Create("Finish_" + name);
+  st->transform()->SetPosition({0, 0, z});
+  auto* cs = st->AddComponent<game::CheckStation>();
+  GameObject* stop = Volume("Finish_" + name, "FinishStation", {0, 1.5f, z}, 0, st);
+  stop->GetComponent<BoxCollider>()->SetSize({8, 6, 30});
+  cs->Colliderobj = stop;
+  cs->TrainObj = Child(st, name + "Train", {-8, 0, 0});
+  BoxLook(cs->TrainObj.get(), {3, 4, 30}, {0.6f, 0.2f, 0.2f, 1});
+  cs->Finderobj = Child(st, "Target", {0, 6, 0});
+  cs->Finderobj->SetActive(false);
+  route->_AllstationFinishpoints.push_back(st);
+  return st;
+}
+
+void Track(game::AllstationsContainer* route) {
+  OnLine("Hills", "ThemePiece", P::kHillsZ);
+  OnLine("Lakes", "ThemePiece", P::kLakesZ);
+  OnLine("Desert", "ThemePiece", P::kDesertZ);
+  OnLine("SavepointTrain1", "Savepoint", P::kSavepointZ, 180);
+  OnLine("SavepointJunction1", "Savepoint", P::kJunctionSavepointZ, 180);
+  for (int i = 0; i < 2; ++i) {
+    GameObject* piece = GameObject::Create("CounterPiece" + std::to_string(i + 1));
+    piece->AddComponent<game::RemoveObject>();
+    OnLine("Counter" + std::to_string(i + 1), "FinishTrigger", P::kCounterZ[i], 0, piece);
+  }
+  OnLine("StationReach", "StationReach", P::kStationReachZ, 180);
+  MainStop(route, "GOA", P::kGoaZ);
+  Volume("Cow", "Obstacle", P::kObstacle, 25);
+}
+
+void Hud(game::UIcontrols* ui, GameObject* hud_root) {
+  // The HUD's own objects hang under one parent that the controller sets back to its place at start.
+  GameObject* hud = Child(hud_root, "HudItems");
+  ui->Parentobj = hud;
+  ui->LevelTarget.assign(90, P::kNoCounterTarget);
+  ui->LevelTarget[P::kCounterLevel - 1] = P::kCounterPasses;
+
+  ui->Camerabtn = Button(hud, "Camview", -4, 3)->GetComponent<Collider>();
+  ui->Pausebtn = Button(hud, "Pause", -3, 3)->GetComponent<Collider>();
+  ui->Hornbtn = Button(hud, "Horn", -2, 3);
+  ui->Mapbutton = Button(hud, "Showmap", -1, 3);
+  // The direction button replaces the plain gear object.
+  if (GameObject* old = ui->Gearobj.get()) old->SetActive(false);
+  ui->Gearobj = Button(hud, "Reverse", 0, 3);
+  ui->Gearobj->AddComponent<SpriteRenderer>();
+  ui->Forwardspr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
+  ui->Forwardspr->name = "Forward";
+  ui->Reversespr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
+  ui->Reversespr->name = "Reverse";
+  Button(hud, "Diskbrake", 1, 3);
+  ui->Mapclosebtn = Button(hud, "Closemap", 2, 3);
+  Button(hud, "Zoomin", 3, 3);
+  Button(hud, "Zoomout", 4, 3);
+
+  ui->_Traindirection = Text3d(hud, "Direction", 0, 2.3f, "F");
+  ui->TimerText = Text3d(hud, "Timer", 4, 4.4f);
+  ui->Decideyourwaytext = Text3d(hud, "Decideyourway", 0, 1.6f, "DECIDE YOUR WAY")->gameObject();
+  ui->Decideyourwaytext->SetActive(false);
+  ui->_Fillamount = Text3d(hud, "Fillamount", -4, 2, "0");
+  ui->_GotoNextStationobj = Text3d(hud, "GotoNextStation", 0, 0.5f);
+  ui->_TargetReachedobj = Text3d(hud, "TargetReached", 0, 0.5f);
+  ui->_MissionSkipped = Text3d(hud, "MissionSkipped", 0, 0.5f, "STATION MISSED");
+  GameObject* bar = Child(hud, "Fillbar");
+  bar->transform()->SetPosition(Hud(-4, 1.5f));
+  bar->transform()->SetLocalScale({1, 0.2f, 1});
+  BoxLook(bar, {1, 1, 0.1f}, {0.1f, 0.9f, 0.2f, 1});
+  ui->Fillbar = bar->transform();
+  auto indicator = [&](const char* name, float y) {
+    GameObject* g = Child(hud, name);
+    g->transform()->SetPosition(Hud(-6, y));
+    BoxLook(g, {0.5f, 0.5f, 0.1f}, {1, 0.6f, 0, 1});
+    g->SetActive(false);
+    return g;
+  };
+  ui->Stationreachindication = indicator("Stationreachindication", 1);
+  ui->Trainjunctionindication = indicator("Trainjunctionindication", 0.3f);
+  ui->Trackjunctionindication = indicator("Trackjunctionindication", -0.4f);
+
+  ui->Pauseset = Page(hud, "Pauseset");
+  Button(ui->Pauseset.get(), "Resume", -2, 0);
+  Button(ui->Pauseset.get(), "PauseHome", 0, 0);
+  Button(ui->Pauseset.get(), "Retry", 2, 0);
+  ui->Loadingset = Page(hud, "Loadingset");
+  Text3d(ui->Loadingset.get(), "Loadingtext", 0, 0, "LOADING...");
+
+  ui->Levelcomplete = Page(hud, "Levelcomplete");
+  GameObject* lc = ui->Levelcomplete.get();
+  lc->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelcomplete", 22050, 1, 22050));
+  Button(lc, "Next", 0, -1.5f);
+  ui->NoofStopstext = Text3d(lc, "Stops", -3, 1);
+  ui->Totaltimetext = Text3d(lc, "Time", -1, 1);
+  ui->Noofpassengerstext = Text3d(lc, "People", 1, 1);
+  ui->Rewardtext = Text3d(lc, "Reward", 3, 1);
+  GameObject* lc_canvas = Child(lc, "LevelcompleteCanvas");
+  RectOf(lc_canvas);
+  lc_canvas->AddComponent<Canvas>();
+  ui->Totalstationtext = UiText(lc_canvas, "Totalstationtext", {-300, 100});
+  ui->Totaltimetravelledtext = UiText(lc_canvas, "Totaltimetravelledtext", {-100, 100});
+  ui->Totalpassengertravelledtext = UiText(lc_canvas, "Totalpassengertravelledtext", {100, 100});
+  ui->Totalrewardtext = UiText(lc_canvas, "Totalrewardtext", {300, 100});
+
+  ui->Levelfail = Page(hud, "Levelfail");
+  GameObject* lf = ui->Levelfail.get();
+  lf->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelfail", 22050, 1, 22050));
+  Text3d(lf, "Levelfailtext", 0, 1, "LEVEL FAILED");
+  Button(lf, "LevelfailRetry", -2, -1.5f);
+  Button(lf, "LevelfailHome", 2, -1.5f);
+
+  // The resume page is a canvas page; its watch-video button is bound to the page.
+  GameObject* resume = Child(hud, "Resumepage");
+  RectOf(resume);
+  auto* canvas = resume->AddComponent<Canvas>();
+  auto* scaler = resume->AddComponent<CanvasScaler>();
+  auto* raycaster = resume->AddComponent<GraphicRaycaster>();
+  auto* page = resume->AddComponent<game::Resumepage>();
+  page->_Thiscanvas = canvas;
+  page->_Thiscanvasscaler = scaler;
+  page->_Thisgraphicraycaster = raycaster;
+  ui->_Resumepagetitletext = UiText(resume, "Title", {0, 200});
+  GameObject* watch = Child(resume, "Watchvideo");
+  RectOf(watch)->SetSizeDelta({240, 100});
+  RectOf(watch)->SetAnchoredPosition({P::kResumeButtonScreen.x - 640, P::kResumeButtonScreen.y - 360});
+  watch->AddComponent<Image>();
+  auto* btn = watch->AddComponent<platform::Button>();
+  btn->onClick.AddPersistentCall(page, "Resumebuttonclicked");
+  UiText(watch, "Watchvideotext", {0, 0})->SetText("WATCH VIDEO TO CONTINUE");
+  page->Watchvideobtn = watch;
+  ui->Resumepage = resume;
+  resume->SetActive(false);
+}
+
+}  // namespace
+
+void AddTestLevelPlay() {
+  GameObject* hud = GameObject::Find("HUD");
+  GameObject* route_obj = GameObject::Find("AllstationsContainer");
+  if (!hud || !route_obj) return;
+  auto* ui = hud->GetComponent<game::UIcontrols>();
+  auto* route = route_obj->GetComponent<game::AllstationsContainer>();
+  if (!ui || !route) return;
+  Hud(ui, hud);
+  Track(route);
+  // The coupling prompt appears 2 s into the level.
+  if (GameObject* prompt = ui->Attachenginetextobj.get()) prompt->SetActive(false);
+  // The map looks down on the level from high above; the rig hands it to the HUD.
+  if (Camera* map = ui->Mapcamera.get()) {
+    map->transform()->SetParent(nullptr);
+    map->transform()->SetPosition({0, 3000, -5000});
+    map->transform()->SetEulerAngles({90, 0, 0});
+    map->SetOrthographicSize(5000);
+    if (GameObject* rig = GameObject::Find("CameraRig"))
+      if (auto* follow = rig->GetComponent<game::Camfollow>()) follow->Mapcamera = map;
+  }
+}
+
+void AddTestLevelPlayResources(Runtime& rt) {
+  const struct {
+    const char* name;
+    Vector3 at;
+  } pieces[] = {{"Hills", {60, 0, -60}}, {"Lakes", {-60, 0, 260}}};
+  for (const auto& p : pieces) {
+    auto prefab = std::make_shared<Prefab>();
+    prefab->name = p.name;
+    prefab->position = p.at;
+    prefab->build = [](GameObject& root) { BoxLook(&root, {20, 8, 40}, {0.3f, 0.6f, 0.3f, 1}); };
+    rt.AddResource<Prefab>(std::string("ThemePieces/") + p.name, prefab);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,39 @@
+#pragma once
+// What the test level holds for playing it to an end: the HUD's buttons, texts, indicators and pages in
+// front of its camera, the map camera's pose, and along the track scenery pieces, save points, a
+// station-reach marker, the main station GOA on the way to the intermediate station NAGPUR, a counter
+// stretch, and an obstacle on the branch.
+#include <string>
+
+#include "platform/core/Runtime.h"
+#include "platform/math/Vector.h"
+
+namespace content {
+
+struct TestLevelPlayLayout {
+  // Track positions (z on the main line).
+  static constexpr float kHillsZ = -96;  // a scenery trigger the locomotive stands in at the start
+  static constexpr float kLakesZ = 150;
+  static constexpr float kDesertZ = 160;  // a scenery trigger with no template
+  static constexpr float kSavepointZ = 0;
+  static constexpr float kJunctionSavepointZ = 60;
+  static constexpr float kCounterZ[2] = {180, 320};
+  static constexpr float kStationReachZ = 370;
+  static constexpr float kGoaZ = 400;
+  static constexpr float kNagpurZ = 700;
+  // On the branch, well past its curve.
+  static constexpr platform::Vector3 kObstacle{128.6f, 1.5f, 420.1f};
+  // HUD buttons, offsets from the HUD camera's axis in world units.
+  static constexpr platform::Vector3 kResumeButtonScreen{640, 110, 0};  // the watch-video button, pixels
+  // Passes needed on a counter level: level 3 is one, with two passes; the others never end by passes.
+  static constexpr int kCounterLevel = 3;
+  static constexpr int kCounterPasses = 2;
+  static constexpr int kNoCounterTarget = 1000;
+};
+
+// Adds the play content to the test level being built (after its HUD, rig and route exist).
+void AddTestLevelPlay();
+// The "ThemePieces/" templates the level's scenery triggers load.
+void AddTestLevelPlayResources(platform::Runtime& rt);
+
+}  // namespace content
