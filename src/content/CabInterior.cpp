@@ -15,10 +15,10 @@ using Kind = game::Controls3d::Directiontype;
 namespace {
 struct LeverSpec {
   Kind kind;
-  Vector3 at;        // grab collider centre, in the cab camera's frame
-  Vector3 grab;      // grab collider size: long along the drag
-  Vector3 rest;      // handle's local Euler angles
-  Vector3 handle;    // handle mesh size
+  Vector3 at;      // grab collider centre, in the cab camera's frame
+  Vector3 grab;    // grab collider size: long along the drag
+  Vector3 rest;    // handle's local Euler angles
+  Vector3 handle;  // handle mesh size
   Color color;
 };
 
@@ -64,14 +64,30 @@ void BuildCabInterior(game::Engine& e, GameObject& interior) {
   GameObject* console = Child(&interior, "Console", {0, 0.7f, -0.3f + CabLayout::kConsoleDepth});
   BoxLook(Child(console, "Desk", {0, -0.45f, 0.15f}), {1.8f, 0.05f, 0.5f}, {0.25f, 0.25f, 0.28f, 1});
   const LeverSpec levers[] = {
-      {Kind::Vertical, {-0.3f, 0.05f, 0}, {0.12f, 0.9f, 0.05f}, {CabLayout::kThrottleRest, 0, 0},
-       {0.04f, 0.25f, 0.04f}, {0.9f, 0.2f, 0.1f, 1}},
-      {Kind::Gear, {-0.1f, 0.05f, 0}, {0.12f, 0.9f, 0.05f}, {CabLayout::kGearRest, 0, 0}, {0.04f, 0.2f, 0.04f},
+      {Kind::Vertical,
+       {-0.3f, 0.05f, 0},
+       {0.12f, 0.9f, 0.05f},
+       {CabLayout::kThrottleRest, 0, 0},
+       {0.04f, 0.25f, 0.04f},
+       {0.9f, 0.2f, 0.1f, 1}},
+      {Kind::Gear,
+       {-0.1f, 0.05f, 0},
+       {0.12f, 0.9f, 0.05f},
+       {CabLayout::kGearRest, 0, 0},
+       {0.04f, 0.2f, 0.04f},
        {0.2f, 0.5f, 0.9f, 1}},
-      {Kind::RightorLeft, {0.45f, -0.33f, 0}, {0.7f, 0.12f, 0.05f}, {0, CabLayout::kTrackRest, 0},
-       {0.03f, 0.03f, 0.2f}, {0.9f, 0.8f, 0.1f, 1}},
-      {Kind::Horizontal, {0.5f, 0.2f, 0}, {0.7f, 0.12f, 0.05f}, {0, CabLayout::kHorizontalRest, 0},
-       {0.03f, 0.03f, 0.15f}, {0.6f, 0.6f, 0.6f, 1}},
+      {Kind::RightorLeft,
+       {0.45f, -0.33f, 0},
+       {0.7f, 0.12f, 0.05f},
+       {0, CabLayout::kTrackRest, 0},
+       {0.03f, 0.03f, 0.2f},
+       {0.9f, 0.8f, 0.1f, 1}},
+      {Kind::Horizontal,
+       {0.5f, 0.2f, 0},
+       {0.7f, 0.12f, 0.05f},
+       {0, CabLayout::kHorizontalRest, 0},
+       {0.03f, 0.03f, 0.15f},
+       {0.6f, 0.6f, 0.6f, 1}},
   };
   game::Controls3d* made[4] = {};
   for (int i = 0; i < 4; ++i) made[i] = Lever(console, look, cam, levers[i]);

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "content/Builders.h"
-#include "levelplay/cameras/Camfollow.h"
-#include "levelplay/cameras/MouseOrbitImproved.h"
+#include "content/CameraRig.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -13,7 +12,6 @@
 #include "levelplay/track/CheckJunction.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/CheckJoint.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -98,8 +96,8 @@ TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& worl
 }
 
 // A HUD button: a named box the HUD's pointer ray hits, with its caption.
-BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& offset, const std::string& caption,
-                    const Color& color) {
+BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& offset,
+                    const std::string& caption, const Color& color) {
   GameObject* b = Child(parent, name);
   b->transform()->SetPosition(L::kHudCamera + Vector3{offset.x, offset.y, 10});
   auto* box = b->AddComponent<BoxCollider>();
@@ -156,26 +154,9 @@ void BuildLevel1() {
   p = along(L::kHelpFinishFinalAt, yaw);
   Trigger("HelpFinishTriggerFinal", "Untagged", p, yaw, {8, 6, 4}, help);
 
-  // Camera rig: the main camera with its listener, the chase and orbit views, and the map camera.
-  GameObject* rig = GameObject::Create("CameraRig");
-  rig->set_tag("MainCamera");
-  rig->transform()->SetPosition({0, 12, L::kTrainZ - 30});
-  rig->transform()->SetEulerAngles({15, 0, 0});
-  auto* main_camera = rig->AddComponent<Camera>();
-  main_camera->SetFarClipPlane(3000);
-  rig->AddComponent<AudioListener>();
-  auto* follow = rig->AddComponent<game::Camfollow>();
-  auto* orbit = rig->AddComponent<game::MouseOrbitImproved>();
-  orbit->_Camfollow = follow;
-  GameObject* map_cam = GameObject::Create("MapCamera");
-  map_cam->transform()->SetPosition({0, 3000, 300});
-  map_cam->transform()->SetEulerAngles({90, 0, 0});
-  auto* map = map_cam->AddComponent<Camera>();
-  map->SetOrthographic(true);
-  map->SetOrthographicSize(5000);
-  map->SetFarClipPlane(6000);
-  map->SetDepth(20);
-  follow->Mapcamera = map;
+  // Camera rig, behind the waiting train; the map shows the whole run.
+  GameObject* rig = BuildCameraRig({0, 12, L::kTrainZ - 30}, {15, 0, 0}, {100, 0, 400}, 5000);
+  auto* main_camera = rig->GetComponent<Camera>();
 
   // Stations: PUNJAB where the train waits, BIHAR at the end of the branch.
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
@@ -201,7 +182,8 @@ void BuildLevel1() {
   hud_cam->SetDepth(10);
   hud_cam->SetClearFlags(CameraClearFlags::Depth);
   GameObject* vset = Child(hud, "Verticalset");
-  BoxLook(Child(vset, "Bar", {L::kThrottleKnob.x - 5000, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
+  BoxLook(Child(vset, "Bar", {L::kThrottleKnob.x - 5000, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f},
+          {0.3f, 0.3f, 0.3f, 1});
   GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
   auto* throttle = vset->AddComponent<game::Controlsdrag>();
   throttle->Button = vknob;
@@ -234,12 +216,13 @@ void BuildLevel1() {
   ui->Gearobj = gear;
   ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.08f);
   ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.06f);
-  ui->Attachenginetextobj =
-      Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10}, "BACK THE ENGINE ONTO THE COACHES")
-          ->gameObject();
+  ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10},
+                                  "BACK THE ENGINE ONTO THE COACHES")
+                                ->gameObject();
   ui->Attachenginetextobj->SetActive(false);
   ui->_passengerstext =
-      Label(hud, "Passengerstext", L::kHudCamera + Vector3{-3, 3.2f, 10}, "PASSENGERS ARE BOARDING")->gameObject();
+      Label(hud, "Passengerstext", L::kHudCamera + Vector3{-3, 3.2f, 10}, "PASSENGERS ARE BOARDING")
+          ->gameObject();
 
   // The pages: pause, level complete, level failed, resume and loading.
   auto page = [&](const std::string& name, const std::string& title) {
@@ -272,7 +255,8 @@ void BuildLevel1() {
   tut->Verticalcontrol = ui->Accelcollider;
   tut->Gearcontrol = ui->Gearbutton;
   tut->_Controlsdragobj = throttle;
-  tut->Swipetochangecameratext = Hint(tut_obj, "Swipetochangecameratext", "SWIPE THE SCREEN TO TURN THE CAMERA");
+  tut->Swipetochangecameratext =
+      Hint(tut_obj, "Swipetochangecameratext", "SWIPE THE SCREEN TO TURN THE CAMERA");
   tut->Swipetochangecameratext->SetActive(true);
   tut->Reversenow = Hint(tut_obj, "Reversenow", "TAP DIRECTION TO GO IN REVERSE");
   tut->Reversaccelaratetext = Hint(tut_obj, "Reversaccelaratetext", "PUSH THE THROTTLE UP TO MOVE");

@@ -36,6 +36,7 @@ struct Level1Layout {
 void BuildLevel1();
 
 // A point at `distance` along a polyline, and the heading there in degrees.
-platform::Vector3 AlongPath(const std::vector<platform::Vector3>& points, float distance, float* heading = nullptr);
+platform::Vector3 AlongPath(const std::vector<platform::Vector3>& points, float distance,
+                            float* heading = nullptr);
 
 }  // namespace content

@@ -97,7 +97,8 @@ class Level1Player {
   void Throttle(float to_y) { Slide(throttle_, {0, to_y - throttle_->transform()->position().y, 0}); }
   // Pixels of pointer travel on a cab lever.
   void Lever(Controls3d* lever, Vector2 by) {
-    Vector3 s = engine()->InteriorCamera->GetComponent<Camera>()->WorldToScreenPoint(lever->transform()->position());
+    Vector3 s =
+        engine()->InteriorCamera->GetComponent<Camera>()->WorldToScreenPoint(lever->transform()->position());
     Stroke({s.x, s.y}, by, 15);
   }
   GameObject* trackKnob() const { return track_; }
