@@ -40,6 +40,12 @@ Vector3 AlongPath(const std::vector<Vector3>& pts, float distance, float* headin
 }
 
 namespace {
+float AlongLength(const std::vector<Vector3>& pts) {
+  float total = 0;
+  for (size_t i = 1; i < pts.size(); ++i) total += (pts[i] - pts[i - 1]).Magnitude();
+  return total;
+}
+
 RailTrack* Rail(const std::string& name, const RailPath& path) {
   GameObject* g = GameObject::Create(name);
   g->set_layer(game::Tyrecheck::kWheelLayer);
@@ -126,13 +132,24 @@ GameObject* Hint(GameObject* parent, const std::string& name, const std::string&
 void BuildLevel1() {
   Runtime& rt = Runtime::Current();
 
-  // Track: the main line to the junction, straight on beyond it, and the branch to the right to BIHAR.
+  // Track: the main line to the first junction, straight on beyond it, and the branch to the right; on the
+  // branch the second junction, straight on, or back to the left onto the line to BIHAR.
   Rail("MainLine", RailPath({0, 0, -300}, 0).Straight(L::kJunctionZ + 300));
   RailTrack* straight_on = Rail("MainLineOn", RailPath({0, 0, L::kJunctionZ}, 0).Straight(3000));
   RailPath branch_path({0, 0, L::kJunctionZ}, 0);
-  branch_path.Arc(L::kBranchRadius, L::kBranchDegrees).Straight(3000);
+  branch_path.Arc(L::kBranchRadius, L::kBranchDegrees);
+  branch_path.Straight(L::kJunction2At - AlongLength(branch_path.points()));
   RailTrack* branch = Rail("Branch", branch_path);
-  const auto& bp = branch_path.points();
+  // The second junction: straight on, or back to the left onto the line to BIHAR.
+  Vector3 j2 = branch_path.end();
+  RailTrack* branch_on = Rail("BranchOn", RailPath(j2, L::kBranchDegrees).Straight(3000));
+  RailPath left_path(j2, L::kBranchDegrees);
+  left_path.Arc(L::kBranchRadius, -L::kBranchDegrees).Straight(3000);
+  RailTrack* branch_left = Rail("BranchLeft", left_path);
+  // The route the tutorial takes, for placing things along it.
+  std::vector<Vector3> route_pts = branch_path.points();
+  route_pts.insert(route_pts.end(), left_path.points().begin() + 1, left_path.points().end());
+  const auto& bp = route_pts;
 
   float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
   GameObject* jt = Trigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
@@ -141,6 +158,15 @@ void BuildLevel1() {
   junction->Disablecollider = straight_on;
   junction->Enablecollider = branch;
   junction->_Directionref = game::CheckJunction::Direction::Right;
+
+  float j2_yaw = 0;
+  float len2 = L::kJunction2At - 2 - L::kJunction2TriggerFrom;
+  Vector3 j2_at = AlongPath(bp, L::kJunction2TriggerFrom + len2 / 2, &j2_yaw) + Vector3{0, 1.5f, 0};
+  GameObject* jt2 = Trigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
+  auto* junction2 = jt2->AddComponent<game::CheckJunction>();
+  junction2->Disablecollider = branch_on;
+  junction2->Enablecollider = branch_left;
+  junction2->_Directionref = game::CheckJunction::Direction::Left;
 
   // The tutorial triggers.
   const Color help{0.9f, 0.4f, 0.9f, 1};
@@ -158,7 +184,7 @@ void BuildLevel1() {
   GameObject* rig = BuildCameraRig({0, 12, L::kTrainZ - 30}, {15, 0, 0}, {100, 0, 400}, 5000);
   auto* main_camera = rig->GetComponent<Camera>();
 
-  // Stations: PUNJAB where the train waits, BIHAR at the end of the branch.
+  // Stations: PUNJAB where the train waits, BIHAR after the left turn.
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
   auto* route = route_obj->AddComponent<game::AllstationsContainer>();
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");

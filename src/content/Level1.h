@@ -18,9 +18,11 @@ struct Level1Layout {
   static constexpr float kHelpTurnZ = 165.0f;  // inside the junction trigger
   static constexpr float kBranchRadius = 200.0f;
   static constexpr float kBranchDegrees = 25.0f;  // to the right (+x)
-  // Distances along the branch from the junction.
+  // Distances along the route from the first junction: the branch, then the second junction's left turn.
   static constexpr float kHelpFinishAt = 150.0f;
-  static constexpr float kHelpTurn2At = 450.0f;
+  static constexpr float kJunction2At = 480.0f;
+  static constexpr float kJunction2TriggerFrom = 430.0f;
+  static constexpr float kHelpTurn2At = 445.0f;  // inside the second junction's trigger
   static constexpr float kHelpFinishFinalAt = 700.0f;
   static constexpr float kBiharStopAt = 720.0f;  // the train brakes to a stop within its zone
   // Hand-over indices of the level: start and destination stations.

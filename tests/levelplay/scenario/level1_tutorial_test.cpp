@@ -237,8 +237,11 @@ class Level1Tutorial : public ::testing::Test {
     // 3 -> 4 at "HelpTurnTrigger2"; 4 -> 5: the track lever to the left.
     ASSERT_TRUE(p.FramesUntil([&] { return p.cab()->Count == 4; }, 4000));
     EXPECT_TRUE(e->IsEngingIdle);
+    auto* junction = GameObject::Find("JunctionTrigger2")->GetComponent<game::CheckJunction>();
+    EXPECT_FALSE(junction->isSwitched());
     p.Lever(e->_Turnobj.get(), {-200, 0});
     EXPECT_EQ(p.cab()->Count, 5);
+    EXPECT_TRUE(junction->isSwitched());
     EXPECT_FALSE(e->IsEngingIdle);
 
     // 5 -> 6 at "HelpFinishTriggerFinal" in the cab view: paused, reward paid, level 2 open.
@@ -262,6 +265,9 @@ class Level1Tutorial : public ::testing::Test {
     auto* ui = game::UIcontrols::Obj.get();
     ASSERT_TRUE(p.FramesUntil([&] { return ui->Levelcomplete->activeSelf(); }, 1000));
     EXPECT_LT(p.loco()->velocity().Magnitude(), 0.01f);
+    EXPECT_LT(Vector3::Distance(p.loco()->transform()->position(),
+                                GameObject::Find("Finish_BIHAR")->transform()->position()),
+              20.0f);
   }
 
   Runtime rt;
