@@ -1,4 +1,4 @@
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 #include "levelplay/hud/Tutorial.h"
 #include "platform/core/Time.h"
 
@@ -190,6 +190,69 @@ TEST_F(HudTest, ACounterLevelIsWonOnItsLastPassWithoutDelay) {
   EXPECT_TRUE(engine()->IsEngingIdle);
   EXPECT_EQ(game::Levelselction::GetLevelStatus(4), 1);
   EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=3 score=500"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudTest, TheTutorialLevelHasNoPauseAndDoesNotStartInReverse) {
+  rt.RegisterScene("TutorialTest", 40, [] {
+    content::BuildTestLevel();
+    GameObject::Create("Tutorial")->AddComponent<game::Tutorial>();
+  });
+  game::UIcontrols::LevelNumber = 1;
+  rt.LoadSceneNow("Start");
+  Steps(1);
+  rt.LoadSceneNow("TutorialTest");
+  Steps(1);
+  EXPECT_FALSE(ui()->Pausebtn->enabled());
+  EXPECT_FALSE(game::Engine::Isreverse);
+  EXPECT_GT(engine()->Speed, 0.0f);
+  // The direction button still turns the train, and moves the tutorial on at its step.
+  auto* tut = game::Tutorial::Obj.get();
+  tut->Count = 1;
+  Tap("Reverse");
+  EXPECT_TRUE(game::Engine::Isreverse);
+  EXPECT_EQ(tut->Count, 2);
+  Tap("Reverse");
+  EXPECT_FALSE(game::Engine::Isreverse);
+  EXPECT_EQ(tut->Count, 2);
+}
+
+TEST_F(HudTest, ClosingTheMapInTheCabViewLeavesTheSlidersHidden) {
+  Play();
+  Tap("Camview");
+  ASSERT_EQ(rig()->Camview, 2);
+  Tap("Showmap");
+  EXPECT_TRUE(map()->enabled());
+  Tap("Closemap");
+  EXPECT_FALSE(map()->enabled());
+  EXPECT_FALSE(ui()->Verticalset->activeSelf());
+  EXPECT_FALSE(ui()->Maincameracomponent->enabled());
+  EXPECT_TRUE(Shown(ui()->Mapbutton));
+}
+
+TEST_F(HudTest, DesktopKeysCycleTheTrainChoiceAndToggleTheFirstTwoViews) {
+  Play();
+  game::UIcontrols::Engineselected = 4;
+  input().PushKeyDown(KeyCode::Space);
+  Steps(1);
+  EXPECT_EQ(game::UIcontrols::Engineselected, 5);
+  Steps(1);
+  EXPECT_EQ(game::UIcontrols::Engineselected, 1);  // every frame while held
+  input().PushKeyUp(KeyCode::Space);
+  Steps(2);
+  EXPECT_EQ(game::UIcontrols::Engineselected, 1);
+  input().PushKeyDown(KeyCode::LeftControl);
+  Steps(1);
+  EXPECT_EQ(rig()->Camview, 2);
+  input().PushKeyUp(KeyCode::LeftControl);
+  Steps(1);
+  input().PushKeyDown(KeyCode::LeftControl);
+  Steps(1);
+  EXPECT_EQ(rig()->Camview, 1);
+  game::UIcontrols::Engineselected = 1;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 
 using namespace platform;
 using game::CheckTrigger;

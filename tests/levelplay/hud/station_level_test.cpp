@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 #include "menus/pages/Storepage.h"
 
 using namespace platform;
