@@ -1,6 +1,7 @@
 #pragma once
-// The level-1 tutorials: step counters that the driving controls advance. Their own steps (texts,
-// pauses, hints) come with the tutorials themselves.
+// The level-1 tutorials: step counters with their hints. The driving controls, the HUD buttons, the
+// coupling and the tutorial triggers advance the counters; these components show the hints and open
+// the controls that each step teaches.
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
@@ -9,34 +10,56 @@ namespace game {
 
 class Controlsdrag;
 
+// The slider tutorial: sliders and the direction button, from the first camera swipe to the first stop.
 class Tutorial : public platform::Behaviour {
  public:
   static inline platform::Ref<Tutorial> Obj;
-  int Count = 0;
-  platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
-  platform::Ref<platform::Collider> Verticalcontrol, Gearcontrol, Horizontalcontrol;
-  platform::Ref<platform::GameObject> Reversaccelaratetext, Turntext, Deaccelnow, Forwardnowtext, Reversenow;
+  // Seconds before swipes turn the orbit camera and the swipe hint shows.
+  static constexpr float kCameraHintDelay = 2.0f;
 
-  static void RegisterMethods(platform::MethodTable& m) { m.Add("ShowForward", &Tutorial::ShowForward); }
-  void Awake() override { Obj = this; }
-  void ShowForward() {}
-  void ShowReversaccelarationnow() {}
+  int Count = 0;  // 0 .. 10
+  platform::Ref<platform::Collider> Pausebtn, Camerabtn, Mapbutton;
+  platform::Ref<platform::Collider> Horizontalcontrol, Verticalcontrol, Gearcontrol;
+  platform::Ref<platform::GameObject> Swipetochangecameratext, Reversenow, Reversaccelaratetext,
+      Forwardnowtext, Turntext, Deaccelnow;
+  platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
+
+  // Calls counted for the tests of the components that make them.
+  int showForwardCalls = 0;
+  int showReversaccelarationCalls = 0;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+  void Start() override;
+
+  void ShowChangecameratext();
+  void ShowReversenow();
+  void ShowReversaccelarationnow();
+  void ShowForward();
 };
 
+// The cab tutorial: the cab view and its levers, after the slider tutorial's first stop.
 class TutorialControls3d : public platform::Behaviour {
  public:
   static inline platform::Ref<TutorialControls3d> Obj;
-  int Count = 0;
-  platform::Ref<platform::GameObject> Cameratext;
 
-  static void RegisterMethods(platform::MethodTable& m) {
-    m.Add("ShowCameraNow", &TutorialControls3d::ShowCameraNow);
-  }
-  void Awake() override { Obj = this; }
-  void ShowCameraNow() {}
-  void ShowTurnnow() {}
-  void Deaccelnow() {}
-  void ShowGerarNow() {}
+  int Count = 0;  // 0 .. 7
+  platform::Ref<platform::GameObject> Cameratext, Geartext, Acceltext, Turntext, Deacceltext;
+
+  // Calls counted for the tests of the components that make them.
+  int showCameraCalls = 0;
+  int showTurnCalls = 0;
+  int deaccelCalls = 0;
+  int showGearCalls = 0;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+
+  void ShowCameraNow();
+  void ShowGerarNow();
+  void ShowAccelnow();
+  void ShowTurnnow();
+  void Deaccelnow();
 };
 
 }  // namespace game
