@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "content/Builders.h"
+#include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/Charactermove.h"
 #include "levelplay/passengers/StationAnouncement.h"
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/AItrainhitcheck.h"
 #include "levelplay/world/Enableallnow.h"
+#include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/world/Trainpassound.h"
 #include "platform/audio/AudioSource.h"
 
@@ -176,17 +178,17 @@ std::shared_ptr<AnimatorController> PassengerController() {
   return c;
 }
 
-void MakePassengers(GameObject* people, const Vector3& first, int count, int seats) {
+void MakePassengers(GameObject* people, const Vector3& first, int count, int seats, float speed) {
   static const std::shared_ptr<AnimatorController> controller = PassengerController();
   for (int i = 0; i < count; ++i) {
-    GameObject* g = Child(people, "Passenger" + Decimal(i + 1));
-    g->transform()->SetPosition(first + Vector3(0, 0, 1.5f * i));
+    GameObject* g = Child(people, "Passenger" + Decimal(i + 1), first + Vector3(0, 0, 1.5f * i));
     GameObject* body = Child(g, "Body", {0, 0.9f, 0});
     BoxLook(body, {0.5f, 1.8f, 0.4f}, {0.9f, 0.5f + 0.1f * (i % 4), 0.3f, 1});
     g->AddComponent<Animator>()->SetController(controller);
     auto* m = g->AddComponent<game::Charactermove>();
     m->Level = 1;
     m->SeatNumber = seats > 0 ? i % seats : 0;
+    m->Speed = speed;
   }
 }
 
@@ -257,6 +259,29 @@ game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces) {
     e->obj.push_back(piece);
   }
   return e;
+}
+
+void AddTestLevelWorld() {
+  using L = LevelWorldLayout;
+  MakeAITrain("AItrain1", {L::kAITrack, 0, L::kAIFrom}, {L::kAITrack, 0, L::kAITo}, L::kAISeconds, 4,
+              {0, 1.5f, L::kAIStartZ}, 3);
+  MakePassByTrain("Passbytrain", {L::kPassByX, 0, -200}, {L::kPassByX, 0, 200});
+  for (int i = 0; i < 4; ++i) MakeProp("Crate" + Decimal(i + 1), {-5.0f, 0.5f, -60.0f + 7.0f * i}, {1, 1, 1});
+
+  if (GameObject* people = GameObject::Find("Peopleobj")) {
+    MakePassengers(people, L::kPlatform, L::kPassengers, 4, L::kWalkSpeed);  // the train's four seats
+  }
+  if (GameObject* route_obj = GameObject::Find("AllstationsContainer")) {
+    if (auto* route = route_obj->GetComponent<game::AllstationsContainer>()) {
+      const std::string prefix = "Station_";
+      for (auto& st : route->_Allstations) {
+        if (!st || st->name().rfind(prefix, 0) != 0) continue;
+        route->_Allstationanouncements.push_back(
+            MakeAnnouncer(st->name().substr(prefix.size()), st->transform()->position()));
+      }
+    }
+  }
+  MakeStaggeredScenery(L::kSceneryFromZ, L::kScenerySpacing);
 }
 
 }  // namespace content

@@ -41,8 +41,10 @@ platform::GameObject* MakeProp(const std::string& name, const platform::Vector3&
 
 // The passengers' animator: "Idle", "Walk" and "Sit" triggers and the state bools.
 std::shared_ptr<platform::AnimatorController> PassengerController();
-// `count` passengers of group 1 under `people`, in a row along z from `first`, seats 0, 1, 2, ... in turn.
-void MakePassengers(platform::GameObject* people, const platform::Vector3& first, int count, int seats);
+// `count` passengers of group 1 under `people`, in a row along local z from `first` (local), seats
+// 0, 1, 2, ... in turn.
+void MakePassengers(platform::GameObject* people, const platform::Vector3& first, int count, int seats,
+                    float speed);
 // The two boarding paths of one locomotive model: from the platform on the right to the cab door.
 void AddBoardingPoints(platform::GameObject* path_left, platform::GameObject* path_right);
 
@@ -52,5 +54,25 @@ game::StationAnouncement* MakeAnnouncer(const std::string& station, const platfo
 
 // `pieces` small scenery pieces along the line from z0 every `spacing` units, switched on in turn.
 game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces = 77);
+
+// Where the test level's world content stands.
+struct LevelWorldLayout {
+  static constexpr float kAITrack = -10;       // x of the computer-driven train's own line
+  static constexpr float kAIFrom = 600;        // its run along z
+  static constexpr float kAITo = -300;
+  static constexpr float kAISeconds = 30;
+  static constexpr float kAIStartZ = -40;      // its start trigger on the main line
+  static constexpr float kPassByX = 45;
+  static constexpr float kSceneryFromZ = -300;
+  static constexpr float kScenerySpacing = 12;
+  static constexpr int kPassengers = 6;
+  // Where the passengers wait, from the start station's building (they move with it): on its
+  // platform by the coupling point.
+  static constexpr platform::Vector3 kPlatform{-4, 0.2f, 26};
+  static constexpr float kWalkSpeed = 4;
+};
+
+// Adds the world content to the test level being built (after its route and train spawner exist).
+void AddTestLevelWorld();
 
 }  // namespace content
