@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 void RegisterScenes(platform::Runtime& rt) {
+  content::RegisterAll(rt);
   // Until the game's own scenes are registered, an empty start-up scene stands at build index 0.
   if (!rt.HasScene("Startup")) rt.RegisterScene("Startup", 0, [] {});
 }

@@ -8,16 +8,14 @@ namespace game {
 class Camfollow : public platform::Behaviour {
  public:
   static inline platform::Ref<Camfollow> Obj;
-  int Camview = 1;  // 1 orbit, 2 cab, 3 chase
-  bool IsCameraEnable = true;
+  int Camview = 1;                            // 1 orbit, 2 cab, 3 chase
+  bool IsCameraEnable = false;                // the views stop following while set
   platform::Ref<platform::Camera> Mapcamera;  // the orthographic map view
-  int attachCalls = 0;
 
   void Awake() override { Obj = this; }
-  // Detaches the rig from the train (the camera views come with the camera rig itself).
+  // Detach the rig from the cab / attach it to the cab (the views themselves come with the rig).
   void SetCameraPosition() {}
-  // Attaches the rig to the cab for the cab view.
-  void SetCameraAsChild() { ++attachCalls; }
+  void SetCameraAsChild() {}
 };
 
 }  // namespace game

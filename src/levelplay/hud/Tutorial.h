@@ -16,33 +16,27 @@ class Tutorial : public platform::Behaviour {
   platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
   platform::Ref<platform::Collider> Verticalcontrol, Gearcontrol, Horizontalcontrol;
   platform::Ref<platform::GameObject> Reversaccelaratetext, Turntext, Deaccelnow, Forwardnowtext, Reversenow;
-  int showForwardCalls = 0;
-  int showReversaccelarationCalls = 0;
 
   static void RegisterMethods(platform::MethodTable& m) { m.Add("ShowForward", &Tutorial::ShowForward); }
   void Awake() override { Obj = this; }
-  void ShowForward() { ++showForwardCalls; }
-  void ShowReversaccelarationnow() { ++showReversaccelarationCalls; }
+  void ShowForward() {}
+  void ShowReversaccelarationnow() {}
 };
 
 class TutorialControls3d : public platform::Behaviour {
  public:
   static inline platform::Ref<TutorialControls3d> Obj;
   int Count = 0;
-  int showCameraCalls = 0;
-  int showTurnCalls = 0;
-  int deaccelCalls = 0;
-  int showGearCalls = 0;
   platform::Ref<platform::GameObject> Cameratext;
 
   static void RegisterMethods(platform::MethodTable& m) {
     m.Add("ShowCameraNow", &TutorialControls3d::ShowCameraNow);
   }
   void Awake() override { Obj = this; }
-  void ShowCameraNow() { ++showCameraCalls; }
-  void ShowTurnnow() { ++showTurnCalls; }
-  void Deaccelnow() { ++deaccelCalls; }
-  void ShowGerarNow() { ++showGearCalls; }
+  void ShowCameraNow() {}
+  void ShowTurnnow() {}
+  void Deaccelnow() {}
+  void ShowGerarNow() {}
 };
 
 }  // namespace game

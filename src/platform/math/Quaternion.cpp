@@ -5,13 +5,14 @@
 namespace platform {
 
 namespace {
-float NormalizeAngle(float deg) {
-  float r = std::fmod(deg, 360.0f);
-  if (r < 0.0f) r += 360.0f;
-  if (r >= 360.0f) r -= 360.0f;
-  // Values within float noise of a full turn read as zero.
-  if (r > 359.9999f) r = 0.0f;
-  return r;
+float NormalizeAngle(double deg) {
+  double r = std::fmod(deg, 360.0);
+  if (r < 0.0) r += 360.0;
+  // Float noise around a whole degree (a half turn built from floats) reads as that degree.
+  double whole = std::round(r);
+  if (std::fabs(r - whole) < 5e-5) r = whole;
+  if (r >= 360.0) r -= 360.0;
+  return static_cast<float>(r);
 }
 }  // namespace
 
@@ -43,29 +44,28 @@ Vector3 Quaternion::operator*(const Vector3& v) const {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // Inverse of R = Ry * Rx * Rz. Matrix elements of the rotation:
-  Quaternion q = Normalized();
-  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-  // m12 = 2(yz - wx) ; pitch = asin(-m12)
-  float m12 = 2.0f * (yz - wx);
-  float sp = -m12;
-  float pitch, yaw, roll;
-  if (sp >= 0.99999f) {
-    pitch = 90.0f;
-    yaw = std::atan2(2.0f * (xy - wz), 1.0f - 2.0f * (yy + zz)) * Mathf::Rad2Deg;
-    roll = 0.0f;
-  } else if (sp <= -0.99999f) {
-    pitch = -90.0f;
-    yaw = std::atan2(-2.0f * (xy - wz), 1.0f - 2.0f * (yy + zz)) * Mathf::Rad2Deg;
-    roll = 0.0f;
+  // Inverse of R = Ry * Rx * Rz, worked in double so that whole angles read back whole.
+  double m = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+  if (m < 1e-12) return {};
+  double qx = x / m, qy = y / m, qz = z / m, qw = w / m;
+  double xx = qx * qx, yy = qy * qy, zz = qz * qz;
+  double xy = qx * qy, xz = qx * qz, yz = qy * qz;
+  double wx = qw * qx, wy = qw * qy, wz = qw * qz;
+  constexpr double kRad2Deg = 180.0 / 3.14159265358979323846;
+  double sp = -2.0 * (yz - wx);
+  double pitch, yaw, roll;
+  if (sp >= 0.9999999) {
+    pitch = 90.0;
+    yaw = std::atan2(2.0 * (xy - wz), 1.0 - 2.0 * (yy + zz)) * kRad2Deg;
+    roll = 0.0;
+  } else if (sp <= -0.9999999) {
+    pitch = -90.0;
+    yaw = std::atan2(-2.0 * (xy - wz), 1.0 - 2.0 * (yy + zz)) * kRad2Deg;
+    roll = 0.0;
   } else {
-    pitch = std::asin(sp) * Mathf::Rad2Deg;
-    float m02 = 2.0f * (xz + wy), m22 = 1.0f - 2.0f * (xx + yy);
-    float m10 = 2.0f * (xy + wz), m11 = 1.0f - 2.0f * (xx + zz);
-    yaw = std::atan2(m02, m22) * Mathf::Rad2Deg;
-    roll = std::atan2(m10, m11) * Mathf::Rad2Deg;
+    pitch = std::asin(sp) * kRad2Deg;
+    yaw = std::atan2(2.0 * (xz + wy), 1.0 - 2.0 * (xx + yy)) * kRad2Deg;
+    roll = std::atan2(2.0 * (xy + wz), 1.0 - 2.0 * (xx + zz)) * kRad2Deg;
   }
   return {NormalizeAngle(pitch), NormalizeAngle(yaw), NormalizeAngle(roll)};
 }

@@ -76,3 +76,12 @@ TEST(TransformTest, InactiveParentHidesChildrenAndComponentLookupsSkipThem) {
 }
 
 }  // namespace
+
+namespace {
+TEST(EulerTest, WholeAnglesBuiltFromFloatsReadBackExactly) {
+  for (float yaw : {90.0f, 180.0f, 270.0f, -180.0f}) {
+    float back = Quaternion::Euler(0, yaw, 0).EulerAngles().y;
+    EXPECT_EQ(back, yaw < 0 ? yaw + 360.0f : yaw);
+  }
+}
+}  // namespace
