@@ -70,6 +70,15 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   EXPECT_EQ(scenery->count, 77);
   for (auto& piece : scenery->obj) EXPECT_TRUE(piece->activeSelf());
   EXPECT_FALSE(game::CheckTrigger::IsCrashed);
+
+  // The stations keep announcing until the level ends, which mutes every player.
+  bool announced = false;
+  for (auto& a : route->_Allstationanouncements)
+    for (auto& s : a->Sources()) announced = announced || s->isPlaying();
+  EXPECT_TRUE(announced);
+  game::UIcontrols::Obj->ShowLevelFail();
+  for (auto& a : route->_Allstationanouncements)
+    for (auto& s : a->Sources()) EXPECT_TRUE(s->mute());
 }
 
 }  // namespace
