@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "content/Builders.h"
-#include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/Charactermove.h"
+#include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/StationAnouncement.h"
+#include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/AItrainhitcheck.h"
 #include "levelplay/world/Enableallnow.h"
-#include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/world/Trainpassound.h"
 #include "platform/audio/AudioSource.h"
 
@@ -62,8 +62,8 @@ std::string Decimal(int n) { return std::to_string(n); }
 
 }  // namespace
 
-AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vector3& to, float seconds, int cars,
-                         const Vector3& trigger_at, int signal_boards) {
+AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vector3& to, float seconds,
+                         int cars, const Vector3& trigger_at, int signal_boards) {
   AITrainParts p;
   p.root = GameObject::Create(name);
   p.root->transform()->SetPosition(from);
@@ -82,7 +82,8 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
   p.path->SetEnabled(false);
 
   for (int i = 0; i < cars; ++i) {
-    GameObject* car = Child(p.root, name + "Car" + Decimal(i + 1), {0, 1.5f, -i * (kAICarLength + kAICarGap)});
+    GameObject* car =
+        Child(p.root, name + "Car" + Decimal(i + 1), {0, 1.5f, -i * (kAICarLength + kAICarGap)});
     car->set_tag("AITrain");
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(10);
@@ -166,7 +167,10 @@ std::shared_ptr<AnimatorController> PassengerController() {
   auto c = std::make_shared<AnimatorController>();
   // A walking passenger bobs; standing and sitting are still poses.
   AnimationClip& walk = c->AddClip("Walk", 0.5f, true);
-  walk.Track("Body", TrackProperty::LocalPosition).Key(0, {0, 0.9f, 0}).Key(0.25f, {0, 1.0f, 0}).Key(0.5f, {0, 0.9f, 0});
+  walk.Track("Body", TrackProperty::LocalPosition)
+      .Key(0, {0, 0.9f, 0})
+      .Key(0.25f, {0, 1.0f, 0})
+      .Key(0.5f, {0, 0.9f, 0});
   c->AddState("Idle", "");
   c->AddState("Walk", "Walk");
   c->AddState("Sit", "");
@@ -222,16 +226,17 @@ void RegisterStationSounds(Runtime& rt) {
   const std::string dir = "StationAmbienceSounds/";
   for (int n = 1; n <= game::StationAnouncement::kAmbienceClips; ++n) {
     const std::string name = "STATIONAMBIENCE" + Decimal(n);
-    rt.AddResource<AudioClip>(dir + name,
-                              AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
-                                                     AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)}));
+    rt.AddResource<AudioClip>(
+        dir + name, AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
+                                           AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)}));
   }
   for (int n = 1; n <= game::StationAnouncement::kAdvertClips; ++n) {
     const std::string name = "SWACHBHARATAD" + Decimal(n);
     std::vector<AudioClipPtr> notes;
     for (int k = 0; k < 8; ++k)
       notes.push_back(AudioSynth::Envelope(
-          AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f, 0.1f));
+          AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f,
+          0.1f));
     rt.AddResource<AudioClip>(dir + name, AudioSynth::Concat(name, notes));
   }
 }

@@ -21,11 +21,11 @@ namespace content {
 struct AITrainParts {
   platform::GameObject* root = nullptr;
   game::AItrain* ai = nullptr;
-  platform::Animator* path = nullptr;          // moves the root from `from` to `to`
-  platform::GameObject* start = nullptr;       // "AIStartTrigger", a child of the root
-  platform::GameObject* hitcheck = nullptr;    // the part the player's coaches can hit
-  std::vector<platform::Rigidbody*> cars;      // kinematic, tagged "AITrain"
-  std::vector<platform::Animator*> boards;     // signal boards, off until the start
+  platform::Animator* path = nullptr;        // moves the root from `from` to `to`
+  platform::GameObject* start = nullptr;     // "AIStartTrigger", a child of the root
+  platform::GameObject* hitcheck = nullptr;  // the part the player's coaches can hit
+  std::vector<platform::Rigidbody*> cars;    // kinematic, tagged "AITrain"
+  std::vector<platform::Animator*> boards;   // signal boards, off until the start
 };
 
 // A computer-driven train of `cars` cars heading from `from` to `to` in `seconds` once the player's
@@ -37,7 +37,8 @@ AITrainParts MakeAITrain(const std::string& name, const platform::Vector3& from,
 platform::GameObject* MakePassByTrain(const std::string& name, const platform::Vector3& from,
                                       const platform::Vector3& to);
 // A kinematic prop that falls once anything runs into it.
-platform::GameObject* MakeProp(const std::string& name, const platform::Vector3& at, const platform::Vector3& size);
+platform::GameObject* MakeProp(const std::string& name, const platform::Vector3& at,
+                               const platform::Vector3& size);
 
 // The passengers' animator: "Idle", "Walk" and "Sit" triggers and the state bools.
 std::shared_ptr<platform::AnimatorController> PassengerController();
@@ -57,11 +58,11 @@ game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces = 7
 
 // Where the test level's world content stands.
 struct LevelWorldLayout {
-  static constexpr float kAITrack = -10;       // x of the computer-driven train's own line
-  static constexpr float kAIFrom = 600;        // its run along z
+  static constexpr float kAITrack = -10;  // x of the computer-driven train's own line
+  static constexpr float kAIFrom = 600;   // its run along z
   static constexpr float kAITo = -300;
   static constexpr float kAISeconds = 30;
-  static constexpr float kAIStartZ = -40;      // its start trigger on the main line
+  static constexpr float kAIStartZ = -40;  // its start trigger on the main line
   static constexpr float kPassByX = 45;
   static constexpr float kSceneryFromZ = -300;
   static constexpr float kScenerySpacing = 12;

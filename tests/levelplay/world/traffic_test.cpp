@@ -139,7 +139,8 @@ TEST_F(TrafficTest, CoachesHittingTheHitCheckRemoveTheTrainAndCrashTwoSecondsLat
   ASSERT_TRUE(StepsUntil([&] { return t.bodies[1]->velocity().Magnitude() < 0.05f; }, 5000));
   // The train stands with its first coach on a level crossing; a train crossing from the left runs into it.
   const float crossing = t.bodies[2]->transform()->position().z;
-  auto ai = content::MakeAITrain("Crossing", {-30, 0, crossing}, {30, 0, crossing}, 2, 2, {0, 1.5f, -1000}, 0);
+  auto ai =
+      content::MakeAITrain("Crossing", {-30, 0, crossing}, {30, 0, crossing}, 2, 2, {0, 1.5f, -1000}, 0);
   for (auto* c : ai.cars) c->SetUseGravity(false);
   ai.path->SetEnabled(true);
   ai.path->SetTrigger("Startnow");
@@ -199,7 +200,8 @@ TEST_F(TrafficTest, PassByTrainSoundsAtItsTriggerAndRestartsEveryFortyFiveSecond
   GameObject* decoy = content::MakePassByTrain("Decoy", {50, 0, -100}, {50, 0, 100});
   // The decoy's trigger has another name.
   for (GameObject* g : rt.AllObjects())
-    if (g->name() == "Trainpasssoundtrigger" && g->transform()->position().x > 40) g->set_name("Somethingelse");
+    if (g->name() == "Trainpasssoundtrigger" && g->transform()->position().x > 40)
+      g->set_name("Somethingelse");
   auto* sound = pass->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   auto* decoy_sound = decoy->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   rt.RunSeconds(5.0f, kStep);
