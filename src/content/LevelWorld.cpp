@@ -10,6 +10,7 @@
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/AItrainhitcheck.h"
 #include "levelplay/world/Enableallnow.h"
+#include "levelplay/world/Spawners.h"
 #include "levelplay/world/Trainpassound.h"
 #include "platform/audio/AudioSource.h"
 
@@ -284,6 +285,8 @@ void AddTestLevelWorld() {
       }
     }
   }
+  // A level started without the menu still finds a profile.
+  GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
   MakeStaggeredScenery(L::kSceneryFromZ, L::kScenerySpacing);
 }
 
