@@ -268,7 +268,7 @@ game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces) {
 void AddTestLevelWorld() {
   using L = LevelWorldLayout;
   MakeAITrain("AItrain1", {L::kAITrack, 0, L::kAIFrom}, {L::kAITrack, 0, L::kAITo}, L::kAISeconds, 3,
-              {0, 1.5f, L::kAIStartZ}, 3);
+              {0, 1.5f, L::kAIStartZ}, 2);
   MakePassByTrain("Passbytrain", {L::kPassByX, 0, -200}, {L::kPassByX, 0, 200});
   for (int i = 0; i < 2; ++i) MakeProp("Crate" + Decimal(i + 1), {-5.0f, 0.5f, -60.0f + 7.0f * i}, {1, 1, 1});
 

@@ -66,7 +66,7 @@ struct LevelWorldLayout {
   static constexpr float kPassByX = 45;
   static constexpr float kSceneryFromZ = -300;
   static constexpr float kScenerySpacing = 12;
-  static constexpr int kPassengers = 6;
+  static constexpr int kPassengers = 4;
   // Where the passengers wait, from the start station's building (they move with it): on its
   // platform by the coupling point.
   static constexpr platform::Vector3 kPlatform{-4, 0.2f, 26};
