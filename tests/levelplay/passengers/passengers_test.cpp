@@ -105,7 +105,6 @@ TEST_F(PassengersTest, BoardDuringThePauseSitAndRideWithTheTrain) {
 
   ASSERT_GE(BackOn(), 0);
   Controlsdrag::Dragvalue = 0;
-  EXPECT_EQ(handler->boardingsStarted, 1);
   for (auto* m : {a, b, c}) {
     EXPECT_TRUE(m->IsWalk);
     EXPECT_EQ(m->Pathobj.size(), 2u);

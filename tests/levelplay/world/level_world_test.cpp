@@ -58,7 +58,7 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   d.SetThrottle(1, 2.0f);
   ASSERT_TRUE(d.FramesUntil([&] { return ai->_Thisanim->enabled(); }, 3000));
   EXPECT_GT(d.loco()->transform()->position().z, L::kAIStartZ - 10);
-  EXPECT_EQ(ai->startSoundCalls, 1);
+  EXPECT_TRUE(ai->_Allbogies[0]->gameObject()->GetComponent<AudioSource>()->isPlaying());
   d.Frames(100);
   EXPECT_LT(ai->transform()->position().z, L::kAIFrom);
   for (auto& c : chars->_Allchars)
