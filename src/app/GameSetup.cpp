@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/probe/ScreenProbe.h"
+#include "platform/probe/UiPressLog.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -39,6 +41,8 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
 
 int RunHeadless(platform::Runtime& rt, const Options& opts) {
   rt.Service<platform::InputSystem>();
+  rt.Service<platform::UiPressLog>();
+  platform::ScreenProbe probe;
   std::unique_ptr<platform::InputScriptPlayer> player;
   if (!opts.input_file.empty()) {
     auto loaded = platform::InputScript::Load(opts.input_file);
@@ -46,15 +50,24 @@ int RunHeadless(platform::Runtime& rt, const Options& opts) {
       std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), loaded.error.c_str());
       return 2;
     }
-    player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script));
+    player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script), nullptr, &probe);
     rt.AddSystem(player.get());
   }
   long long limit = -1;
   if (opts.frames) limit = *opts.frames;
   if (opts.seconds) limit = static_cast<long long>(std::llround(*opts.seconds / kFrameSeconds));
-  for (long long f = 0; (limit < 0 || f < limit) && !rt.quitRequested(); ++f) rt.Tick(kFrameSeconds);
+  for (long long f = 0; (limit < 0 || f < limit) && !rt.quitRequested(); ++f) {
+    rt.Tick(kFrameSeconds);
+    if (player && player->failed()) break;
+  }
   platform::Log::Info("run ended after " + std::to_string(rt.frameCount()) + " frames");
   if (player) rt.RemoveSystem(player.get());
+  if (player && player->failed()) {
+    std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), player->error().c_str());
+    return 3;
+  }
+  if (opts.list_ui)
+    for (const auto& t : probe.List()) std::printf("%s\n", platform::ScreenProbe::Describe(t).c_str());
   return 0;
 }
 

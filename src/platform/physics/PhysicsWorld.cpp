@@ -112,7 +112,9 @@ struct InstallHooks {
   }
 };
 
-void DeliverTrigger(Collider* self, Collider* other, int kind) {
+// Events go to the behaviours of the collider's own object and of its body's object.
+template <class Fn>
+void ForEachReceiver(Collider* self, Fn&& fn) {
   GameObject* objs[2] = {self->gameObject(), nullptr};
   if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0])
     objs[1] = rb->gameObject();
@@ -122,38 +124,33 @@ void DeliverTrigger(Collider* self, Collider* other, int kind) {
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-      if (!b || b->destroy_requested()) continue;
-      if (kind == 0) {
-        b->OnTriggerEnter(other);
-      } else if (kind == 1) {
-        b->OnTriggerStay(other);
-      } else {
-        b->OnTriggerExit(other);
-      }
+      if (b && !b->destroy_requested()) fn(*b);
     }
   }
 }
 
-void DeliverCollision(Collider* self, const Collision& c, int kind) {
-  GameObject* objs[2] = {self->gameObject(), nullptr};
-  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0])
-    objs[1] = rb->gameObject();
-  for (GameObject* go : objs) {
-    if (!go || !go->activeInHierarchy()) continue;
-    const auto& comps = go->components();
-    size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-      if (!b || b->destroy_requested()) continue;
-      if (kind == 0) {
-        b->OnCollisionEnter(c);
-      } else if (kind == 1) {
-        b->OnCollisionStay(c);
-      } else {
-        b->OnCollisionExit(c);
-      }
+void DeliverTrigger(Collider* self, Collider* other, int kind) {
+  ForEachReceiver(self, [&](Behaviour& b) {
+    if (kind == 0) {
+      b.OnTriggerEnter(other);
+    } else if (kind == 1) {
+      b.OnTriggerStay(other);
+    } else {
+      b.OnTriggerExit(other);
     }
-  }
+  });
+}
+
+void DeliverCollision(Collider* self, const Collision& c, int kind) {
+  ForEachReceiver(self, [&](Behaviour& b) {
+    if (kind == 0) {
+      b.OnCollisionEnter(c);
+    } else if (kind == 1) {
+      b.OnCollisionStay(c);
+    } else {
+      b.OnCollisionExit(c);
+    }
+  });
 }
 
 }  // namespace

@@ -143,3 +143,28 @@ TEST_F(ClockTest, EndPageSoundsStartMutedWhenTheGameIsMuted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClockTest, WithoutTheStartUpSceneNothingIsReportedAndNoVideoIsShown) {
+  game::UIcontrols::LevelNumber = 2;
+  rt.LoadSceneNow(Layout::kScene);
+  Steps(1);
+  EXPECT_EQ(log.Count("----- RunActions"), 0);
+  engine()->isEngineattached = true;
+  Limit(1);
+  Seconds(1.1f);
+  ASSERT_TRUE(Shown(ui()->Resumepage));
+  WatchVideo();
+  Seconds(3);
+  EXPECT_TRUE(Shown(ui()->Resumepage));
+  EXPECT_TRUE(ui()->IsTimerstopped);
+  // The pause's interstitial request finds no publisher layer; the pause happens all the same.
+  ui()->Enablecontrols();
+  Tap("Pause");
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  Tap("Resume");
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
