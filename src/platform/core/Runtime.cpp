@@ -396,6 +396,12 @@ bool Runtime::HasScene(const std::string& name) const {
   return false;
 }
 
+std::string Runtime::SceneNameAt(int build_index) const {
+  for (auto& s : scenes_)
+    if (s.build_index == build_index) return s.name;
+  return {};
+}
+
 bool Runtime::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build");

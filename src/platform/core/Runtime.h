@@ -120,6 +120,8 @@ class Runtime {
   using SceneBuilder = std::function<void()>;
   void RegisterScene(const std::string& name, int build_index, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Name of the scene registered at that build index, or empty.
+  std::string SceneNameAt(int build_index) const;
   // Deferred to the end of the frame. Returns false (and logs) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int build_index);
