@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/Level1.h"
+#include "content/LevelWorld.h"
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
@@ -13,6 +14,7 @@ void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   AddTestLevelPlayResources(rt);
+  RegisterStationSounds(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
 }

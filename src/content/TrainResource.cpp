@@ -5,6 +5,7 @@
 
 #include "content/Builders.h"
 #include "content/CabInterior.h"
+#include "content/LevelWorld.h"
 #include "levelplay/track/CheckTrigger.h"
 #include "levelplay/train/CheckJoint.h"
 #include "levelplay/train/Engine.h"
@@ -81,8 +82,7 @@ void BuildTrain(GameObject& root) {
     models->_Allobjects.push_back(model);
     e->_Allanimators.push_back(model->AddComponent<Animator>());
     GameObject* paths = Child(model, "Paths");
-    Child(paths, "PathLeft", {-2, -1.5f, 0});
-    Child(paths, "PathRight", {2, -1.5f, 0});
+    AddBoardingPoints(Child(paths, "PathLeft", {-2, -1.5f, 0}), Child(paths, "PathRight", {2, -1.5f, 0}));
     e->PathSets.push_back(paths);
   }
   e->Paths = {nullptr, nullptr};

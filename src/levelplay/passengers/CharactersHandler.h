@@ -1,17 +1,24 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 
 namespace game {
 
-// The passengers of a level. Coupling starts the group-1 passengers walking in.
+class Charactermove;
+
+// The passengers of a level, its children. Coupling starts the current group walking in.
 class CharactersHandler : public platform::Behaviour {
  public:
   static inline platform::Ref<CharactersHandler> Obj;
+  // The group that boards next; the coupling sets it.
   static inline int CheckCharacterLevel = 0;
 
+  std::vector<platform::Ref<Charactermove>> _Allchars;
+
   void Awake() override { Obj = this; }
-  // Starts the passengers of the current group walking in.
-  void MoveCharactersIntoBhogie() {}
+  void Start() override;
+  void MoveCharactersIntoBhogie();
 };
 
 }  // namespace game

@@ -1,4 +1,8 @@
 #pragma once
+// A station's announcement player: the station's own announcement, a platform ambience and a public
+// advert, played in a repeating cycle with 5 s between the end of one clip and the next. The route
+// set-up mutes its sources when a level ends.
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -6,14 +10,33 @@
 
 namespace game {
 
-// A station's announcement player; the route set-up mutes its sources when a level ends.
 class StationAnouncement : public platform::Behaviour {
  public:
-  std::vector<platform::Ref<platform::AudioSource>> Sources() const {
-    std::vector<platform::Ref<platform::AudioSource>> out;
-    for (auto* a : gameObject()->GetComponents<platform::AudioSource>()) out.push_back(a);
-    return out;
-  }
+  static constexpr float kGapSeconds = 5.0f;
+  static constexpr float kBackgroundVolume = 0.35f;
+  static constexpr int kAmbienceClips = 3;
+  static constexpr int kAdvertClips = 6;
+
+  std::string StationName;
+  // 0 announcement, 1 ambience, 2 advert. Left empty in the scene: the object's own sources in order.
+  std::vector<platform::Ref<platform::AudioSource>> _Allaudiosources;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+  void Start() override;
+
+  // The sources that exist, for muting.
+  std::vector<platform::Ref<platform::AudioSource>> Sources() const;
+
+  static platform::AudioClipPtr AmbienceClip(int n);
+  static platform::AudioClipPtr AdvertClip(int n);
+
+ private:
+  void Playagain();
+  void PlayAmbience();
+  void PlayAd();
+  platform::AudioSource* Source(int i) const;
+  void PlayAndNext(platform::AudioSource* s, const std::string& next);
 };
 
 }  // namespace game
