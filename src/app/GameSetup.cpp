@@ -1,12 +1,17 @@
 #include "app/GameSetup.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/probe/ScreenProbe.h"
+#include "platform/probe/UiPressLog.h"
+#include "platform/render/window/Window.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -15,9 +20,41 @@ namespace app {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-void RegisterScenes(platform::Runtime& rt) {
-  // Until the game's own scenes are registered, an empty start-up scene stands at build index 0.
-  if (!rt.HasScene("Startup")) rt.RegisterScene("Startup", 0, [] {});
+// The start-up scene when the game has one; until then the drivable test level.
+std::string FirstScene(const platform::Runtime& rt) {
+  std::string name = rt.SceneNameAt(0);
+  if (!name.empty()) return name;
+  return rt.HasScene("TestLevel") ? "TestLevel" : "";
+}
+
+// Loads the input script, if any, into a player fed through the probe. Returns 0 or an exit code.
+int StartScript(platform::Runtime& rt, const Options& opts, platform::ScreenProbe& probe,
+                std::unique_ptr<platform::InputScriptPlayer>& player) {
+  rt.Service<platform::InputSystem>();
+  rt.Service<platform::UiPressLog>();
+  if (opts.input_file.empty()) return 0;
+  auto loaded = platform::InputScript::Load(opts.input_file);
+  if (!loaded.ok) {
+    std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), loaded.error.c_str());
+    return 2;
+  }
+  player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script), nullptr, &probe);
+  rt.AddSystem(player.get());
+  return 0;
+}
+
+// Ends the run: a failed script is an error; otherwise the listing asked for.
+int FinishRun(platform::Runtime& rt, const Options& opts, platform::ScreenProbe& probe,
+              std::unique_ptr<platform::InputScriptPlayer>& player) {
+  platform::Log::Info("run ended after " + std::to_string(rt.frameCount()) + " frames");
+  if (player) rt.RemoveSystem(player.get());
+  if (player && player->failed()) {
+    std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), player->error().c_str());
+    return 3;
+  }
+  if (opts.list_ui)
+    for (const auto& t : probe.List()) std::printf("%s\n", platform::ScreenProbe::Describe(t).c_str());
+  return 0;
 }
 }  // namespace
 
@@ -25,8 +62,12 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
   for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
   // A store that can only live in memory is logged by the store itself; the game still runs.
   platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);
-  RegisterScenes(rt);
-  std::string first = opts.scene.empty() ? "Startup" : opts.scene;
+  content::RegisterAll(rt);
+  std::string first = opts.scene.empty() ? FirstScene(rt) : opts.scene;
+  if (first.empty()) {
+    error = "the game has no scenes registered";
+    return false;
+  }
   if (!rt.HasScene(first)) {
     error = "unknown scene '" + first + "'";
     return false;
@@ -36,31 +77,50 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
 }
 
 int RunHeadless(platform::Runtime& rt, const Options& opts) {
-  rt.Service<platform::InputSystem>();
+  platform::ScreenProbe probe;
   std::unique_ptr<platform::InputScriptPlayer> player;
-  if (!opts.input_file.empty()) {
-    auto loaded = platform::InputScript::Load(opts.input_file);
-    if (!loaded.ok) {
-      std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), loaded.error.c_str());
-      return 2;
-    }
-    player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script));
-    rt.AddSystem(player.get());
-  }
+  if (int rc = StartScript(rt, opts, probe, player)) return rc;
   long long limit = -1;
   if (opts.frames) limit = *opts.frames;
   if (opts.seconds) limit = static_cast<long long>(std::llround(*opts.seconds / kFrameSeconds));
-  for (long long f = 0; (limit < 0 || f < limit) && !rt.quitRequested(); ++f) rt.Tick(kFrameSeconds);
-  platform::Log::Info("run ended after " + std::to_string(rt.frameCount()) + " frames");
-  if (player) rt.RemoveSystem(player.get());
-  return 0;
+  for (long long f = 0; (limit < 0 || f < limit) && !rt.quitRequested(); ++f) {
+    rt.Tick(kFrameSeconds);
+    if (player && player->failed()) break;
+  }
+  return FinishRun(rt, opts, probe, player);
 }
 
-int RunWindowed(platform::Runtime&, const Options&) {
-  std::fprintf(stderr,
-               "traingame: this build has no window; run it headless, for example:\n"
-               "  traingame --headless --seconds 10\n");
-  return 1;
+int RunWindowed(platform::Runtime& rt, const Options& opts) {
+  std::string err;
+  if (!platform::Window::DisplayAvailable(&err)) {
+    std::fprintf(stderr, "traingame: %s\n", err.c_str());
+    return 1;
+  }
+  platform::Window window;
+  if (!window.Open(opts.width, opts.height, "traingame", &err)) {
+    std::fprintf(stderr, "traingame: %s\n", err.c_str());
+    return 1;
+  }
+  if (!window.OpenAudio(&err)) platform::Log::Warning("no sound: " + err);
+  platform::ScreenProbe probe;
+  std::unique_ptr<platform::InputScriptPlayer> player;
+  if (int rc = StartScript(rt, opts, probe, player)) return rc;
+  using Clock = std::chrono::steady_clock;
+  auto start = Clock::now(), last = start;
+  while (window.PumpEvents() && !rt.quitRequested()) {
+    auto now = Clock::now();
+    rt.Tick(std::chrono::duration<float>(now - last).count());
+    last = now;
+    window.Present();
+    if (player && player->failed()) break;
+    if (opts.frames && rt.frameCount() >= *opts.frames) break;
+    if (opts.seconds && std::chrono::duration<double>(now - start).count() >= *opts.seconds) break;
+  }
+  if (!opts.screenshot.empty() && !window.SaveScreenshot(opts.screenshot, &err)) {
+    std::fprintf(stderr, "traingame: cannot write screenshot '%s': %s\n", opts.screenshot.c_str(), err.c_str());
+    return 1;
+  }
+  return FinishRun(rt, opts, probe, player);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/Level1.h"
+#include "content/LevelWorld.h"
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
@@ -13,8 +15,10 @@ void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   AddTestLevelPlayResources(rt);
+  RegisterStationSounds(rt);
   world::RegisterWorld(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
+  rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
 }
 
 }  // namespace content

@@ -4,10 +4,13 @@
 
 #include "content/Builders.h"
 #include "levelplay/passengers/Charactermove.h"
+#include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/StationAnouncement.h"
+#include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/AItrainhitcheck.h"
 #include "levelplay/world/Enableallnow.h"
+#include "levelplay/world/Spawners.h"
 #include "levelplay/world/Trainpassound.h"
 #include "platform/audio/AudioSource.h"
 
@@ -60,8 +63,8 @@ std::string Decimal(int n) { return std::to_string(n); }
 
 }  // namespace
 
-AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vector3& to, float seconds, int cars,
-                         const Vector3& trigger_at, int signal_boards) {
+AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vector3& to, float seconds,
+                         int cars, const Vector3& trigger_at, int signal_boards) {
   AITrainParts p;
   p.root = GameObject::Create(name);
   p.root->transform()->SetPosition(from);
@@ -80,7 +83,8 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
   p.path->SetEnabled(false);
 
   for (int i = 0; i < cars; ++i) {
-    GameObject* car = Child(p.root, name + "Car" + Decimal(i + 1), {0, 1.5f, -i * (kAICarLength + kAICarGap)});
+    GameObject* car =
+        Child(p.root, name + "Car" + Decimal(i + 1), {0, 1.5f, -i * (kAICarLength + kAICarGap)});
     car->set_tag("AITrain");
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(10);
@@ -90,9 +94,9 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
     if (i == 0) QuietSource(car);
     p.cars.push_back(body);
   }
-  // The hit check plates the last car's side.
+  // The hit check plates the last car's side, clear of the car so that the two never touch.
   const float last_z = -(cars - 1) * (kAICarLength + kAICarGap);
-  p.hitcheck = Child(p.root, name + "Hitcheck", {-1.8f, 1.5f, last_z});
+  p.hitcheck = Child(p.root, name + "Hitcheck", {-2.0f, 1.5f, last_z});
   p.hitcheck->AddComponent<Rigidbody>()->SetIsKinematic(true);
   p.hitcheck->AddComponent<BoxCollider>()->SetSize({0.6f, 3, kAICarLength});
   QuietSource(p.hitcheck);
@@ -162,13 +166,15 @@ GameObject* MakeProp(const std::string& name, const Vector3& at, const Vector3& 
 
 std::shared_ptr<AnimatorController> PassengerController() {
   auto c = std::make_shared<AnimatorController>();
-  // A walking passenger bobs; a seated one is shorter.
+  // A walking passenger bobs; standing and sitting are still poses.
   AnimationClip& walk = c->AddClip("Walk", 0.5f, true);
-  walk.Track("Body", TrackProperty::LocalPosition).Key(0, {0, 0.9f, 0}).Key(0.25f, {0, 1.0f, 0}).Key(0.5f, {0, 0.9f, 0});
-  c->AddClip("Sit", 0.2f).Track("Body", TrackProperty::LocalScale).Key(0, {1, 1, 1}).Key(0.2f, {1, 0.6f, 1});
+  walk.Track("Body", TrackProperty::LocalPosition)
+      .Key(0, {0, 0.9f, 0})
+      .Key(0.25f, {0, 1.0f, 0})
+      .Key(0.5f, {0, 0.9f, 0});
   c->AddState("Idle", "");
   c->AddState("Walk", "Walk");
-  c->AddState("Sit", "Sit");
+  c->AddState("Sit", "");
   c->default_state = "Idle";
   c->AddTransition("Idle", "Walk").OnTrigger("Walk");
   c->AddTransition("Walk", "Sit").OnTrigger("Sit");
@@ -176,17 +182,17 @@ std::shared_ptr<AnimatorController> PassengerController() {
   return c;
 }
 
-void MakePassengers(GameObject* people, const Vector3& first, int count, int seats) {
+void MakePassengers(GameObject* people, const Vector3& first, int count, int seats, float speed) {
   static const std::shared_ptr<AnimatorController> controller = PassengerController();
   for (int i = 0; i < count; ++i) {
-    GameObject* g = Child(people, "Passenger" + Decimal(i + 1));
-    g->transform()->SetPosition(first + Vector3(0, 0, 1.5f * i));
+    GameObject* g = Child(people, "Passenger" + Decimal(i + 1), first + Vector3(0, 0, 1.5f * i));
     GameObject* body = Child(g, "Body", {0, 0.9f, 0});
     BoxLook(body, {0.5f, 1.8f, 0.4f}, {0.9f, 0.5f + 0.1f * (i % 4), 0.3f, 1});
     g->AddComponent<Animator>()->SetController(controller);
     auto* m = g->AddComponent<game::Charactermove>();
     m->Level = 1;
     m->SeatNumber = seats > 0 ? i % seats : 0;
+    m->Speed = speed;
   }
 }
 
@@ -217,23 +223,23 @@ void RegisterStationSounds(Runtime& rt) {
           AudioSynth::Tone("syllable", 180.0f + 7.0f * (ch % 32), 0.12f, 0.25f, W::Triangle), 0.01f, 0.04f));
     return AudioSynth::Concat(station, parts);
   });
-  rt.AddResourceLoader<AudioClip>("StationAmbienceSounds/", [](const std::string& path) -> AudioClipPtr {
-    const std::string name = path.substr(std::string("StationAmbienceSounds/").size());
-    for (int n = 1; n <= game::StationAnouncement::kAmbienceClips; ++n) {
-      if (name != "STATIONAMBIENCE" + Decimal(n)) continue;
-      return AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
-                                    AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)});
-    }
-    for (int n = 1; n <= game::StationAnouncement::kAdvertClips; ++n) {
-      if (name != "SWACHBHARATAD" + Decimal(n)) continue;
-      std::vector<AudioClipPtr> notes;
-      for (int k = 0; k < 8; ++k)
-        notes.push_back(AudioSynth::Envelope(
-            AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f, 0.1f));
-      return AudioSynth::Concat(name, notes);
-    }
-    return nullptr;
-  });
+  // The numbered ambience and advert clips are made once, up front, so no cycle waits on one.
+  const std::string dir = "StationAmbienceSounds/";
+  for (int n = 1; n <= game::StationAnouncement::kAmbienceClips; ++n) {
+    const std::string name = "STATIONAMBIENCE" + Decimal(n);
+    rt.AddResource<AudioClip>(
+        dir + name, AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
+                                           AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)}));
+  }
+  for (int n = 1; n <= game::StationAnouncement::kAdvertClips; ++n) {
+    const std::string name = "SWACHBHARATAD" + Decimal(n);
+    std::vector<AudioClipPtr> notes;
+    for (int k = 0; k < 8; ++k)
+      notes.push_back(AudioSynth::Envelope(
+          AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f,
+          0.1f));
+    rt.AddResource<AudioClip>(dir + name, AudioSynth::Concat(name, notes));
+  }
 }
 
 game::StationAnouncement* MakeAnnouncer(const std::string& station, const Vector3& at) {
@@ -257,6 +263,31 @@ game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces) {
     e->obj.push_back(piece);
   }
   return e;
+}
+
+void AddTestLevelWorld() {
+  using L = LevelWorldLayout;
+  MakeAITrain("AItrain1", {L::kAITrack, 0, L::kAIFrom}, {L::kAITrack, 0, L::kAITo}, L::kAISeconds, 3,
+              {0, 1.5f, L::kAIStartZ}, 2);
+  MakePassByTrain("Passbytrain", {L::kPassByX, 0, -200}, {L::kPassByX, 0, 200});
+  for (int i = 0; i < 2; ++i) MakeProp("Crate" + Decimal(i + 1), {-5.0f, 0.5f, -60.0f + 7.0f * i}, {1, 1, 1});
+
+  if (GameObject* people = GameObject::Find("Peopleobj")) {
+    MakePassengers(people, L::kPlatform, L::kPassengers, 4, L::kWalkSpeed);  // the train's four seats
+  }
+  if (GameObject* route_obj = GameObject::Find("AllstationsContainer")) {
+    if (auto* route = route_obj->GetComponent<game::AllstationsContainer>()) {
+      const std::string prefix = "Station_";
+      for (auto& st : route->_Allstations) {
+        if (!st || st->name().rfind(prefix, 0) != 0) continue;
+        route->_Allstationanouncements.push_back(
+            MakeAnnouncer(st->name().substr(prefix.size()), st->transform()->position()));
+      }
+    }
+  }
+  // A level started without the menu still finds a profile.
+  GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
+  MakeStaggeredScenery(L::kSceneryFromZ, L::kScenerySpacing);
 }
 
 }  // namespace content

@@ -21,11 +21,11 @@ namespace content {
 struct AITrainParts {
   platform::GameObject* root = nullptr;
   game::AItrain* ai = nullptr;
-  platform::Animator* path = nullptr;          // moves the root from `from` to `to`
-  platform::GameObject* start = nullptr;       // "AIStartTrigger", a child of the root
-  platform::GameObject* hitcheck = nullptr;    // the part the player's coaches can hit
-  std::vector<platform::Rigidbody*> cars;      // kinematic, tagged "AITrain"
-  std::vector<platform::Animator*> boards;     // signal boards, off until the start
+  platform::Animator* path = nullptr;        // moves the root from `from` to `to`
+  platform::GameObject* start = nullptr;     // "AIStartTrigger", a child of the root
+  platform::GameObject* hitcheck = nullptr;  // the part the player's coaches can hit
+  std::vector<platform::Rigidbody*> cars;    // kinematic, tagged "AITrain"
+  std::vector<platform::Animator*> boards;   // signal boards, off until the start
 };
 
 // A computer-driven train of `cars` cars heading from `from` to `to` in `seconds` once the player's
@@ -37,12 +37,15 @@ AITrainParts MakeAITrain(const std::string& name, const platform::Vector3& from,
 platform::GameObject* MakePassByTrain(const std::string& name, const platform::Vector3& from,
                                       const platform::Vector3& to);
 // A kinematic prop that falls once anything runs into it.
-platform::GameObject* MakeProp(const std::string& name, const platform::Vector3& at, const platform::Vector3& size);
+platform::GameObject* MakeProp(const std::string& name, const platform::Vector3& at,
+                               const platform::Vector3& size);
 
 // The passengers' animator: "Idle", "Walk" and "Sit" triggers and the state bools.
 std::shared_ptr<platform::AnimatorController> PassengerController();
-// `count` passengers of group 1 under `people`, in a row along z from `first`, seats 0, 1, 2, ... in turn.
-void MakePassengers(platform::GameObject* people, const platform::Vector3& first, int count, int seats);
+// `count` passengers of group 1 under `people`, in a row along local z from `first` (local), seats
+// 0, 1, 2, ... in turn.
+void MakePassengers(platform::GameObject* people, const platform::Vector3& first, int count, int seats,
+                    float speed);
 // The two boarding paths of one locomotive model: from the platform on the right to the cab door.
 void AddBoardingPoints(platform::GameObject* path_left, platform::GameObject* path_right);
 
@@ -52,5 +55,25 @@ game::StationAnouncement* MakeAnnouncer(const std::string& station, const platfo
 
 // `pieces` small scenery pieces along the line from z0 every `spacing` units, switched on in turn.
 game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces = 77);
+
+// Where the test level's world content stands.
+struct LevelWorldLayout {
+  static constexpr float kAITrack = -10;  // x of the computer-driven train's own line
+  static constexpr float kAIFrom = 600;   // its run along z
+  static constexpr float kAITo = -300;
+  static constexpr float kAISeconds = 30;
+  static constexpr float kAIStartZ = -40;  // its start trigger on the main line
+  static constexpr float kPassByX = 45;
+  static constexpr float kSceneryFromZ = -300;
+  static constexpr float kScenerySpacing = 12;
+  static constexpr int kPassengers = 4;
+  // Where the passengers wait, from the start station's building (they move with it): on its
+  // platform by the coupling point.
+  static constexpr platform::Vector3 kPlatform{-4, 0.2f, 26};
+  static constexpr float kWalkSpeed = 4;
+};
+
+// Adds the world content to the test level being built (after its route and train spawner exist).
+void AddTestLevelWorld();
 
 }  // namespace content

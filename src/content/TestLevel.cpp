@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/Builders.h"
+#include "content/LevelWorld.h"
 #include "content/TestLevelPlay.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -186,6 +187,7 @@ void BuildTestLevel() {
   ui->_passengerstext = boarding;
 
   AddTestLevelPlay();
+  AddTestLevelWorld();
 
   // The spawner, last: the train is made while the scene is being created, before any start.
   GameObject* spawn_at = GameObject::Create("Instancepos");

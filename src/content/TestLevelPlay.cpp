@@ -40,7 +40,8 @@ GameObject* Volume(const std::string& name, const std::string& tag, const Vector
   box->SetSize({12, 6, 2});
   return g;
 }
-GameObject* OnLine(const std::string& name, const std::string& tag, float z, float yaw = 0, GameObject* parent = nullptr) {
+GameObject* OnLine(const std::string& name, const std::string& tag, float z, float yaw = 0,
+                   GameObject* parent = nullptr) {
   return Volume(name, tag, {0, 1.5f, z}, yaw, parent);
 }
 
@@ -54,7 +55,8 @@ GameObject* Button(GameObject* parent, const std::string& name, float x, float y
   BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
   return g;
 }
-TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y, const std::string& text = "") {
+TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
+                 const std::string& text = "") {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(Hud(x, y));
   auto* t = g->AddComponent<TextMesh>();
@@ -224,6 +226,8 @@ void AddTestLevelPlay() {
   if (!ui || !route) return;
   Hud(ui, hud);
   Track(route);
+  // The coupling prompt appears 2 s into the level.
+  if (GameObject* prompt = ui->Attachenginetextobj.get()) prompt->SetActive(false);
   // The map looks down on the level from high above; the rig hands it to the HUD.
   if (Camera* map = ui->Mapcamera.get()) {
     map->transform()->SetParent(nullptr);

@@ -17,7 +17,7 @@ struct TestLevelPlayLayout {
   static constexpr float kDesertZ = 160;  // a scenery trigger with no template
   static constexpr float kSavepointZ = 0;
   static constexpr float kJunctionSavepointZ = 60;
-  static constexpr float kCounterZ[2] = {200, 250};
+  static constexpr float kCounterZ[2] = {180, 320};
   static constexpr float kStationReachZ = 370;
   static constexpr float kGoaZ = 400;
   static constexpr float kNagpurZ = 700;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/Builders.h"
+#include "content/CabInterior.h"
+#include "content/LevelWorld.h"
 #include "levelplay/track/CheckTrigger.h"
 #include "levelplay/train/CheckJoint.h"
 #include "levelplay/train/Engine.h"
@@ -80,8 +82,7 @@ void BuildTrain(GameObject& root) {
     models->_Allobjects.push_back(model);
     e->_Allanimators.push_back(model->AddComponent<Animator>());
     GameObject* paths = Child(model, "Paths");
-    Child(paths, "PathLeft", {-2, -1.5f, 0});
-    Child(paths, "PathRight", {2, -1.5f, 0});
+    AddBoardingPoints(Child(paths, "PathLeft", {-2, -1.5f, 0}), Child(paths, "PathRight", {2, -1.5f, 0}));
     e->PathSets.push_back(paths);
   }
   e->Paths = {nullptr, nullptr};
@@ -109,6 +110,7 @@ void BuildTrain(GameObject& root) {
   GameObject* interior = Child(&root, "Interior");
   BoxLook(interior, {2.6f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1});
   e->InteriorObject = interior;
+  BuildCabInterior(*e, *interior);
 
   // Coaches waiting behind the locomotive, coupled to each other; the first carries the coupling point.
   Rigidbody* prev = nullptr;

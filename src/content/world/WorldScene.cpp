@@ -317,7 +317,6 @@ void RegisterWorld(Runtime& rt) {
     };
     rt.AddResource<Prefab>("ThemePieces/" + ThemeName(k), prefab);
   }
-  RegisterStationSounds(rt);
   rt.RegisterScene(kLevelScene, kLevelSceneBuildIndex, BuildWorldScene);
 }
 

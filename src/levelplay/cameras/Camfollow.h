@@ -19,7 +19,8 @@ class Camfollow : public platform::Behaviour {
   static constexpr float kChaseFastSpeed = 5.0f;
 
   // [0]: the anchor used above kChaseFastSpeed, [1]: the one used at low speed.
-  std::vector<platform::Ref<platform::GameObject>> Target = std::vector<platform::Ref<platform::GameObject>>(2);
+  std::vector<platform::Ref<platform::GameObject>> Target =
+      std::vector<platform::Ref<platform::GameObject>>(2);
   platform::Ref<platform::GameObject> Lookobj;   // chase look target at low speed; the cab anchor
   platform::Ref<platform::GameObject> Lookobj1;  // chase look target at speed
   platform::Ref<Engine> _Engine;

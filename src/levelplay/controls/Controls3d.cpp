@@ -28,36 +28,48 @@ void EnableCollider(const Ref<Collider>& c, bool on) {
 
 const char* Controls3d::GrabName(Directiontype kind) {
   switch (kind) {
-    case Directiontype::Horizontal: return "Horizontaldrag";
-    case Directiontype::Vertical: return "Verticaldrag";
-    case Directiontype::RightorLeft: return "RightorLeft";
-    case Directiontype::Gear: return "Gear";
-    case Directiontype::Horn: return "";
+    case Directiontype::Horizontal:
+      return "Horizontaldrag";
+    case Directiontype::Vertical:
+      return "Verticaldrag";
+    case Directiontype::RightorLeft:
+      return "RightorLeft";
+    case Directiontype::Gear:
+      return "Gear";
+    case Directiontype::Horn:
+      return "";
   }
   return "";
 }
 
 const char* Controls3d::HeldText(Directiontype kind) {
   switch (kind) {
-    case Directiontype::Vertical: return "Accelaration";
-    case Directiontype::RightorLeft: return "Track Change";
-    case Directiontype::Gear: return "Gear";
-    default: return "";
+    case Directiontype::Vertical:
+      return "Accelaration";
+    case Directiontype::RightorLeft:
+      return "Track Change";
+    case Directiontype::Gear:
+      return "Gear";
+    default:
+      return "";
   }
 }
 
 Transform* Controls3d::lever() { return Button ? Button->transform() : transform(); }
 
 bool& Controls3d::holdFlag() {
-  return (_Directiontype == Directiontype::Horizontal || _Directiontype == Directiontype::RightorLeft) ? Ishold1
-                                                                                                        : Ishold;
+  return (_Directiontype == Directiontype::Horizontal || _Directiontype == Directiontype::RightorLeft)
+             ? Ishold1
+             : Ishold;
 }
 
 bool Controls3d::UsesX() const {
   return _Directiontype == Directiontype::Horizontal || _Directiontype == Directiontype::RightorLeft;
 }
 
-Camrotate* Controls3d::camrotate() const { return Cam ? Cam->gameObject()->GetComponent<Camrotate>() : nullptr; }
+Camrotate* Controls3d::camrotate() const {
+  return Cam ? Cam->gameObject()->GetComponent<Camrotate>() : nullptr;
+}
 
 void Controls3d::Start() {
   if (_Directiontype == Directiontype::RightorLeft) Initialrot1 = lever()->localEulerAngles();
@@ -131,11 +143,20 @@ void Controls3d::Update() {
   }
   if (!(held && CheckNow)) return;
   switch (_Directiontype) {
-    case Directiontype::Horizontal: Checkvalue(); break;
-    case Directiontype::Vertical: CheckVerticalvalue(); break;
-    case Directiontype::RightorLeft: CheckRightorLeft(); break;
-    case Directiontype::Gear: CheckGearvalue(); break;
-    case Directiontype::Horn: break;
+    case Directiontype::Horizontal:
+      Checkvalue();
+      break;
+    case Directiontype::Vertical:
+      CheckVerticalvalue();
+      break;
+    case Directiontype::RightorLeft:
+      CheckRightorLeft();
+      break;
+    case Directiontype::Gear:
+      CheckGearvalue();
+      break;
+    case Directiontype::Horn:
+      break;
   }
 }
 

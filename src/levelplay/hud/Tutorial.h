@@ -20,8 +20,8 @@ class Tutorial : public platform::Behaviour {
   int Count = 0;  // 0 .. 10
   platform::Ref<platform::Collider> Pausebtn, Camerabtn, Mapbutton;
   platform::Ref<platform::Collider> Horizontalcontrol, Verticalcontrol, Gearcontrol;
-  platform::Ref<platform::GameObject> Swipetochangecameratext, Reversenow, Reversaccelaratetext, Forwardnowtext,
-      Turntext, Deaccelnow;
+  platform::Ref<platform::GameObject> Swipetochangecameratext, Reversenow, Reversaccelaratetext,
+      Forwardnowtext, Turntext, Deaccelnow;
   platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
 
   // Calls counted for the tests of the components that make them.

@@ -15,13 +15,20 @@ enum Axis { kX = 1, kY = 2, kZ = 4 };
 
 int AxesOf(Direction d) {
   switch (d) {
-    case Direction::X: return kX;
-    case Direction::Y: return kY;
-    case Direction::Z: return kZ;
-    case Direction::XY: return kX | kY;
-    case Direction::YZ: return kY | kZ;
-    case Direction::XZ: return kX | kZ;
-    case Direction::XYZ: return kX | kY | kZ;
+    case Direction::X:
+      return kX;
+    case Direction::Y:
+      return kY;
+    case Direction::Z:
+      return kZ;
+    case Direction::XY:
+      return kX | kY;
+    case Direction::YZ:
+      return kY | kZ;
+    case Direction::XZ:
+      return kX | kZ;
+    case Direction::XYZ:
+      return kX | kY | kZ;
   }
   return 0;
 }

@@ -66,7 +66,8 @@ class UIcontrols : public platform::Behaviour {
   platform::Ref<platform::TextMesh> _Fillamount, _GotoNextStationobj, _TargetReachedobj, _MissionSkipped;
   // HUD objects
   platform::Ref<platform::Transform> Fillbar;
-  platform::Ref<platform::GameObject> Stationreachindication, Trainjunctionindication, Trackjunctionindication;
+  platform::Ref<platform::GameObject> Stationreachindication, Trainjunctionindication,
+      Trackjunctionindication;
   platform::Ref<platform::GameObject> Parentobj, Tutorialobj, Tutorialobj2;
   // pages
   platform::Ref<platform::GameObject> Pauseset, Loadingset, Levelcomplete, Levelfail, Resumepage;

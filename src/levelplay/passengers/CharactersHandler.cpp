@@ -15,7 +15,6 @@ void CharactersHandler::Start() {
 }
 
 void CharactersHandler::MoveCharactersIntoBhogie() {
-  ++boardingsStarted;
   for (auto& c : _Allchars)
     if (c && c->Level == CheckCharacterLevel) c->Walknow();
 }

@@ -15,8 +15,6 @@ class CharactersHandler : public platform::Behaviour {
   static inline int CheckCharacterLevel = 0;
 
   std::vector<platform::Ref<Charactermove>> _Allchars;
-  // How many boardings were started in this level.
-  int boardingsStarted = 0;
 
   void Awake() override { Obj = this; }
   void Start() override;

@@ -162,7 +162,8 @@ void CheckTrigger::Dispatch(GameObject& t) {
       Show(ui->Trainjunctionindication, false);
     }
   }
-  if (t.CompareTag("StationReach") && HeadingTest(t.transform()) && ui) Show(ui->Stationreachindication, true);
+  if (t.CompareTag("StationReach") && HeadingTest(t.transform()) && ui)
+    Show(ui->Stationreachindication, true);
   if (t.CompareTag("AIStartTrigger")) {
     Transform* parent = t.transform()->parent();
     AItrain* ai = parent ? parent->gameObject()->GetComponent<AItrain>() : nullptr;
@@ -355,7 +356,8 @@ void CheckTrigger::ServeStop(GameObject& stop) {
     }
     CancelInvoke("HideStationStatus");
     Invoke("HideStationStatus", 2.0f);
-    if (AllstationsContainer::Obj && !Contains(n, "Middle")) AllstationsContainer::Obj->EnableStationsNow(main_name);
+    if (AllstationsContainer::Obj && !Contains(n, "Middle"))
+      AllstationsContainer::Obj->EnableStationsNow(main_name);
   }
   if (CheckStation* st = ParentStation(stop)) st->DisableTrainobj();
   if (ui) ui->Totalstops += 1;

@@ -26,7 +26,6 @@ void AItrain::Start() {
 }
 
 void AItrain::StartsoundNow() {
-  ++startSoundCalls;
   if (AudioSource* s = PassSource()) {
     s->SetClip(_Passtrainclip);
     s->SetLoop(true);
@@ -51,14 +50,10 @@ void AItrain::StopSoundNow() {
 }
 
 void AItrain::Enablerigidbodies() {
-  ++enableBodiesCalls;
   for (auto& car : _Allbogies)
     if (car) car->SetIsKinematic(false);
 }
 
-void AItrain::Disableobjectnow() {
-  ++disableCalls;
-  gameObject()->SetActive(false);
-}
+void AItrain::Disableobjectnow() { gameObject()->SetActive(false); }
 
 }  // namespace game

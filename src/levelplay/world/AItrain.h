@@ -20,11 +20,6 @@ class AItrain : public platform::Behaviour {
   platform::Ref<platform::Animator> _Thisanim;  // drives the train along its path; off until the start
   std::vector<platform::Ref<platform::Animator>> _Signalboards;
 
-  // How often each entry point ran in this level.
-  int startSoundCalls = 0;
-  int enableBodiesCalls = 0;
-  int disableCalls = 0;
-
   static void RegisterMethods(platform::MethodTable& m);
   void Start() override;
 

@@ -44,7 +44,9 @@ void Enablenow::OnDisable() {
   if (Enableobj) Enableobj->SetActive(false);
 }
 
-void Enableobjects::RegisterMethods(MethodTable& m) { m.Add("Enaleobjectnow", &Enableobjects::Enaleobjectnow); }
+void Enableobjects::RegisterMethods(MethodTable& m) {
+  m.Add("Enaleobjectnow", &Enableobjects::Enaleobjectnow);
+}
 
 void Enableobjects::OnEnable() { Invoke("Enaleobjectnow", Starttimedelay); }
 

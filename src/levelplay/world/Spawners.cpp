@@ -7,7 +7,9 @@ using namespace platform;
 
 namespace game {
 
-void Instantiateobj::RegisterMethods(MethodTable& m) { m.Add("Instantiatenow", &Instantiateobj::Instantiatenow); }
+void Instantiateobj::RegisterMethods(MethodTable& m) {
+  m.Add("Instantiatenow", &Instantiateobj::Instantiatenow);
+}
 
 void Instantiateobj::Instantiatenow() {
   if (Objname.empty()) return;

@@ -11,8 +11,10 @@ constexpr int kMaxChannels = 8;
 constexpr int kMaxRate = 384000;
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length_samples, int channels, int frequency) {
-  if (length_samples <= 0 || channels <= 0 || channels > kMaxChannels || frequency <= 0 || frequency > kMaxRate)
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length_samples, int channels,
+                                             int frequency) {
+  if (length_samples <= 0 || channels <= 0 || channels > kMaxChannels || frequency <= 0 ||
+      frequency > kMaxRate)
     return nullptr;
   auto c = std::make_shared<AudioClip>();
   c->name_ = name;
@@ -34,7 +36,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::
   return c;
 }
 
-AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, float amplitude, Wave wave, int rate) {
+AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, float amplitude, Wave wave,
+                              int rate) {
   int n = static_cast<int>(std::lround(seconds * rate));
   auto clip = AudioClip::Create(name, n, 1, rate);
   if (!clip) return nullptr;
@@ -43,17 +46,26 @@ AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, 
     float phase = std::fmod(hz * i / rate, 1.0f);
     float v = 0;
     switch (wave) {
-      case Wave::Sine: v = std::sin(kTwoPi * phase); break;
-      case Wave::Square: v = phase < 0.5f ? 1.0f : -1.0f; break;
-      case Wave::Saw: v = 2.0f * phase - 1.0f; break;
-      case Wave::Triangle: v = 1.0f - 4.0f * std::fabs(phase - 0.5f); break;
+      case Wave::Sine:
+        v = std::sin(kTwoPi * phase);
+        break;
+      case Wave::Square:
+        v = phase < 0.5f ? 1.0f : -1.0f;
+        break;
+      case Wave::Saw:
+        v = 2.0f * phase - 1.0f;
+        break;
+      case Wave::Triangle:
+        v = 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        break;
     }
     d[i] = v * amplitude;
   }
   return AudioClip::FromSamples(name, std::move(d), 1, rate);
 }
 
-AudioClipPtr AudioSynth::Noise(const std::string& name, float seconds, float amplitude, uint32_t seed, int rate) {
+AudioClipPtr AudioSynth::Noise(const std::string& name, float seconds, float amplitude, uint32_t seed,
+                               int rate) {
   int n = static_cast<int>(std::lround(seconds * rate));
   if (n <= 0 || rate <= 0) return nullptr;
   std::vector<float> d(n);

@@ -10,10 +10,11 @@ namespace platform {
 class AudioClip {
  public:
   // Silence of `length_samples` frames; null when a size is not positive.
-  static std::shared_ptr<AudioClip> Create(const std::string& name, int length_samples, int channels, int frequency);
+  static std::shared_ptr<AudioClip> Create(const std::string& name, int length_samples, int channels,
+                                           int frequency);
   // Takes interleaved samples; a trailing partial frame is dropped.
-  static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<float> interleaved, int channels,
-                                                int frequency);
+  static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<float> interleaved,
+                                                int channels, int frequency);
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

@@ -13,11 +13,11 @@ class AudioListener;
 
 // What the device mixes: one entry per playing source.
 struct AudioVoice {
-  uint64_t id;           // new for every Play
+  uint64_t id;  // new for every Play
   AudioClipPtr clip;
-  double position;       // seconds, where the source's own clock is
+  double position;  // seconds, where the source's own clock is
   bool loop;
-  float gain;            // 0 when muted or nothing listens
+  float gain;  // 0 when muted or nothing listens
 };
 
 // A device that mixes voices; it keeps its own play heads and uses `position` only for new voices.

@@ -55,6 +55,7 @@ Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 void Runtime::Tick(float frame_seconds) {
   ++frame_count_;
+  SortSystems();
   DrainPosted();
   float real = frame_seconds < 0 ? 0 : frame_seconds;
   unscaled_delta_ = real;
@@ -62,7 +63,7 @@ void Runtime::Tick(float frame_seconds) {
   float clamped = std::min(real, maximum_delta_);
   float scaled = clamped * time_scale_;
 
-  for (System* s : std::vector<System*>(systems_)) s->OnFrameBegin();
+  ForEachSystem([&](System* s) { s->OnFrameBegin(); });
   RunStarts();
 
   accumulator_ += scaled;
@@ -75,7 +76,7 @@ void Runtime::Tick(float frame_seconds) {
   delta_time_ = scaled;
 
   RunStarts();
-  for (System* s : std::vector<System*>(systems_)) s->OnPreUpdate();
+  ForEachSystem([&](System* s) { s->OnPreUpdate(); });
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
@@ -84,7 +85,7 @@ void Runtime::Tick(float frame_seconds) {
   }
   RunInvokes();
   RunCoroutines();
-  for (System* s : std::vector<System*>(systems_)) s->OnPostUpdate();
+  ForEachSystem([&](System* s) { s->OnPostUpdate(); });
   n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
@@ -92,7 +93,7 @@ void Runtime::Tick(float frame_seconds) {
         !b->destroy_requested())
       b->LateUpdate();
   }
-  for (System* s : std::vector<System*>(systems_)) s->OnLateFrame();
+  ForEachSystem([&](System* s) { s->OnLateFrame(); });
   EndOfFrame();
 }
 
@@ -115,7 +116,7 @@ void Runtime::RunFixedStep() {
         !b->destroy_requested())
       b->FixedUpdate();
   }
-  for (System* s : std::vector<System*>(systems_)) s->OnFixedStep(fixed_delta_);
+  ForEachSystem([&](System* s) { s->OnFixedStep(fixed_delta_); });
   in_fixed_ = false;
   RunStarts();
 }
@@ -395,6 +396,12 @@ bool Runtime::HasScene(const std::string& name) const {
   return false;
 }
 
+std::string Runtime::SceneNameAt(int build_index) const {
+  for (auto& s : scenes_)
+    if (s.build_index == build_index) return s.name;
+  return {};
+}
+
 bool Runtime::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
@@ -432,7 +439,7 @@ void Runtime::DoLoadScene(const std::string& name) {
     if (o->scene_handle_ != kKeptSceneHandle) DestroyNow(o.get());
   }
   Compact();
-  for (System* s : std::vector<System*>(systems_)) s->OnSceneUnloaded();
+  ForEachSystem([&](System* s) { s->OnSceneUnloaded(); });
   active_scene_ = {entry->name, entry->build_index, next_scene_handle_++};
   SceneBuilder builder = entry->builder;
   {
@@ -462,12 +469,19 @@ void Runtime::UnloadUnusedAssets() {
 void Runtime::AddSystem(System* s) {
   if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) return;
   systems_.push_back(s);
-  SortSystems();
+  systems_dirty_ = true;
 }
 
-void Runtime::RemoveSystem(System* s) { std::erase(systems_, s); }
+void Runtime::RemoveSystem(System* s) {
+  // Nulled rather than erased: a hook may be iterating.
+  std::replace(systems_.begin(), systems_.end(), s, static_cast<System*>(nullptr));
+  systems_dirty_ = true;
+}
 
 void Runtime::SortSystems() {
+  if (!systems_dirty_) return;
+  systems_dirty_ = false;
+  std::erase(systems_, nullptr);
   std::stable_sort(systems_.begin(), systems_.end(),
                    [](System* a, System* b) { return a->SystemOrder() < b->SystemOrder(); });
 }

@@ -120,6 +120,8 @@ class Runtime {
   using SceneBuilder = std::function<void()>;
   void RegisterScene(const std::string& name, int build_index, SceneBuilder builder);
   bool HasScene(const std::string& name) const;
+  // Name of the scene registered at that build index, or empty.
+  std::string SceneNameAt(int build_index) const;
   // Deferred to the end of the frame. Returns false (and logs) for an unknown scene.
   bool LoadScene(const std::string& name);
   bool LoadScene(int build_index);
@@ -237,6 +239,12 @@ class Runtime {
   void FlushBuild();
   void Compact();
   void SortSystems();
+  // By index, so that hooks may add systems without an allocation per call.
+  template <class F>
+  void ForEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+      if (System* s = systems_[i]) f(s);
+  }
   void DrainPosted();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -276,6 +284,7 @@ class Runtime {
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::type_index> service_order_;
   std::vector<System*> systems_;
+  bool systems_dirty_ = false;
 
   std::mutex post_mu_;
   std::vector<std::function<void()>> posted_;

@@ -9,7 +9,8 @@ namespace platform {
 namespace {
 
 // Each event kind is its words plus argument names; the names say how to read a token and which
-// field it fills, so a new kind is one more row.
+// field it fills, so a new kind is one more row. An upper-case word among the words is an argument
+// too ("touch ID press"): it matches any token and is read like the others.
 struct Syntax {
   std::string_view words;
   std::string_view args;
@@ -27,7 +28,17 @@ constexpr Syntax kSyntaxes[] = {
     {"touch moved", "ID X Y", InputScriptAction::TouchMoved},
     {"touch ended", "ID X Y", InputScriptAction::TouchEnded},
     {"touch cancelled", "ID X Y", InputScriptAction::TouchCancelled},
+    {"click", "NAME", InputScriptAction::Click},
+    {"press", "NAME", InputScriptAction::Press},
+    {"release", "", InputScriptAction::Release},
+    {"drag", "NAME DX DY DURATION", InputScriptAction::Drag},
+    {"touch ID click", "NAME", InputScriptAction::Click},
+    {"touch ID press", "NAME", InputScriptAction::Press},
+    {"touch ID release", "", InputScriptAction::Release},
+    {"touch ID drag", "NAME DX DY DURATION", InputScriptAction::Drag},
 };
+
+bool IsArgWord(std::string_view w) { return !w.empty() && w[0] >= 'A' && w[0] <= 'Z'; }
 
 std::vector<std::string_view> Split(std::string_view s) {
   std::vector<std::string_view> out;
@@ -148,17 +159,38 @@ InputScriptResult InputScript::Parse(std::string_view text) {
       auto words = Split(s.words);
       if (words.size() + 1 > tokens.size() || words.size() <= word_count) continue;
       bool match = true;
-      for (size_t i = 0; i < words.size() && match; ++i) match = words[i] == tokens[i + 1];
+      for (size_t i = 0; i < words.size() && match; ++i)
+        match = IsArgWord(words[i]) || words[i] == tokens[i + 1];
       if (match) {
         syntax = &s;
         word_count = words.size();
       }
     }
     if (!syntax) {
+      // Suggest the rows that share the most leading words with the line. "touch canceled" is not a
+      // finger id, so the "touch ID ..." rows are no suggestion for it.
       std::vector<const Syntax*> all, same_start;
+      size_t best = 1;
       for (const auto& s : kSyntaxes) {
         all.push_back(&s);
-        if (tokens.size() > 1 && Split(s.words)[0] == tokens[1]) same_start.push_back(&s);
+        auto words = Split(s.words);
+        if (tokens.size() < 2 || words[0] != tokens[1]) continue;
+        size_t shared = 1;
+        bool plausible = true;
+        for (size_t i = 1; i < words.size() && i + 1 < tokens.size(); ++i) {
+          InputScriptEvent scratch;
+          std::string why;
+          if (IsArgWord(words[i]) && !ReadArg(words[i], tokens[i + 1], scratch, why)) {
+            plausible = false;
+            break;
+          }
+          if (!IsArgWord(words[i]) && words[i] != tokens[i + 1]) break;
+          shared = i + 1;
+        }
+        if (!plausible || shared < best) continue;
+        if (shared > best) same_start.clear();
+        best = shared;
+        same_start.push_back(&s);
       }
       if (tokens.size() == 1) return fail(line_no, "expected an event after the time: " + QuotedList(all));
       if (same_start.size() == 1) return fail(line_no, "expected '" + Usage(*same_start[0]) + "'");
@@ -170,6 +202,13 @@ InputScriptResult InputScript::Parse(std::string_view text) {
     e.action = syntax->action;
     auto names = Split(syntax->args);
     auto expected = [&](const std::string& why) { return "expected '" + Usage(*syntax) + "' (" + why + ")"; };
+    auto words = Split(syntax->words);
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (!IsArgWord(words[i])) continue;
+      std::string why;
+      if (!ReadArg(words[i], tokens[i + 1], e, why)) return fail(line_no, expected(why));
+      if (words[i] == "ID") e.by_touch = true;
+    }
     size_t first_arg = 1 + word_count;
     for (size_t i = 0; i < names.size(); ++i) {
       size_t t = first_arg + i;

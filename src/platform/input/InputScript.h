@@ -5,6 +5,11 @@
 //   2   pointer down 640 360
 //   2.3 scroll 0 1
 //   3   touch began 0 100 200      # finger id, x, y
+//   4   click PlayButton           # down and up on the centre of a control found by name
+//   5   press Lever                # held until the next "release"
+//   6   release
+//   7   drag Knob 0 120 0.5        # from the control's centre by DX, DY pixels over DURATION seconds
+//   8   touch 1 drag Knob 0 120 0.5  # the same with finger ID (also touch ID click/press/release)
 // SECONDS is unscaled run time since start and never decreases from line to line; positions are
 // screen pixels, origin bottom-left; "#" starts a comment; blank lines are ignored.
 #include <string>
@@ -27,6 +32,11 @@ enum class InputScriptAction {
   TouchMoved,
   TouchEnded,
   TouchCancelled,
+  // Aimed at a control by name, resolved on screen when the event is played.
+  Click,
+  Press,
+  Release,
+  Drag,
 };
 
 // One scripted event. Which fields are meaningful depends on the action's syntax.
@@ -38,6 +48,7 @@ struct InputScriptEvent {
   Vector2 position;    // X Y
   Vector2 delta;       // DX DY: scroll amount, or an offset from a target
   int finger_id = 0;   // ID
+  bool by_touch = false;  // Click/Press/Release/Drag: finger `finger_id` instead of the pointer
   std::string target;  // NAME: a scene object the event aims at
   float duration = 0;  // DURATION, seconds
 };

@@ -10,14 +10,14 @@ class Transform;
 
 // What a collision callback learns about the other side of a contact.
 struct Collision {
-  Collider* collider = nullptr;     // the other collider
-  Rigidbody* rigidbody = nullptr;   // its body, if it has one
+  Collider* collider = nullptr;      // the other collider
+  Rigidbody* rigidbody = nullptr;    // its body, if it has one
   GameObject* gameObject = nullptr;  // the other body's object, else the other collider's object
-  Transform* transform = nullptr;   // transform of gameObject
+  Transform* transform = nullptr;    // transform of gameObject
   // Velocity of the other side minus velocity of this side, world space.
   Vector3 relativeVelocity;
-  Vector3 point;    // a contact point, world space
-  Vector3 normal;   // at `point`, pointing from the other side towards this one
+  Vector3 point;   // a contact point, world space
+  Vector3 normal;  // at `point`, pointing from the other side towards this one
   int contactCount = 0;
 };
 

@@ -14,6 +14,7 @@ Rigidbody* Joint::connectedBody() const { return connected_.get(); }
 
 void Joint::SetConnectedBody(Rigidbody* body) {
   connected_ = body;
+  ++serial_;
   const Transform* own = transform();
   Vector3 world_anchor = own->TransformPoint(anchor_);
   if (body) {

@@ -11,7 +11,8 @@ class Rigidbody;
 // Links this object's body to a connected body. Setting the connected body takes the anchors from the
 // poses at that moment, so connecting never moves either body. Between two bodies on rails a joint is a
 // rigid coupling along the track; a dynamic body without wheels that is jointed to another body rides
-// along with it (a coupling link between two cars couples those cars).
+// along with it (a coupling link between two cars couples those cars). A free body (a derailed car, or
+// one jointed to the world) is held by a real hinge or spring.
 class Joint : public Component {
  public:
   ~Joint() override;
@@ -20,7 +21,10 @@ class Joint : public Component {
   void SetConnectedBody(Rigidbody* body);
   // Local to this object.
   const Vector3& anchor() const { return anchor_; }
-  void SetAnchor(const Vector3& a) { anchor_ = a; }
+  void SetAnchor(const Vector3& a) {
+    anchor_ = a;
+    ++serial_;
+  }
   // Local to the connected body (or world space without one); set from the poses on connection.
   const Vector3& connectedAnchor() const { return connected_anchor_; }
   bool enableCollision() const { return enable_collision_; }
@@ -41,6 +45,7 @@ class Joint : public Component {
   Vector3 rel_position_;
   Quaternion rel_rotation_;
   bool enable_collision_ = false;
+  uint32_t serial_ = 0;
   int slot_ = -1;
   PhysicsWorld* world_ = nullptr;
   friend class PhysicsWorld;

@@ -16,7 +16,9 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) {
+  return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b);
+}
 
 Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
 void Physics::SetGravity(const Vector3& g) { PhysicsWorld::Current().SetGravity(g); }

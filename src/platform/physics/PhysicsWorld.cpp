@@ -86,6 +86,24 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
+// Reserves room for many manifolds up front, so new contacts during a step find space.
+struct Dispatcher : btCollisionDispatcher {
+  explicit Dispatcher(btCollisionConfiguration* c) : btCollisionDispatcher(c) {}
+  void Reserve(int n) { m_manifoldsPtr.reserve(n); }
+};
+
+// Grows the pair cache's tables once with stand-in pairs, so pairs that appear while stepping do not.
+void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, int n) {
+  std::vector<btBroadphaseProxy> fake(size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    fake[i].m_uniqueId = i + 1;
+    fake[i].m_collisionFilterGroup = -1;
+    fake[i].m_collisionFilterMask = -1;
+  }
+  for (int i = 0; i < n; ++i) cache->addOverlappingPair(&fake[i], &fake[i + 1]);
+  for (int i = 0; i < n; ++i) cache->removeOverlappingPair(&fake[i], &fake[i + 1], dispatcher);
+}
+
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
@@ -94,46 +112,45 @@ struct InstallHooks {
   }
 };
 
-void DeliverTrigger(Collider* self, Collider* other, int kind) {
+// Events go to the behaviours of the collider's own object and of its body's object.
+template <class Fn>
+void ForEachReceiver(Collider* self, Fn&& fn) {
   GameObject* objs[2] = {self->gameObject(), nullptr};
-  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
+  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0])
+    objs[1] = rb->gameObject();
   for (GameObject* go : objs) {
     if (!go || !go->activeInHierarchy()) continue;
     const auto& comps = go->components();
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-      if (!b || b->destroy_requested()) continue;
-      if (kind == 0) {
-        b->OnTriggerEnter(other);
-      } else if (kind == 1) {
-        b->OnTriggerStay(other);
-      } else {
-        b->OnTriggerExit(other);
-      }
+      if (b && !b->destroy_requested()) fn(*b);
     }
   }
 }
 
-void DeliverCollision(Collider* self, const Collision& c, int kind) {
-  GameObject* objs[2] = {self->gameObject(), nullptr};
-  if (Rigidbody* rb = self->attachedRigidbody(); rb && rb->gameObject() != objs[0]) objs[1] = rb->gameObject();
-  for (GameObject* go : objs) {
-    if (!go || !go->activeInHierarchy()) continue;
-    const auto& comps = go->components();
-    size_t n = comps.size();
-    for (size_t i = 0; i < n && i < comps.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-      if (!b || b->destroy_requested()) continue;
-      if (kind == 0) {
-        b->OnCollisionEnter(c);
-      } else if (kind == 1) {
-        b->OnCollisionStay(c);
-      } else {
-        b->OnCollisionExit(c);
-      }
+void DeliverTrigger(Collider* self, Collider* other, int kind) {
+  ForEachReceiver(self, [&](Behaviour& b) {
+    if (kind == 0) {
+      b.OnTriggerEnter(other);
+    } else if (kind == 1) {
+      b.OnTriggerStay(other);
+    } else {
+      b.OnTriggerExit(other);
     }
-  }
+  });
+}
+
+void DeliverCollision(Collider* self, const Collision& c, int kind) {
+  ForEachReceiver(self, [&](Behaviour& b) {
+    if (kind == 0) {
+      b.OnCollisionEnter(c);
+    } else if (kind == 1) {
+      b.OnCollisionStay(c);
+    } else {
+      b.OnCollisionExit(c);
+    }
+  });
 }
 
 }  // namespace
@@ -144,21 +161,25 @@ PhysicsWorld::Impl::Impl() {
   static InstallHooks hooks;
   for (auto& m : collide) m = ~0u;
   config = new btDefaultCollisionConfiguration();
-  dispatcher = new btCollisionDispatcher(config);
+  auto* d = new Dispatcher(config);
+  d->Reserve(4096);
+  dispatcher = d;
   dispatcher->setNearCallback(NearCallback);
   broadphase = new btDbvtBroadphase();
+  PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
   solver = new btSequentialImpulseConstraintSolver();
   world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
   filter = new OverlapFilter(this);
   broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter);
-  prev.reserve(256);
-  cur.reserve(256);
-  events.reserve(512);
+  prev.reserve(1024);
+  cur.reserve(1024);
+  events.reserve(2048);
 }
 
 PhysicsWorld::Impl::~Impl() {
+  for (auto& r : joints) DropConstraint(r);
   for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i) {
     btCollisionObject* o = world->getCollisionObjectArray()[i];
     if (auto* rb = btRigidBody::upcast(o)) {
@@ -232,10 +253,8 @@ void PhysicsWorld::Impl::RebuildCollider(int slot) {
   ColliderRec& r = colliders[slot];
   r.dirty = false;
   Collider* c = r.c;
-  if (r.kind == ColliderRec::kRail) {
-    rails.MarkDirty(r.rail);
-    return;
-  }
+  // Rails read their flags live and their geometry when it changes.
+  if (r.kind == ColliderRec::kRail) return;
   const Transform* tf = c->transform();
   Vector3 scale = Abs(tf->lossyScale());
   Vector3 center;
@@ -320,6 +339,7 @@ void PhysicsWorld::Impl::RefreshLocal(int slot) {
   Vector3 off = Vector3::Scale(center, tf->lossyScale());
   r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
   r.rel_version = tf->version() - btf->version();
+  b.replace = true;
   if (r.obj) return;
   if (b.single == slot) {
     b.com = r.local;
@@ -420,6 +440,7 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
     }
   }
   if (b.solids.size() == 1 && !shape_changed) b.com = colliders[b.solids[0]].local;
+  b.replace = true;
   Pose obj = PoseOf(rb->transform());
   if (shape_changed) {
     b.solids = solids;
@@ -494,8 +515,8 @@ void PhysicsWorld::Impl::RebuildBody(int slot) {
       b.wr = rear;
       b.wheelbase = Vector3::Distance(front, rear);
       b.single_wheel = b.wheelbase < 1e-3f;
-      b.wheel_frame_inv =
-          b.single_wheel ? Quaternion::Identity() : Quaternion::Inverse(Quaternion::LookRotation(front - rear));
+      b.wheel_frame_inv = b.single_wheel ? Quaternion::Identity()
+                                         : Quaternion::Inverse(Quaternion::LookRotation(front - rear));
     }
     if (wheels_changed) {
       ReleaseWheels(b);
@@ -574,9 +595,98 @@ void PhysicsWorld::Impl::RebuildJoints() {
   }
   // A wheel-less body between two railed bodies couples them (a coupling link).
   for (auto& l : carried)
-    for (size_t k = 1; k < l.rail_partners.size(); ++k) add_coupling(l.rail_partners[k - 1], l.rail_partners[k]);
+    for (size_t k = 1; k < l.rail_partners.size(); ++k)
+      add_coupling(l.rail_partners[k - 1], l.rail_partners[k]);
   couplings = std::move(next);
   chain.reserve(bodies.size() + 1);
+  chains.reserve(bodies.size() + 1);
+}
+
+void PhysicsWorld::Impl::DropConstraint(JointRec& r) {
+  if (!r.c) return;
+  world->removeConstraint(r.c);
+  delete r.c;
+  r.c = nullptr;
+  r.c_owner = r.c_other = -1;
+  r.c_connected = nullptr;
+}
+
+void PhysicsWorld::Impl::DropConstraintsOf(int body) {
+  for (auto& r : joints)
+    if (r.c && (r.c_owner == body || r.c_other == body)) DropConstraint(r);
+}
+
+// Free bodies get Bullet's own joints; railed and carried bodies are handled by the rails.
+void PhysicsWorld::Impl::SyncConstraints() {
+  for (auto& r : joints) {
+    Joint* j = r.j;
+    if (!j) continue;
+    int owner = BodyOf(j->gameObject()->GetComponent<Rigidbody>());
+    Rigidbody* conn = j->connectedBody();
+    int other = BodyOf(conn);
+    bool want = owner >= 0 && bodies[owner].bt && bodies[owner].rb->active_ &&
+                bodies[owner].mode == BodyMode::Free && (!conn || (other >= 0 && bodies[other].bt));
+    if (r.c && (!want || r.c_owner != owner || r.c_other != other || r.c_connected != conn ||
+                r.c_serial != j->serial_))
+      DropConstraint(r);
+    if (!want || r.c) continue;
+    BodyRec& a = bodies[owner];
+    const Transform* atf = a.rb->transform();
+    Vector3 pivot = Vector3::Scale(j->anchor(), atf->lossyScale());
+    Quaternion ia = Quaternion::Inverse(a.com.q);
+    btVector3 pa = B(ia * (pivot - a.com.p));
+    auto* hinge = dynamic_cast<HingeJoint*>(j);
+    Vector3 axis = hinge ? hinge->axis().Normalized() : Vector3::Right();
+    if (axis.SqrMagnitude() == 0) axis = Vector3::Right();
+    btVector3 axa = B(ia * axis);
+    btTypedConstraint* c = nullptr;
+    if (hinge) {
+      btHingeConstraint* h;
+      if (other >= 0) {
+        BodyRec& o = bodies[other];
+        Quaternion io = Quaternion::Inverse(o.com.q);
+        Vector3 world_axis = atf->rotation() * axis;
+        Vector3 axis_o = io * (Quaternion::Inverse(o.rb->transform()->rotation()) * world_axis);
+        h = new btHingeConstraint(*a.bt, *o.bt, pa, B(io * (j->connectedAnchor() - o.com.p)), axa, B(axis_o));
+      } else {
+        h = new btHingeConstraint(*a.bt, pa, axa);
+      }
+      if (hinge->useLimits())
+        h->setLimit(hinge->minLimit() * Mathf::Deg2Rad, hinge->maxLimit() * Mathf::Deg2Rad);
+      c = h;
+    } else {
+      auto* spring = static_cast<SpringJoint*>(j);
+      btTransform fa = btTransform::getIdentity();
+      fa.setOrigin(pa);
+      btGeneric6DofSpring2Constraint* g;
+      if (other >= 0) {
+        BodyRec& o = bodies[other];
+        btTransform fo = btTransform::getIdentity();
+        fo.setOrigin(B(Quaternion::Inverse(o.com.q) * (j->connectedAnchor() - o.com.p)));
+        g = new btGeneric6DofSpring2Constraint(*a.bt, *o.bt, fa, fo);
+      } else {
+        g = new btGeneric6DofSpring2Constraint(*a.bt, fa);
+      }
+      // Free to turn and to stretch, pulled back by the spring.
+      g->setAngularLowerLimit(btVector3(1, 1, 1));
+      g->setAngularUpperLimit(btVector3(-1, -1, -1));
+      g->setLinearLowerLimit(btVector3(1, 1, 1));
+      g->setLinearUpperLimit(btVector3(-1, -1, -1));
+      for (int k = 0; k < 3; ++k) {
+        g->enableSpring(k, true);
+        g->setStiffness(k, spring->spring());
+        g->setDamping(k, spring->damper());
+        g->setEquilibriumPoint(k, 0);
+      }
+      c = g;
+    }
+    world->addConstraint(c, !j->enableCollision());
+    r.c = c;
+    r.c_owner = owner;
+    r.c_other = other;
+    r.c_connected = conn;
+    r.c_serial = j->serial_;
+  }
 }
 
 void PhysicsWorld::Impl::Sync() {
@@ -758,12 +868,14 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       moved = true;
     }
     if (b.mass_dirty && b.mode == BodyMode::Free) ApplyBtMode(b);
+    bool place = moved || b.replace;
+    b.replace = false;
     switch (b.mode) {
       case BodyMode::Kinematic:
         rb->velocity_ = {};
         rb->angular_velocity_ = {};
         b.pose = b.written;
-        if (moved) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
+        if (place) b.bt->setWorldTransform(B(Mul(b.written, b.com)));
         break;
       case BodyMode::Guided:
         if (rb->velocity_written_) b.u = Vector3::Dot(rb->velocity_, b.fwd);
@@ -777,7 +889,7 @@ void PhysicsWorld::Impl::UpdateBodies(float dt) {
       case BodyMode::Carried:
         break;
       case BodyMode::Free: {
-        if (moved) {
+        if (place) {
           btTransform t = B(Mul(b.written, b.com));
           b.bt->setWorldTransform(t);
           b.bt->setInterpolationWorldTransform(t);
@@ -836,15 +948,18 @@ void PhysicsWorld::Impl::StepRails(float dt) {
     }
   }
   const int base = visit_mark + 1;
+  chain.clear();
+  chains.clear();
+  for (auto& b : bodies) b.chain_id = -1;
   for (int start = 0; start < int(bodies.size()); ++start) {
     BodyRec& s0 = bodies[start];
     if (!s0.rb || !s0.rb->active_ || s0.mode != BodyMode::Guided || s0.visit >= base) continue;
     // Gather the chain, then order it from one of its ends so each body follows the one before.
     int gather = ++visit_mark;
-    chain.clear();
+    int begin = int(chain.size());
     chain.push_back(start);
     s0.visit = gather;
-    for (size_t k = 0; k < chain.size(); ++k) {
+    for (size_t k = size_t(begin); k < chain.size(); ++k) {
       BodyRec& c = bodies[chain[k]];
       for (int n = 0; n < c.nnbr; ++n)
         if (bodies[c.nbr[n]].visit != gather) {
@@ -853,21 +968,23 @@ void PhysicsWorld::Impl::StepRails(float dt) {
         }
     }
     int head = start;
-    for (int m : chain)
-      if (bodies[m].nnbr <= 1) {
-        head = m;
+    for (size_t k = size_t(begin); k < chain.size(); ++k)
+      if (bodies[chain[k]].nnbr <= 1) {
+        head = chain[k];
         break;
       }
     int order = ++visit_mark;
-    chain.clear();
+    chain.resize(size_t(begin));
     chain.push_back(head);
     bodies[head].visit = order;
     bodies[head].sigma = 1;
     bodies[head].parent = -1;
     double mom = 0, mass = 0;
     bool anchored = false;
-    for (size_t k = 0; k < chain.size(); ++k) {
+    int id = int(chains.size());
+    for (size_t k = size_t(begin); k < chain.size(); ++k) {
       BodyRec& c = bodies[chain[k]];
+      c.chain_id = id;
       mom += double(c.rb->mass_) * c.sigma * c.u_new;
       mass += c.rb->mass_;
       anchored |= c.anchored;
@@ -882,7 +999,37 @@ void PhysicsWorld::Impl::StepRails(float dt) {
       }
     }
     float uc = anchored || mass <= 0 ? 0.0f : float(mom / mass);
-    for (size_t k = 0; k < chain.size(); ++k) {
+    chains.push_back({begin, int(chain.size()), mass, uc, anchored});
+  }
+  // Separate chains whose bodies touched last step and close in on each other meet like buffers: a
+  // plastic impact along the line between the two bodies.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const TouchPair& tp : prev) {
+      if (tp.trigger) continue;
+      int ba = colliders[tp.a].body, bb = colliders[tp.b].body;
+      if (ba < 0 || bb < 0) continue;
+      BodyRec& a = bodies[ba];
+      BodyRec& o = bodies[bb];
+      if (a.chain_id < 0 || o.chain_id < 0 || a.chain_id == o.chain_id) continue;
+      if (!PairAllowed(tp.a, tp.b)) continue;
+      Chain& ca = chains[a.chain_id];
+      Chain& co = chains[o.chain_id];
+      Vector3 n = (o.pose.p - a.pose.p).Normalized();
+      float ka = a.sigma * Vector3::Dot(a.fwd, n);
+      float ko = o.sigma * Vector3::Dot(o.fwd, n);
+      float closing = ka * ca.u - ko * co.u;
+      if (closing <= 0) continue;
+      float wa = ca.anchored ? 0.0f : float(ka * ka / ca.mass);
+      float wo = co.anchored ? 0.0f : float(ko * ko / co.mass);
+      if (wa + wo <= 1e-9f) continue;
+      float j = closing / (wa + wo);
+      if (!ca.anchored) ca.u -= float(j * ka / ca.mass);
+      if (!co.anchored) co.u += float(j * ko / co.mass);
+    }
+  }
+  for (const Chain& ch : chains) {
+    float uc = ch.u;
+    for (int k = ch.begin; k < ch.end; ++k) {
       BodyRec& c = bodies[chain[k]];
       Quaternion before = c.pose.q;
       float ds = c.sigma * uc * dt;
@@ -1010,8 +1157,14 @@ void PhysicsWorld::Impl::CollectPairs() {
       if (pt.getDistance() > (trig ? kTriggerTouch : kContactTouch)) continue;
       if (!PairAllowed(ca, cb)) continue;
       // Normal from b towards a; Bullet's normal on B points towards A.
-      TouchPair tp{colliders[ca].id, colliders[cb].id, ca, cb, trig, V(pt.getPositionWorldOnB()),
-                   V(pt.m_normalWorldOnB), 1};
+      TouchPair tp{colliders[ca].id,
+                   colliders[cb].id,
+                   ca,
+                   cb,
+                   trig,
+                   V(pt.getPositionWorldOnB()),
+                   V(pt.m_normalWorldOnB),
+                   1};
       if (tp.ida > tp.idb) {
         std::swap(tp.ida, tp.idb);
         std::swap(tp.a, tp.b);
@@ -1050,8 +1203,8 @@ void PhysicsWorld::Impl::DeliverEvents() {
   };
   while (i < prev.size() || j < cur.size()) {
     bool take_prev = j >= cur.size() ||
-                     (i < prev.size() && (prev[i].ida != cur[j].ida ? prev[i].ida < cur[j].ida
-                                                                     : prev[i].idb < cur[j].idb));
+                     (i < prev.size() &&
+                      (prev[i].ida != cur[j].ida ? prev[i].ida < cur[j].ida : prev[i].idb < cur[j].idb));
     bool same = i < prev.size() && j < cur.size() && prev[i].ida == cur[j].ida && prev[i].idb == cur[j].idb;
     if (same) {
       if (prev[i].trigger == cur[j].trigger) {
@@ -1122,6 +1275,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   SyncPlacements();
   UpdateBodies(dt);
   StepRails(dt);
+  SyncConstraints();
   for (auto& b : bodies)
     if (b.rb) b.pre_velocity = b.rb->velocity();
   world->stepSimulation(dt, 0, dt);
@@ -1340,6 +1494,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (slot < 0 || slot >= int(im.bodies.size()) || im.bodies[slot].rb != rb) return;
   BodyRec& b = im.bodies[slot];
   im.ReleaseWheels(b);
+  im.DropConstraintsOf(slot);
   if (b.bt) {
     im.world->removeRigidBody(b.bt);
     delete b.bt;
@@ -1382,6 +1537,7 @@ void PhysicsWorld::Remove(Joint* j) {
   Impl& im = *impl_;
   int slot = j->slot_;
   if (slot < 0 || slot >= int(im.joints.size()) || im.joints[slot].j != j) return;
+  im.DropConstraint(im.joints[slot]);
   im.joints[slot] = {};
   im.free_joints.push_back(slot);
   j->slot_ = -1;

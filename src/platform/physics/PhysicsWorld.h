@@ -1,6 +1,12 @@
 #pragma once
 // The physics of one run: a System that steps after each physics step's FixedUpdates and then delivers
 // trigger and collision events. Reach it through PhysicsWorld::Current() or the Physics statics.
+//
+// A step: take in what the game moved (teleports, kinematic bodies, moved static colliders); drive the
+// railed bodies along their tracks (forces along their forward axis, drag, couplings to neighbours);
+// carry jointed wheel-less bodies along; let Bullet move free bodies and find contacts; write poses
+// back; then report enter/stay/exit for every touching pair to the components of both colliders'
+// objects and of their bodies' objects. What the callbacks change takes effect from the next step.
 #include <cstdint>
 #include <memory>
 

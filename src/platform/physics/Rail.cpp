@@ -38,7 +38,8 @@ RailPath& RailPath::To(const Vector3& point) {
 RailPath& RailPath::Arc(float radius, float degrees) {
   if (radius <= 0 || degrees == 0) return *this;
   float sweep = std::fabs(degrees);
-  int steps = std::max(1, int(std::ceil(std::max(sweep * Mathf::Deg2Rad * radius / kArcStep, sweep / kArcMaxDegrees))));
+  int steps = std::max(
+      1, int(std::ceil(std::max(sweep * Mathf::Deg2Rad * radius / kArcStep, sweep / kArcMaxDegrees))));
   float side = degrees > 0 ? 1.0f : -1.0f;
   // The centre lies to the right of the heading for right turns.
   Vector3 start = points_.back();
@@ -58,7 +59,7 @@ void RailTrack::SetPoints(const std::vector<Vector3>& local_points) {
     if (!points_.empty() && (p - points_.back()).SqrMagnitude() < 1e-10f) continue;
     points_.push_back(p);
   }
-  ShapeChanged();
+  ++points_version_;
 }
 
 RailWheel::~RailWheel() {

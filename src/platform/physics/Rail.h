@@ -1,5 +1,6 @@
 #pragma once
 // Rails: track pieces that guide bodies with wheels.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -35,9 +36,12 @@ class RailTrack : public Collider {
   void SetPoints(const std::vector<Vector3>& local_points);
   void SetPath(const RailPath& path) { SetPoints(path.points()); }
   const std::vector<Vector3>& points() const { return points_; }
+  // Bumped by every SetPoints.
+  uint64_t points_version() const { return points_version_; }
 
  private:
   std::vector<Vector3> points_;
+  uint64_t points_version_ = 0;
 };
 
 // A wheel contact point of the nearest body on this object or above it: the object's origin sits on

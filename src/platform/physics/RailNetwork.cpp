@@ -57,8 +57,10 @@ bool RailNetwork::Refresh() {
     Piece& p = pieces_[i];
     if (!p.track) continue;
     uint64_t v = p.track->transform()->version();
-    if (!p.geometry_dirty && v == p.version) continue;
+    uint64_t pv = p.track->points_version();
+    if (!p.geometry_dirty && v == p.version && pv == p.points_version) continue;
     p.version = v;
+    p.points_version = pv;
     p.geometry_dirty = false;
     Rebuild(p);
     changed_[i] = 1;
@@ -95,6 +97,18 @@ void RailNetwork::Rebuild(Piece& p) {
     }
   }
   p.length = p.pts.size() >= 2 ? p.cum.back() : 0.0f;
+  // Tangents blended between segments, so a sampled arc reports the arc's own direction.
+  p.vtan.assign(p.pts.size(), Vector3::Forward());
+  for (size_t i = 0; i + 1 < p.pts.size() || (i > 0 && i < p.pts.size()); ++i) {
+    if (i == 0) {
+      p.vtan[i] = p.dirs[0];
+    } else if (i + 1 == p.pts.size()) {
+      p.vtan[i] = p.dirs[i - 1];
+    } else {
+      Vector3 t = (p.dirs[i - 1] + p.dirs[i]).Normalized();
+      p.vtan[i] = t.SqrMagnitude() > 0 ? t : p.dirs[i];
+    }
+  }
 }
 
 void RailNetwork::Connect() {
@@ -156,7 +170,11 @@ Vector3 RailNetwork::Point(const WheelLoc& l) const {
 
 Vector3 RailNetwork::Tangent(const WheelLoc& l) const {
   const Piece& p = pieces_[l.piece];
-  return l.dir > 0 ? p.dirs[l.seg] : -p.dirs[l.seg];
+  float len = p.cum[l.seg + 1] - p.cum[l.seg];
+  float t = len > 0 ? (l.s - p.cum[l.seg]) / len : 0.0f;
+  Vector3 v = Vector3::LerpUnclamped(p.vtan[l.seg], p.vtan[l.seg + 1], t).Normalized();
+  if (v.SqrMagnitude() == 0) v = p.dirs[l.seg];
+  return l.dir > 0 ? v : -v;
 }
 
 bool RailNetwork::Move(WheelLoc& loc, float ds) {

@@ -12,8 +12,8 @@ class RailTrack;
 struct WheelLoc {
   int piece = -1;
   int seg = 0;
-  float s = 0;      // distance from the piece's start
-  int8_t dir = 1;   // +1 when the body's forward runs towards the piece's end
+  float s = 0;     // distance from the piece's start
+  int8_t dir = 1;  // +1 when the body's forward runs towards the piece's end
 };
 
 class RailNetwork {
@@ -29,6 +29,7 @@ class RailNetwork {
     std::vector<Vector3> pts;
     std::vector<float> cum;
     std::vector<Vector3> dirs;
+    std::vector<Vector3> vtan;  // smoothed tangent at each point
     float length = 0;
     Vector3 lo, hi;
     struct Link {
@@ -39,6 +40,7 @@ class RailNetwork {
     int nlinks[2] = {0, 0};
     int occupancy = 0;
     uint64_t version = ~0ull;
+    uint64_t points_version = ~0ull;
     bool geometry_dirty = true;
     bool valid() const { return track != nullptr && pts.size() >= 2; }
   };
@@ -59,7 +61,9 @@ class RailNetwork {
   // Track direction at the wheel, along the body's forward.
   Vector3 Tangent(const WheelLoc& l) const;
   void Occupy(const WheelLoc& l, int delta) {
-    if (l.piece >= 0 && l.piece < int(pieces_.size())) pieces_[l.piece].occupancy += delta;
+    if (l.piece < 0 || l.piece >= int(pieces_.size()) || !pieces_[l.piece].track) return;
+    int& n = pieces_[l.piece].occupancy;
+    n = n + delta < 0 ? 0 : n + delta;
   }
   bool Usable(int slot) const;
   const Piece& piece(int slot) const { return pieces_[slot]; }

@@ -59,20 +59,36 @@ Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 void Rigidbody::AddLinear(const Vector3& f, ForceMode mode) {
   if (is_kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: linear_rate_ += f / mass_; break;
-    case ForceMode::Acceleration: linear_rate_ += f; break;
-    case ForceMode::Impulse: linear_kick_ += f / mass_; break;
-    case ForceMode::VelocityChange: linear_kick_ += f; break;
+    case ForceMode::Force:
+      linear_rate_ += f / mass_;
+      break;
+    case ForceMode::Acceleration:
+      linear_rate_ += f;
+      break;
+    case ForceMode::Impulse:
+      linear_kick_ += f / mass_;
+      break;
+    case ForceMode::VelocityChange:
+      linear_kick_ += f;
+      break;
   }
 }
 
 void Rigidbody::AddAngular(const Vector3& t, ForceMode mode) {
   if (is_kinematic_) return;
   switch (mode) {
-    case ForceMode::Force: torque_rate_ += t; break;
-    case ForceMode::Acceleration: angular_rate_ += t; break;
-    case ForceMode::Impulse: torque_kick_ += t; break;
-    case ForceMode::VelocityChange: angular_kick_ += t; break;
+    case ForceMode::Force:
+      torque_rate_ += t;
+      break;
+    case ForceMode::Acceleration:
+      angular_rate_ += t;
+      break;
+    case ForceMode::Impulse:
+      torque_kick_ += t;
+      break;
+    case ForceMode::VelocityChange:
+      angular_kick_ += t;
+      break;
   }
 }
 

@@ -52,6 +52,7 @@ struct BodyRec {
   BodyMode mode = BodyMode::Kinematic;
   bool bt_dynamic = true;
   bool dirty = true, mass_dirty = true, relocate = true, fresh = true;
+  bool replace = false;  // its Bullet frame moved relative to the object (a collider's offset changed)
   uint64_t written_version = ~0ull;
   Pose written;
   Pose pose;  // current pose as computed by the step
@@ -71,7 +72,7 @@ struct BodyRec {
   int nbr_coupling[4] = {0, 0, 0, 0};
   int nnbr = 0;
   int visit = 0;
-  int parent = -1, parent_coupling = -1;
+  int parent = -1, parent_coupling = -1, chain_id = -1;
   float sigma = 1;
   bool anchored = false;
   // Carried along by another body.
@@ -84,6 +85,11 @@ struct BodyRec {
 struct JointRec {
   Joint* j = nullptr;
   uint32_t id = 0;
+  // Bullet's joint while the owner is a free body, and what it was made for.
+  btTypedConstraint* c = nullptr;
+  int c_owner = -1, c_other = -1;
+  const Rigidbody* c_connected = nullptr;
+  uint32_t c_serial = 0;
 };
 
 struct Coupling {
@@ -112,6 +118,9 @@ struct PhysicsWorld::Impl {
   void RebuildCollider(int slot);
   void RebuildBody(int slot);
   void RebuildJoints();
+  void SyncConstraints();
+  void DropConstraint(JointRec& r);
+  void DropConstraintsOf(int body);
   void PlaceOwnObject(int slot, const Pose& body_pose);
   void SetShape(btCollisionObject* o, btCollisionShape* s);
   int FindBody(Collider* c) const;
@@ -161,10 +170,18 @@ struct PhysicsWorld::Impl {
   std::vector<RailWheel*> wheels;
   std::vector<int> free_wheels;
   std::vector<int> statics;
-  std::vector<btCollisionShape*> retired;  // freed once nothing refers to them  // colliders without a body that own an object
+  std::vector<btCollisionShape*>
+      retired;  // freed once nothing refers to them  // colliders without a body that own an object
   RailNetwork rails;
   std::vector<Coupling> couplings;
-  std::vector<int> chain;
+  std::vector<int> chain;  // every chain's bodies, one chain after another
+  struct Chain {
+    int begin, end;
+    double mass;
+    float u;
+    bool anchored;
+  };
+  std::vector<Chain> chains;
   std::vector<int> scratch_a, scratch_b, scratch_c;
 
   std::vector<TouchPair> prev, cur;

@@ -55,7 +55,9 @@ class Camera : public Behaviour {
 
   // From the near plane through the screen point, in world space.
   Ray ScreenPointToRay(const Vector3& screen) const;
-  Ray ScreenPointToRay(const Vector2& screen) const { return ScreenPointToRay(Vector3(screen.x, screen.y, 0)); }
+  Ray ScreenPointToRay(const Vector2& screen) const {
+    return ScreenPointToRay(Vector3(screen.x, screen.y, 0));
+  }
   Ray ViewportPointToRay(const Vector3& viewport) const;
   // The world point at distance screen.z in front of the camera under the screen point.
   Vector3 ScreenToWorldPoint(const Vector3& screen) const;

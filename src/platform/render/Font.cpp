@@ -99,8 +99,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   struct Range {
     int first, count;
   };
-  const Range ranges[] = {{32, 95}, {160, 96}, {0x2013, 2}, {0x2018, 4}, {0x201C, 4}, {0x2026, 1}, {0x20AC, 1},
-                          {0x20B9, 1}};
+  const Range ranges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 4},
+                          {0x201C, 4}, {0x2026, 1}, {0x20AC, 1}, {0x20B9, 1}};
   auto font = std::make_shared<Font>();
   for (const Range& r : ranges) {
     std::vector<stbtt_packedchar> chars(r.count);
@@ -215,8 +215,8 @@ TextLayoutResult LayoutText(const Font& font, std::string_view s, const TextLayo
       const Font::Glyph* g = font.Find(cp);
       if (!g) continue;
       if (g->x1 > g->x0 && g->y1 > g->y0) {
-        out.quads.push_back({x + g->x0 * scale, baseline + g->y0 * scale, x + g->x1 * scale, baseline + g->y1 * scale,
-                             g->u0, g->v0, g->u1, g->v1});
+        out.quads.push_back({x + g->x0 * scale, baseline + g->y0 * scale, x + g->x1 * scale,
+                             baseline + g->y1 * scale, g->u0, g->v0, g->u1, g->v1});
       }
       x += g->advance * scale;
     }

@@ -59,8 +59,8 @@ class Font {
 };
 
 struct TextLayoutParams {
-  float size = 14;           // em size in output units
-  float wrap_width = 0;      // > 0: words wrap at this width
+  float size = 14;       // em size in output units
+  float wrap_width = 0;  // > 0: words wrap at this width
   TextAlignment alignment = TextAlignment::Left;
   float line_spacing = 1.0f;
 };

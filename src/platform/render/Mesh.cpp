@@ -38,13 +38,15 @@ void Mesh::RecalculateNormals() {
 }
 
 Bounds Mesh::bounds() const {
-  if (vertices.empty()) return {};
+  if (bounds_version_ == version_) return bounds_;
+  bounds_version_ = version_;
+  if (vertices.empty()) return bounds_ = {};
   Bounds b{vertices[0], vertices[0]};
   for (const auto& v : vertices) {
     b.min = {std::min(b.min.x, v.x), std::min(b.min.y, v.y), std::min(b.min.z, v.z)};
     b.max = {std::max(b.max.x, v.x), std::max(b.max.y, v.y), std::max(b.max.z, v.z)};
   }
-  return b;
+  return bounds_ = b;
 }
 
 MeshPtr MeshBuilder::Box(const Vector3& size) {
@@ -52,10 +54,10 @@ MeshPtr MeshBuilder::Box(const Vector3& size) {
   float x = size.x / 2, y = size.y / 2, z = size.z / 2;
   // Each face listed clockwise as seen from outside (left-handed: looking along -n).
   AddQuad(*m, {-x, -y, -z}, {-x, y, -z}, {x, y, -z}, {x, -y, -z}, {0, 0, -1});  // front (-z)
-  AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, {0, 0, 1});      // back (+z)
+  AddQuad(*m, {x, -y, z}, {x, y, z}, {-x, y, z}, {-x, -y, z}, {0, 0, 1});       // back (+z)
   AddQuad(*m, {-x, -y, z}, {-x, y, z}, {-x, y, -z}, {-x, -y, -z}, {-1, 0, 0});  // left
-  AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {1, 0, 0});      // right
-  AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, {0, 1, 0});      // top
+  AddQuad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {1, 0, 0});       // right
+  AddQuad(*m, {-x, y, -z}, {-x, y, z}, {x, y, z}, {x, y, -z}, {0, 1, 0});       // top
   AddQuad(*m, {-x, -y, z}, {-x, -y, -z}, {x, -y, -z}, {x, -y, z}, {0, -1, 0});  // bottom
   return m;
 }
@@ -88,33 +90,46 @@ MeshPtr MeshBuilder::Plane(float width, float depth, int cells) {
 }
 
 MeshPtr MeshBuilder::Cylinder(float radius, float height, int segments) {
+  // Smooth sides share a column of vertices per segment edge and each cap is a fan around its centre,
+  // which keeps the vertex count low (the software rasteriser pays per vertex).
   auto m = std::make_shared<Mesh>();
   segments = std::max(3, segments);
   float h = height / 2;
+  for (int i = 0; i <= segments; ++i) {
+    float a = 2 * Mathf::PI * i / segments;
+    Vector3 n{std::cos(a), 0, std::sin(a)};
+    float u = static_cast<float>(i) / segments;
+    m->vertices.insert(m->vertices.end(), {n * radius + Vector3(0, -h, 0), n * radius + Vector3(0, h, 0)});
+    m->normals.insert(m->normals.end(), {n, n});
+    m->uv.insert(m->uv.end(), {Vector2(u, 0), Vector2(u, 1)});
+  }
   for (int i = 0; i < segments; ++i) {
-    float a0 = 2 * Mathf::PI * i / segments, a1 = 2 * Mathf::PI * (i + 1) / segments;
-    Vector3 p0{radius * std::cos(a0), 0, radius * std::sin(a0)};
-    Vector3 p1{radius * std::cos(a1), 0, radius * std::sin(a1)};
-    Vector3 n0 = p0.Normalized(), n1 = p1.Normalized();
-    uint32_t base = static_cast<uint32_t>(m->vertices.size());
-    m->vertices.insert(m->vertices.end(), {p0 + Vector3(0, -h, 0), p0 + Vector3(0, h, 0), p1 + Vector3(0, h, 0),
-                                           p1 + Vector3(0, -h, 0)});
-    m->normals.insert(m->normals.end(), {n0, n0, n1, n1});
-    float u0 = static_cast<float>(i) / segments, u1 = static_cast<float>(i + 1) / segments;
-    m->uv.insert(m->uv.end(), {Vector2(u0, 0), Vector2(u0, 1), Vector2(u1, 1), Vector2(u1, 0)});
-    // Seen from outside, p0 is on the left and p1 on the right.
-    m->triangles.insert(m->triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    // Caps.
-    uint32_t c = static_cast<uint32_t>(m->vertices.size());
-    m->vertices.insert(m->vertices.end(), {Vector3(0, h, 0), p0 + Vector3(0, h, 0), p1 + Vector3(0, h, 0)});
-    m->normals.insert(m->normals.end(), 3, Vector3::Up());
-    m->uv.insert(m->uv.end(), {Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1, 0)});
-    m->triangles.insert(m->triangles.end(), {c, c + 2, c + 1});
-    uint32_t d = static_cast<uint32_t>(m->vertices.size());
-    m->vertices.insert(m->vertices.end(), {Vector3(0, -h, 0), p0 + Vector3(0, -h, 0), p1 + Vector3(0, -h, 0)});
-    m->normals.insert(m->normals.end(), 3, Vector3::Down());
-    m->uv.insert(m->uv.end(), {Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(1, 0)});
-    m->triangles.insert(m->triangles.end(), {d, d + 1, d + 2});
+    // Seen from outside, edge i is on the left and edge i + 1 on the right.
+    uint32_t b0 = 2 * i, t0 = b0 + 1, b1 = b0 + 2, t1 = b0 + 3;
+    m->triangles.insert(m->triangles.end(), {b0, t0, t1, b0, t1, b1});
+  }
+  for (int cap = 0; cap < 2; ++cap) {
+    float y = cap == 0 ? h : -h;
+    Vector3 n = cap == 0 ? Vector3::Up() : Vector3::Down();
+    uint32_t centre = static_cast<uint32_t>(m->vertices.size());
+    m->vertices.push_back({0, y, 0});
+    m->normals.push_back(n);
+    m->uv.push_back({0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+      float a = 2 * Mathf::PI * i / segments;
+      m->vertices.push_back({radius * std::cos(a), y, radius * std::sin(a)});
+      m->normals.push_back(n);
+      m->uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    }
+    for (int i = 0; i < segments; ++i) {
+      uint32_t p0 = centre + 1 + i, p1 = centre + 1 + (i + 1) % segments;
+      // The angle runs counter-clockwise seen from above, so the top fan goes centre, p1, p0.
+      if (cap == 0) {
+        m->triangles.insert(m->triangles.end(), {centre, p1, p0});
+      } else {
+        m->triangles.insert(m->triangles.end(), {centre, p0, p1});
+      }
+    }
   }
   return m;
 }
@@ -138,8 +153,10 @@ MeshPtr MeshBuilder::Sphere(float radius, int segments, int rings) {
   auto idx = [&](int r, int s) { return static_cast<uint32_t>(r * (segments + 1) + s); };
   for (int r = 0; r < rings; ++r)
     for (int s = 0; s < segments; ++s) {
-      m->triangles.insert(m->triangles.end(),
-                          {idx(r, s), idx(r, s + 1), idx(r + 1, s + 1), idx(r, s), idx(r + 1, s + 1), idx(r + 1, s)});
+      // The rows at the poles collapse to a point: one triangle per cell there, not two.
+      if (r != 0) m->triangles.insert(m->triangles.end(), {idx(r, s), idx(r, s + 1), idx(r + 1, s + 1)});
+      if (r != rings - 1)
+        m->triangles.insert(m->triangles.end(), {idx(r, s), idx(r + 1, s + 1), idx(r + 1, s)});
     }
   return m;
 }
@@ -164,7 +181,8 @@ MeshPtr MeshBuilder::Extrude(const std::vector<Vector2>& profile, const std::vec
   // Per edge of the profile, a strip of quads along the path with flat normals across the edge.
   float length_so_far = 0;
   std::vector<float> along(path.size(), 0);
-  for (size_t i = 1; i < path.size(); ++i) along[i] = (length_so_far += Vector3::Distance(path[i], path[i - 1]));
+  for (size_t i = 1; i < path.size(); ++i)
+    along[i] = (length_so_far += Vector3::Distance(path[i], path[i - 1]));
   for (size_t e = 0; e < edges; ++e) {
     Vector2 a = profile[e], b = profile[(e + 1) % np];
     Vector2 d = b - a;

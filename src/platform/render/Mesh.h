@@ -21,12 +21,13 @@ class Mesh {
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Vector2> uv;
-  std::vector<Color> colors;         // per vertex, multiplied with the material colour; may be empty
+  std::vector<Color> colors;        // per vertex, multiplied with the material colour; may be empty
   std::vector<uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
 
   // Call after editing the arrays so the renderer uploads the new data.
   void MarkChanged();
   void RecalculateNormals();
+  // Axis-aligned box around the vertices; cached until the next MarkChanged.
   Bounds bounds() const;
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
@@ -35,6 +36,8 @@ class Mesh {
  private:
   uint64_t id_;
   uint64_t version_ = 1;
+  mutable Bounds bounds_;
+  mutable uint64_t bounds_version_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -17,7 +17,7 @@ struct OverlayQuad {
   Color color;
   TexturePtr texture;  // null: plain colour
   bool clipped = false;
-  Rect clip;           // screen pixels, when clipped
+  Rect clip;  // screen pixels, when clipped
 };
 
 class OverlaySource {

@@ -36,7 +36,8 @@ const MeshPtr& SpriteRenderer::quad() const {
   auto m = std::make_shared<Mesh>();
   m->vertices = {{x0, y0, 0}, {x0, y0 + h, 0}, {x0 + w, y0 + h, 0}, {x0 + w, y0, 0}};
   m->normals.assign(4, Vector3::Back());
-  m->uv = {{uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
+  m->uv = {
+      {uv.x, uv.y}, {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}};
   m->triangles = {0, 1, 2, 0, 2, 3};
   quad_ = m;
   quad_of_ = s;

@@ -22,7 +22,9 @@ class TrailRenderer : public Renderer {
 
   void Clear() { points_.clear(); }
   int positionCount() const { return static_cast<int>(points_.size()); }
-  Vector3 GetPosition(int i) const { return (i >= 0 && i < positionCount()) ? points_[i].position : Vector3(); }
+  Vector3 GetPosition(int i) const {
+    return (i >= 0 && i < positionCount()) ? points_[i].position : Vector3();
+  }
 
   // Called once a frame by the render world with the current scaled time.
   void Advance(double now);

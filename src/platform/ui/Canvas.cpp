@@ -24,7 +24,8 @@ float Canvas::scaleFactor() const {
   // A disabled scaler leaves the canvas at the scale it last applied.
   auto* scaler = gameObject()->GetComponent<CanvasScaler>();
   if (scaler && scaler->enabled())
-    last_scale_ = scaler->ComputeScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    last_scale_ =
+        scaler->ComputeScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   return last_scale_;
 }
 

@@ -41,8 +41,6 @@ RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponen
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
 
-void Graphic::OnAttach() {
-  RectTransform::Ensure(gameObject());
-}
+void Graphic::OnAttach() { RectTransform::Ensure(gameObject()); }
 
 }  // namespace platform

@@ -17,17 +17,19 @@ RectTransform* ScrollRect::viewport() const {
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
   if (Scrollbar* old = h_bar_.get()) old->onValueChanged.RemoveListener(h_listener_);
   h_bar_ = s;
-  if (s) h_listener_ = s->onValueChanged.AddListener([this](float v) {
-    if (!syncing_) SetNormalizedPosition(v, 0);
-  });
+  if (s)
+    h_listener_ = s->onValueChanged.AddListener([this](float v) {
+      if (!syncing_) SetNormalizedPosition(v, 0);
+    });
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
   if (Scrollbar* old = v_bar_.get()) old->onValueChanged.RemoveListener(v_listener_);
   v_bar_ = s;
-  if (s) v_listener_ = s->onValueChanged.AddListener([this](float v) {
-    if (!syncing_) SetNormalizedPosition(v, 1);
-  });
+  if (s)
+    v_listener_ = s->onValueChanged.AddListener([this](float v) {
+      if (!syncing_) SetNormalizedPosition(v, 1);
+    });
 }
 
 bool ScrollRect::Extents(int axis, float& cmin, float& csize, float& vmin, float& vsize) const {

@@ -60,7 +60,8 @@ void Toggle::OnPointerClick() {
 
 float Scrollbar::Snap(float v) const {
   v = Mathf::Clamp01(v);
-  if (numberOfSteps > 1) v = Mathf::RoundToInt(v * (numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
+  if (numberOfSteps > 1)
+    v = Mathf::RoundToInt(v * (numberOfSteps - 1)) / static_cast<float>(numberOfSteps - 1);
   return v;
 }
 

@@ -46,10 +46,14 @@ class UiEvent {
  private:
   template <class T>
   static MethodArg ToArg(T v) {
-    if constexpr (std::is_same_v<T, bool>) return MethodArg(static_cast<int>(v));
-    else if constexpr (std::is_integral_v<T>) return MethodArg(static_cast<int>(v));
-    else if constexpr (std::is_floating_point_v<T>) return MethodArg(static_cast<float>(v));
-    else return MethodArg{};
+    if constexpr (std::is_same_v<T, bool>)
+      return MethodArg(static_cast<int>(v));
+    else if constexpr (std::is_integral_v<T>)
+      return MethodArg(static_cast<int>(v));
+    else if constexpr (std::is_floating_point_v<T>)
+      return MethodArg(static_cast<float>(v));
+    else
+      return MethodArg{};
   }
   struct Persistent {
     Ref<Behaviour> target;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -30,7 +31,8 @@ Rect BoundsOf(const Vector3 c[4]) {
 }
 
 bool InClip(bool clipped, const Rect& clip, const Vector2& p) {
-  return !clipped || (p.x >= clip.x && p.x <= clip.x + clip.width && p.y >= clip.y && p.y <= clip.y + clip.height);
+  return !clipped ||
+         (p.x >= clip.x && p.x <= clip.x + clip.width && p.y >= clip.y && p.y <= clip.y + clip.height);
 }
 
 template <class T>
@@ -56,7 +58,8 @@ void UiSystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
 std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_)
-    if (!c->destroy_requested() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) out.push_back(c);
+    if (!c->destroy_requested() && c->gameObject()->activeInHierarchy() && c->isRootCanvas())
+      out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->creation_seq() < b->creation_seq();
@@ -146,13 +149,23 @@ Graphic* UiSystem::Raycast(const Vector2& p) {
 namespace {
 Selectable* ClickHandlerOf(Graphic* g) {
   if (!g) return nullptr;
-  return FindUp<Selectable>(g->gameObject(), [](Selectable* s) { return s->enabled() && s->IsClickHandler(); });
+  return FindUp<Selectable>(g->gameObject(),
+                            [](Selectable* s) { return s->enabled() && s->IsClickHandler(); });
 }
 }  // namespace
 
 void UiSystem::OnPreUpdate() {
   Layout();
-  PointerState st = source_ ? source_() : injected_;
+  PointerState st = injected_;
+  if (source_) {
+    st = source_();
+  } else if (!injected_.present) {
+    // The primary pointer (mouse, or the first touch) of this frame's input.
+    if (auto* in = Runtime::Current().FindService<InputSystem>()) {
+      Vector3 m = in->mousePosition();
+      st = {true, {m.x, m.y}, in->GetMouseButton(0)};
+    }
+  }
   bool down = st.present && st.down;
   Vector2 p = st.present ? st.position : last_position_;
   if (down && !was_down_) {
@@ -184,7 +197,8 @@ void UiSystem::OnPreUpdate() {
     press_position_ = last_position_ = p;
     dragging_ = false;
   } else if (down && was_down_) {
-    if (!dragging_ && Vector2::Distance(p, press_position_) >= dragThreshold && (drag_scroll_ || drag_selectable_)) {
+    if (!dragging_ && Vector2::Distance(p, press_position_) >= dragThreshold &&
+        (drag_scroll_ || drag_selectable_)) {
       dragging_ = true;
       // A scroll view that starts dragging takes the press: the button under it will not click.
       if (drag_scroll_) {
@@ -241,7 +255,8 @@ void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {
       OverlayQuad q;
       Vector3 c0 = t->TransformPoint({x0, y0, 0}), c1 = t->TransformPoint({x0, y1, 0});
       Vector3 c2 = t->TransformPoint({x1, y1, 0}), c3 = t->TransformPoint({x1, y0, 0});
-      q.corners[0] = {c0.x, c0.y}, q.corners[1] = {c1.x, c1.y}, q.corners[2] = {c2.x, c2.y}, q.corners[3] = {c3.x, c3.y};
+      q.corners[0] = {c0.x, c0.y}, q.corners[1] = {c1.x, c1.y}, q.corners[2] = {c2.x, c2.y},
+      q.corners[3] = {c3.x, c3.y};
       q.uvs[0] = {uv.x, uv.y}, q.uvs[1] = {uv.x, uv.y + uv.height};
       q.uvs[2] = {uv.x + uv.width, uv.y + uv.height}, q.uvs[3] = {uv.x + uv.width, uv.y};
       q.color = col;
@@ -276,12 +291,15 @@ void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {
       p.line_spacing = txt->lineSpacing;
       int a = static_cast<int>(txt->alignment);
       int col_i = a % 3, row = a / 3;
-      p.alignment = col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
+      p.alignment =
+          col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
       p.wrap_width = txt->wrap ? r.width : 0;
       TextLayoutResult lay = LayoutText(*font, txt->text(), p);
       float x = r.x;
-      if (!txt->wrap) x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
-      float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
+      if (!txt->wrap)
+        x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
+      float top =
+          row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
       for (const GlyphQuad& gq : lay.quads)
         emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},
              font->atlas());

@@ -32,7 +32,8 @@ class UiSystem : public System, public OverlaySource {
   void AddCanvas(Canvas* c);
   void RemoveCanvas(Canvas* c);
 
-  // Where the pointer comes from; by default the state given to SetPointer.
+  // Where the pointer comes from: the source set here, else the state given to SetPointer, else the
+  // current runtime's InputSystem (primary pointer, button 0).
   void SetPointerSource(std::function<PointerState()> source) { source_ = std::move(source); }
   void SetPointer(const Vector2& position, bool down) { injected_ = {true, position, down}; }
 
@@ -57,7 +58,8 @@ class UiSystem : public System, public OverlaySource {
   };
   // Drawable graphics of every enabled canvas, in drawing order.
   std::vector<Item> Gather(bool for_raycast);
-  void GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast, bool hittable);
+  void GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
+                  bool hittable);
   void LayoutNode(Transform* t);
   std::vector<Canvas*> RootCanvasesInOrder() const;
 

@@ -91,7 +91,8 @@ class CameraTest : public ::testing::Test {
 TEST_F(CameraTest, ClampAngleFoldsOnceThenClamps) {
   const struct {
     float angle, min, max, out;
-  } cases[] = {{-370, -400, 400, -10}, {370, 0, 80, 10}, {50, 5, 80, 50}, {-10, 5, 80, 5}, {800, -1000, 1000, 440}};
+  } cases[] = {
+      {-370, -400, 400, -10}, {370, 0, 80, 10}, {50, 5, 80, 50}, {-10, 5, 80, 5}, {800, -1000, 1000, 440}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(MouseOrbitImproved::ClampAngle(c.angle, c.min, c.max), c.out);
 }
 
@@ -111,7 +112,7 @@ TEST_F(CameraTest, OrbitStartsFromTheRigPoseAndSwipesTurnIt) {
   In().PushTouch(TouchPhase::Moved, 1, {400, 290});
   rt.Tick(0.02f);
   EXPECT_NEAR(r.orbit->x, x0 + 100 * 120 * 10 * 0.004f, 1e-2f);  // 4.8 degrees of yaw per pixel
-  EXPECT_NEAR(r.orbit->y, y0 + 10 * 0.72f, 1e-3f);                 // 0.72 degrees of pitch per pixel, downwards
+  EXPECT_NEAR(r.orbit->y, y0 + 10 * 0.72f, 1e-3f);               // 0.72 degrees of pitch per pixel, downwards
   In().PushTouch(TouchPhase::Moved, 1, {400, 0});
   rt.Tick(0.02f);
   EXPECT_FLOAT_EQ(r.orbit->y, 80);  // pitch limit
@@ -120,7 +121,8 @@ TEST_F(CameraTest, OrbitStartsFromTheRigPoseAndSwipesTurnIt) {
   EXPECT_FALSE(MouseOrbitImproved::isRotatenow);
   // The rig eases towards the orbit pose at 10 units from the body.
   Steps(rt, 600);
-  Vector3 aimed = Quaternion::Euler(r.orbit->y, r.orbit->x, 0) * Vector3(0, 0, -10) + r.body->transform()->position();
+  Vector3 aimed =
+      Quaternion::Euler(r.orbit->y, r.orbit->x, 0) * Vector3(0, 0, -10) + r.body->transform()->position();
   EXPECT_LT(Vector3::Distance(r.rig->transform()->position(), aimed), 1e-2f);
 }
 
@@ -167,9 +169,7 @@ TEST_F(CameraTest, TwoFingersTurnTheOrbitByTheirMovementOnce) {
 }
 
 TEST_F(CameraTest, OrbitFollowRateGoesBySpeed) {
-  const struct {
-    float speed, rate;
-  } cases[] = {{0, 6}, {59, 6}, {60, 5}, {120, 10}, {-120, 10}};
+  const struct { float speed, rate; } cases[] = {{0, 6}, {59, 6}, {60, 5}, {120, 10}, {-120, 10}};
   for (const auto& c : cases) {
     Runtime local;
     auto r = MakeRig();
@@ -293,9 +293,9 @@ TEST_F(CameraTest, CabLookAroundStaysInItsBand) {
   auto* look = c->AddComponent<game::Camrotate>();
   Steps(rt, 1);
   Swipe(rt, 1, {300, 300}, {{10, 0}}, false);
-  EXPECT_FLOAT_EQ(look->rotationX, 4);  // 0.4 degrees per pixel
+  EXPECT_FLOAT_EQ(look->rotationX, 4);   // 0.4 degrees per pixel
   EXPECT_FLOAT_EQ(look->rotationY, -8);  // the first move already looks down
-  Steps(rt, 300);  // held still: the view settles on the aimed angles
+  Steps(rt, 300);                        // held still: the view settles on the aimed angles
   Quaternion aimed = Quaternion::Euler(8, 4, 0);
   EXPECT_GT(std::fabs(Quaternion::Dot(c->transform()->localRotation(), aimed)), 0.99999f);
   In().PushTouch(TouchPhase::Moved, 1, {800, 0});

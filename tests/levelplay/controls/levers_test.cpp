@@ -58,11 +58,12 @@ TEST_F(LeverTest, AnglesFollowThePointerPerPixelAndStopAtTheClamps) {
       {Kind::RightorLeft, 65, {400, 0}, 0},   {Kind::RightorLeft, 65, {0, 200}, 65},
   };
   for (const LeverCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " rest " << c.rest << " move " << c.move.x << ","
-                                    << c.move.y);
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " rest " << c.rest << " move " << c.move.x
+                                    << "," << c.move.y);
     Runtime local;
     Controlsdrag::Dragvalue = 0;
-    Vector3 pose = (c.kind == Kind::Vertical || c.kind == Kind::Gear) ? Vector3(c.rest, 0, 0) : Vector3(0, c.rest, 0);
+    Vector3 pose =
+        (c.kind == Kind::Vertical || c.kind == Kind::Gear) ? Vector3(c.rest, 0, 0) : Vector3(0, c.rest, 0);
     auto cab = fixtures::MakeCab(true, {{c.kind, pose}});
     Steps(local, 2);
     Vector2 at = cab.At(c.kind);
@@ -94,8 +95,10 @@ TEST_F(LeverTest, OnlyTheLeverUnderThePressTurnsAndTheOthersStay) {
 TEST_F(LeverTest, HeldLeverLocksTheLookAroundAndNamesItself) {
   auto cab = fixtures::MakeCab();
   Steps(rt, 2);
-  const std::pair<Kind, const char*> kinds[] = {
-      {Kind::Vertical, "Accelaration"}, {Kind::Gear, "Gear"}, {Kind::RightorLeft, "Track Change"}, {Kind::Horizontal, ""}};
+  const std::pair<Kind, const char*> kinds[] = {{Kind::Vertical, "Accelaration"},
+                                                {Kind::Gear, "Gear"},
+                                                {Kind::RightorLeft, "Track Change"},
+                                                {Kind::Horizontal, ""}};
   for (auto [kind, text] : kinds) {
     Vector2 at = cab.At(kind);
     PointerDrag(rt, at, {0, 3}, 1);
@@ -132,7 +135,7 @@ TEST_F(LeverTest, NoGrabWhilePassengersBoard) {
   Vector2 at = cab.At(Kind::Vertical);
   PointerDrag(rt, at, {0, 270});
   EXPECT_TRUE(ui->_passengerstext->activeSelf());
-  EXPECT_TRUE(cab[Kind::Vertical]->Ishold);  // the flag follows the grab name ...
+  EXPECT_TRUE(cab[Kind::Vertical]->Ishold);     // the flag follows the grab name ...
   EXPECT_FALSE(cab[Kind::Vertical]->CheckNow);  // ... but nothing was grabbed
   EXPECT_NEAR(Angle(cab, Kind::Vertical), 0, 1e-3f);
   EXPECT_EQ(Controlsdrag::Dragvalue, 0.0f);
@@ -306,7 +309,8 @@ TEST_F(LeverTest, CabTutorialStepsFromTheLevers) {
   EXPECT_EQ(cabtut->Count, 5);
   EXPECT_FALSE(cabtut->Turntext->activeSelf());
   EXPECT_FALSE(cab.look->Isreturn);
-  for (auto* c : {&ui->Camerabtn, &ui->Accelcollider, &ui->Turncollider, &ui->Gearbutton}) EXPECT_TRUE((*c)->enabled());
+  for (auto* c : {&ui->Camerabtn, &ui->Accelcollider, &ui->Turncollider, &ui->Gearbutton})
+    EXPECT_TRUE((*c)->enabled());
   PointerUp(rt, turn);
 
   // Step 5 -> 6 at the last trigger, with the game paused; pulling the throttle back ends it.

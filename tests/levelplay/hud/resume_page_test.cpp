@@ -1,4 +1,4 @@
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 
 using namespace platform;
 using game::CheckTrigger;
@@ -160,6 +160,28 @@ TEST_F(ResumePageTest, TimeUpBeforeCouplingFailsTheLevelAndRetryPlaysItAgain) {
   Seconds(300);
   Tap("LevelfailHome");
   EXPECT_EQ(rt.activeScene().name, "Menupage");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResumePageTest, DrivingIntoASolidObstacleCrashesWithTheCrashSoundAndTheCrashView) {
+  Play();
+  Couple();
+  GameObject* rock = GameObject::Create("Rock");
+  rock->set_tag("Obstacle");
+  rock->transform()->SetPosition({0, 1.5f, 250});
+  rock->AddComponent<BoxCollider>()->SetSize({6, 6, 2});
+  Throttle(1);
+  ASSERT_TRUE(StepsUntil([] { return CheckTrigger::IsCrashed; }, 20000));
+  EXPECT_LT(LocoZ(), 250);
+  EXPECT_EQ(Title(), "CRASHED!");
+  EXPECT_TRUE(engine()->_Crashsoundsource->isPlaying());
+  EXPECT_TRUE(game::Camfollow::Obj->IsCameraEnable);
+  EXPECT_EQ(game::Camfollow::Obj->Camview, 1);
+  Seconds(3.1f);
+  EXPECT_TRUE(Shown(ui()->Resumepage));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ struct ScreenCase {
 };
 
 TEST_F(ScreenFitTest, FitsListedAndSelfAdjustingObjectsToTheScreenShape) {
-  const ScreenCase cases[] = {{1024, 768, 1.333f, false}, {1920, 1080, 1.778f, true}, {2340, 1080, 2.167f, false}};
+  const ScreenCase cases[] = {
+      {1024, 768, 1.333f, false}, {1920, 1080, 1.778f, true}, {2340, 1080, 2.167f, false}};
   for (const auto& sc : cases) {
     SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
     Runtime local;

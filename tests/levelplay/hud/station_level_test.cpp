@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "level_fixture.h"
+#include "fixtures/LevelPlay.h"
 #include "menus/pages/Storepage.h"
 
 using namespace platform;
@@ -12,7 +12,9 @@ namespace {
 
 class StationLevelTest : public LevelTest {
  protected:
-  game::CheckTrigger* trigger() const { return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>(); }
+  game::CheckTrigger* trigger() const {
+    return engine()->_Enginebodies[0]->gameObject()->GetComponent<CheckTrigger>();
+  }
   // Steps until the armed stop is served or missed; returns the steps spent filling since it was armed.
   int FillSteps(int limit = 2000) {
     int filled = static_cast<int>(std::lround(trigger()->Fillamount / 0.2f));
@@ -69,7 +71,8 @@ TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime)
   EXPECT_EQ(ui()->Starscollected, 3);
   EXPECT_EQ(Text(ui()->NoofStopstext), "2");
   EXPECT_EQ(Text(ui()->Rewardtext), "500");
-  EXPECT_EQ(ui()->Totaltimetravelledtext->text(), std::to_string(ui()->Totalmins) + " : " + std::to_string(ui()->Totalsecs));
+  EXPECT_EQ(ui()->Totaltimetravelledtext->text(),
+            std::to_string(ui()->Totalmins) + " : " + std::to_string(ui()->Totalsecs));
   int people = std::stoi(Text(ui()->Noofpassengerstext));
   EXPECT_GE(people, 70);
   EXPECT_LE(people, 149);

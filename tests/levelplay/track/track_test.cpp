@@ -246,6 +246,8 @@ TEST(TriggerDispatchTest, JunctionHeldWhileInsideAndGroupsApplyOnlyAgainstTheirH
   Steps(rt, 1);
   t.bodies[0]->SetIsKinematic(true);
   t.bodies[0]->transform()->SetRotation(Quaternion::Identity());
+  // Track triggers act only once the locomotive is coupled.
+  t.engine->isEngineattached = true;
   dispatch->OnTriggerEnter(junction.own);
   EXPECT_EQ(t.engine->CheckTriggerObj.get(), junction.j->gameObject());
   dispatch->OnTriggerExit(junction.own);

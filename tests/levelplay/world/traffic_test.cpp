@@ -84,7 +84,6 @@ TEST_F(TrafficTest, PassingTheStartTriggerSetsTheTrainOffAlongItsPath) {
   ASSERT_TRUE(StepsUntil([&] { return ai.path->enabled(); }, 5000));
   EXPECT_GT(LocoZ(), 30.0f);
   EXPECT_FALSE(ai.start->activeSelf());
-  EXPECT_EQ(ai.ai->startSoundCalls, 1);
   EXPECT_TRUE(sound->isPlaying());
   EXPECT_TRUE(sound->loop());
   EXPECT_EQ(sound->clip(), ai.ai->_Passtrainclip);
@@ -95,7 +94,7 @@ TEST_F(TrafficTest, PassingTheStartTriggerSetsTheTrainOffAlongItsPath) {
     EXPECT_TRUE(b->IsInState("Shown"));
   }
   // Without boards the train starts with its sound only.
-  EXPECT_EQ(quiet.ai->startSoundCalls, 1);
+  EXPECT_TRUE(quiet.path->enabled());
   EXPECT_TRUE(quiet.cars[0]->gameObject()->GetComponent<AudioSource>()->isPlaying());
 
   // Half way after 10 s, at the end after 20 s, where the scene's event stops the sound. The cars ride
@@ -119,7 +118,6 @@ TEST_F(TrafficTest, RunningIntoTheTrainCrashesThePlayerAndDropsItsCars) {
   ASSERT_TRUE(StepsUntil([&] { return CheckTrigger::IsCrashed; }, 3000));
   EXPECT_EQ(title->text(), "CRASHED!");
   EXPECT_FALSE(ai.path->enabled());
-  EXPECT_EQ(ai.ai->enableBodiesCalls, 1);
   for (auto* c : ai.cars) EXPECT_FALSE(c->isKinematic());
   EXPECT_EQ(Controlsdrag::Dragvalue, 0.0f);
   EXPECT_TRUE(t.bodies[0]->isKinematic());  // the player's train is frozen
@@ -139,7 +137,8 @@ TEST_F(TrafficTest, CoachesHittingTheHitCheckRemoveTheTrainAndCrashTwoSecondsLat
   ASSERT_TRUE(StepsUntil([&] { return t.bodies[1]->velocity().Magnitude() < 0.05f; }, 5000));
   // The train stands with its first coach on a level crossing; a train crossing from the left runs into it.
   const float crossing = t.bodies[2]->transform()->position().z;
-  auto ai = content::MakeAITrain("Crossing", {-30, 0, crossing}, {30, 0, crossing}, 2, 2, {0, 1.5f, -1000}, 0);
+  auto ai =
+      content::MakeAITrain("Crossing", {-30, 0, crossing}, {30, 0, crossing}, 2, 2, {0, 1.5f, -1000}, 0);
   for (auto* c : ai.cars) c->SetUseGravity(false);
   ai.path->SetEnabled(true);
   ai.path->SetTrigger("Startnow");
@@ -199,7 +198,8 @@ TEST_F(TrafficTest, PassByTrainSoundsAtItsTriggerAndRestartsEveryFortyFiveSecond
   GameObject* decoy = content::MakePassByTrain("Decoy", {50, 0, -100}, {50, 0, 100});
   // The decoy's trigger has another name.
   for (GameObject* g : rt.AllObjects())
-    if (g->name() == "Trainpasssoundtrigger" && g->transform()->position().x > 40) g->set_name("Somethingelse");
+    if (g->name() == "Trainpasssoundtrigger" && g->transform()->position().x > 40)
+      g->set_name("Somethingelse");
   auto* sound = pass->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   auto* decoy_sound = decoy->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   rt.RunSeconds(5.0f, kStep);

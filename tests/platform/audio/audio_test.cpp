@@ -20,7 +20,8 @@ TEST(AudioClipTest, LengthFollowsSamplesAndRate) {
   EXPECT_EQ(AudioClip::Create("bad", 10, 0, 44100), nullptr);
   EXPECT_EQ(AudioClip::FromSamples("odd", {0.1f, 0.2f, 0.3f}, 2, 8000)->samples(), 1);
 
-  auto chime = AudioSynth::Concat("chime", {AudioSynth::Tone("a", 660, 0.25f), AudioSynth::Tone("b", 550, 0.5f)});
+  auto chime =
+      AudioSynth::Concat("chime", {AudioSynth::Tone("a", 660, 0.25f), AudioSynth::Tone("b", 550, 0.5f)});
   EXPECT_NEAR(chime->length(), 0.75f, 1.0f / 22050);
   auto env = AudioSynth::Envelope(AudioSynth::Noise("n", 1.0f, 0.5f, 7), 0.1f, 0.1f);
   EXPECT_FLOAT_EQ(env->data().front(), 0.0f);

@@ -53,6 +53,57 @@ TEST(InputScriptParse, EveryEventKind) {
   }
 }
 
+struct AimedLine {
+  const char* text;
+  A action;
+  bool by_touch;
+  int finger;
+  const char* target;
+  Vector2 delta;
+  float duration;
+};
+
+TEST(InputScriptParse, EventsAimedAtAControlByName) {
+  const AimedLine cases[] = {
+      {"1 click PlayButton", A::Click, false, 0, "PlayButton", {}, 0},
+      {"1 press Lever_1", A::Press, false, 0, "Lever_1", {}, 0},
+      {"1 release", A::Release, false, 0, "", {}, 0},
+      {"1 drag Knob 0 -120.5 0.25", A::Drag, false, 0, "Knob", {0, -120.5f}, 0.25f},
+      {"1 touch 3 click Horn", A::Click, true, 3, "Horn", {}, 0},
+      {"1 touch 0 press Brake", A::Press, true, 0, "Brake", {}, 0},
+      {"1 touch 1 release", A::Release, true, 1, "", {}, 0},
+      {"1 touch 1 drag Knob 40 0 0", A::Drag, true, 1, "Knob", {40, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto r = InputScript::Parse(c.text);
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto& e = r.script.events().at(0);
+    EXPECT_EQ(e.action, c.action);
+    EXPECT_EQ(e.by_touch, c.by_touch);
+    EXPECT_EQ(e.finger_id, c.finger);
+    EXPECT_EQ(e.target, c.target);
+    EXPECT_EQ(e.delta, c.delta);
+    EXPECT_FLOAT_EQ(e.duration, c.duration);
+  }
+  const std::pair<const char*, const char*> bad[] = {
+      {"1 click", "input line 1: expected 'click NAME' (missing NAME)"},
+      {"1 release Knob", "input line 1: expected 'release' (unexpected 'Knob')"},
+      {"1 drag Knob 1 2", "input line 1: expected 'drag NAME DX DY DURATION' (missing DURATION)"},
+      {"1 drag Knob 1 2 -1",
+       "input line 1: expected 'drag NAME DX DY DURATION' ('-1' is not a duration in seconds)"},
+      {"1 touch x press Knob",
+       "input line 1: expected 'touch ID press NAME' ('x' is not a finger id (a whole number from 0))"},
+      {"1 touch 0 pres Knob",
+       "input line 1: expected one of 'touch ID click NAME', 'touch ID press NAME', 'touch ID release', "
+       "'touch ID drag NAME DX DY DURATION'"},
+  };
+  for (const auto& [text, message] : bad) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(InputScript::Parse(text).error, message);
+  }
+}
+
 TEST(InputScriptParse, CommentsBlankLinesAndLineNumbers) {
   auto r = InputScript::Parse(
       "# a tap, then a key\n"

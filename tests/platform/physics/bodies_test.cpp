@@ -42,7 +42,9 @@ TEST_F(BodiesTest, ForceModesChangeVelocityAsDocumented) {
   struct Case {
     ForceMode mode;
     float expected;  // x speed after one step, mass 2, value 10
-  } cases[] = {{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5.0f},
+  } cases[] = {{ForceMode::Force, 0.1f},
+               {ForceMode::Acceleration, 0.2f},
+               {ForceMode::Impulse, 5.0f},
                {ForceMode::VelocityChange, 10.0f}};
   float x = 0;
   for (const Case& c : cases) {
@@ -123,6 +125,27 @@ TEST_F(BodiesTest, FreeBodyComesToRestOnStaticGround) {
   Step(200);
   EXPECT_NEAR(rb->position().y, 0.5f, 0.05f);
   EXPECT_LT(rb->velocity().Magnitude(), 0.05f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(PhysicsTest, BodyHingedToTheWorldSwingsAboutItsAnchor) {
+  Rigidbody* bob = fixtures::MakeBody("Bob", {3, 10, 0}, {0.5f, 0.5f, 0.5f});
+  auto* hinge = bob->gameObject()->AddComponent<HingeJoint>();
+  hinge->SetAxis({0, 0, 1});
+  hinge->SetAnchor({-3, 0, 0});  // the pivot at (0, 10, 0)
+  hinge->SetConnectedBody(nullptr);
+  float lowest = 10;
+  for (int i = 0; i < 150; ++i) {
+    Step();
+    lowest = std::min(lowest, bob->position().y);
+    ASSERT_NEAR(Vector3::Distance(bob->position(), {0, 10, 0}), 3.0f, 0.05f) << "step " << i;
+  }
+  EXPECT_LT(lowest, 7.5f);  // it swung down
 }
 
 }  // namespace

@@ -147,3 +147,75 @@ TEST_F(EventsTest, KinematicBodyHitsRailedCarAndBothHearOfIt) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Spawns scenery with a collider from inside its trigger callback, as the track's theme triggers do.
+class Spawner : public Behaviour {
+ public:
+  int spawned = 0;
+  void OnTriggerEnter(Collider* other) override {
+    if (other->gameObject()->name() != "ThemeTrigger") return;
+    for (int i = 0; i < 50; ++i) fixtures::MakeBox("Scenery", {100.0f + float(i) * 3, 0, 0}, {1, 1, 1});
+    fixtures::MakeBox("NextTrigger", {0, 0, 6}, {4, 4, 4}, 0, true);
+    other->gameObject()->SetActive(false);
+    ++spawned;
+  }
+};
+
+TEST_F(EventsTest, CollidersCreatedInsideACallbackTakePartFromTheNextStep) {
+  fixtures::MakeBox("ThemeTrigger", {0, 0, 0}, {4, 4, 4}, 0, true);
+  Rigidbody* rb = fixtures::MakeBody("Loco", {0, 0, -5}, {1, 1, 1}, 0, true);
+  auto* spawner = rb->gameObject()->AddComponent<Spawner>();
+  auto* rec = rb->gameObject()->AddComponent<Recorder>();
+  for (int i = 0; i < 12; ++i) {
+    rb->transform()->SetPosition({0, 0, -5.0f + float(i)});
+    Step();
+  }
+  EXPECT_EQ(spawner->spawned, 1);
+  EXPECT_EQ(rec->Count("TriggerEnter NextTrigger"), 1);
+  EXPECT_EQ(rec->Count("TriggerExit ThemeTrigger"), 0);  // hidden, so no exit
+}
+
+TEST_F(EventsTest, AnimatedColliderWithoutABodyHitsTheRailedTrain) {
+  fixtures::MakeRail("Track", RailPath({0, 0, -50}, 0).Straight(100));
+  Rigidbody* coach = fixtures::MakeCar("Coach", {0, 0, 0}, 0);
+  GameObject* ai_root = GameObject::Create("AITrain");
+  GameObject* hit_check = fixtures::MakeBox("HitCheck", {0, 1.8f, 30}, {2, 2, 2});
+  hit_check->transform()->SetParent(ai_root->transform());
+  auto* on_hit = hit_check->AddComponent<Recorder>();
+  auto* on_coach = coach->gameObject()->AddComponent<Recorder>();
+  for (int i = 0; i < 60 && on_hit->log.empty(); ++i) {
+    ai_root->transform()->SetPosition({0, 0, -0.5f * float(i)});  // the animation moves the root
+    Step();
+  }
+  EXPECT_EQ(on_hit->Count("CollisionEnter Coach"), 1);
+  EXPECT_EQ(on_coach->Count("CollisionEnter HitCheck"), 1);
+  // Disabled in its own callback (as the hit check does): nothing more, not even an exit.
+  hit_check->GetComponent<BoxCollider>()->SetEnabled(false);
+  on_hit->log.clear();
+  on_coach->log.clear();
+  Step(3);
+  EXPECT_TRUE(on_hit->log.empty());
+  EXPECT_TRUE(on_coach->log.empty());
+}
+
+TEST_F(EventsTest, MovingABoxCentreMovesWhereItTouches) {
+  // The flat-car buffer: a box centre slid along z each frame.
+  Rigidbody* car = fixtures::MakeBody("FlatCar", {0, 0, 0}, {1, 1, 1}, 0, true);
+  auto* box = car->gameObject()->GetComponent<BoxCollider>();
+  GameObject* base = fixtures::MakeBox("Buffer_Base", {0, 0, 3}, {1, 1, 1}, 0, true);
+  auto* rec = base->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(rec->log.empty());
+  box->SetCenter({0, 0, 2.2f});
+  Step();
+  EXPECT_EQ(rec->Take(), (std::vector<std::string>{"TriggerEnter FlatCar"}));
+  box->SetCenter({0, 0, 0});
+  Step();
+  EXPECT_EQ(rec->Take(), (std::vector<std::string>{"TriggerExit FlatCar"}));
+}
+
+}  // namespace
+}  // namespace physics_test

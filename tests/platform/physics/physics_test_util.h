@@ -27,7 +27,9 @@ class Recorder : public Behaviour {
     last = c;
     log.push_back("CollisionStay " + c.gameObject->name());
   }
-  void OnCollisionExit(const Collision& c) override { log.push_back("CollisionExit " + c.gameObject->name()); }
+  void OnCollisionExit(const Collision& c) override {
+    log.push_back("CollisionExit " + c.gameObject->name());
+  }
   int Count(const std::string& entry) const {
     int n = 0;
     for (auto& l : log) n += l == entry;

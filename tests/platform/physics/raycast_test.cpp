@@ -56,17 +56,21 @@ TEST_F(RaycastTest, SkipsDisabledAndInactiveCollidersAndNamesTheCollidersOwnObje
   ASSERT_TRUE(Physics::Raycast(ray, hit));
   EXPECT_EQ(hit.transform->gameObject()->name(), "Wall");
   // The lever's hit names the lever, not the body above it.
-  ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
+  ASSERT_TRUE(
+      Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
   EXPECT_EQ(hit.transform, lever->transform());
   EXPECT_EQ(hit.rigidbody->gameObject()->name(), "Panel");
   // Turned off and on again between frames.
   lever->GetComponent<BoxCollider>()->SetEnabled(false);
-  EXPECT_FALSE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
+  EXPECT_FALSE(
+      Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
   lever->GetComponent<BoxCollider>()->SetEnabled(true);
-  EXPECT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
+  EXPECT_TRUE(
+      Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
   // Moved by the game since the last step: seen where it is now.
   lever->transform()->SetPosition({0, 0, 30});
-  ASSERT_TRUE(Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
+  ASSERT_TRUE(
+      Physics::Raycast(Ray{{0, 0, 0}, {0, 0, 1}}, hit, Mathf::Infinity, LayerMask::GetMask("Controls3d")));
   EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
 }
 

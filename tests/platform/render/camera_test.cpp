@@ -1,10 +1,11 @@
+#include "platform/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/Mesh.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 

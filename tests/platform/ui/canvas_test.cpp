@@ -1,8 +1,9 @@
+#include "platform/ui/Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"

@@ -1,0 +1,35 @@
+#include "content/CameraRig.h"
+
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/cameras/MouseOrbitImproved.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+
+namespace content {
+using namespace platform;
+
+GameObject* BuildCameraRig(const Vector3& at, const Vector3& euler, const Vector3& map_centre,
+                           float map_size) {
+  GameObject* rig = GameObject::Create("CameraRig");
+  rig->set_tag("MainCamera");
+  rig->transform()->SetPosition(at);
+  rig->transform()->SetEulerAngles(euler);
+  rig->AddComponent<Camera>()->SetFarClipPlane(3000);
+  rig->AddComponent<AudioListener>();
+  auto* follow = rig->AddComponent<game::Camfollow>();
+  rig->AddComponent<game::MouseOrbitImproved>()->_Camfollow = follow;
+
+  GameObject* map_obj = GameObject::Create("MapCamera");
+  map_obj->transform()->SetPosition(map_centre + Vector3{0, 3000, 0});
+  map_obj->transform()->SetEulerAngles({90, 0, 0});
+  auto* map = map_obj->AddComponent<Camera>();
+  map->SetOrthographic(true);
+  map->SetOrthographicSize(map_size);
+  map->SetFarClipPlane(6000);
+  map->SetDepth(20);
+  map->SetEnabled(false);
+  follow->Mapcamera = map;
+  return rig;
+}
+
+}  // namespace content

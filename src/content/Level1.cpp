@@ -1,0 +1,316 @@
+#include "content/Level1.h"
+
+#include <cmath>
+
+#include "content/Builders.h"
+#include "content/CameraRig.h"
+#include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/Tutorial.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckJunction.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/train/CheckJoint.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+
+namespace content {
+using namespace platform;
+using L = Level1Layout;
+
+Vector3 AlongPath(const std::vector<Vector3>& pts, float distance, float* heading) {
+  if (pts.empty()) return {};
+  float left = distance;
+  for (size_t i = 1; i < pts.size(); ++i) {
+    Vector3 d = pts[i] - pts[i - 1];
+    float len = d.Magnitude();
+    if (len <= 0) continue;
+    if (left <= len || i + 1 == pts.size()) {
+      if (heading) *heading = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+      return pts[i - 1] + d * (Mathf::Min(left, len) / len);
+    }
+    left -= len;
+  }
+  return pts.back();
+}
+
+namespace {
+float AlongLength(const std::vector<Vector3>& pts) {
+  float total = 0;
+  for (size_t i = 1; i < pts.size(); ++i) total += (pts[i] - pts[i - 1]).Magnitude();
+  return total;
+}
+
+RailTrack* Rail(const std::string& name, const RailPath& path) {
+  GameObject* g = GameObject::Create(name);
+  g->set_layer(game::Tyrecheck::kWheelLayer);
+  auto* r = g->AddComponent<RailTrack>();
+  r->SetPath(path);
+  g->AddComponent<MeshFilter>()->SetMesh(
+      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
+  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
+  return r;
+}
+
+GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, float yaw,
+                    const Vector3& size, const Color& look) {
+  GameObject* g = GameObject::Create(name);
+  g->set_tag(tag);
+  g->transform()->SetPosition(at);
+  g->transform()->SetEulerAngles({0, yaw, 0});
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+  BoxLook(Child(g, "Mark", {0, -1.4f, 0}), {size.x, 0.05f, size.z}, look);
+  return g;
+}
+
+// A main station: the building beside the track and the stop point on it.
+void Station(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
+  GameObject* st = GameObject::Create("Station_" + name);
+  st->transform()->SetPosition(at);
+  st->transform()->SetEulerAngles({0, yaw, 0});
+  BoxLook(Child(st, "Building", {12, 2.5f, 0}), {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
+  GameObject* sign = Child(st, "Sign", {8, 6, 0});
+  sign->transform()->SetLocalEulerAngles({0, -90, 0});
+  sign->AddComponent<TextMesh>()->SetText(name);
+  route->_Allstations.push_back(st);
+  GameObject* fp = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, yaw, {8, 6, 30},
+                           {0.9f, 0.9f, 0.2f, 1});
+  auto* cs = fp->AddComponent<game::CheckStation>();
+  GameObject* marker = Child(fp, "Target", {0, 6, 0});
+  BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
+  marker->SetActive(false);
+  cs->Finderobj = marker;
+  cs->Colliderobj = fp;
+  route->_AllstationFinishpoints.push_back(fp);
+}
+
+TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& world, const std::string& text,
+                float size = 0.05f) {
+  GameObject* g = Child(parent, name);
+  g->transform()->SetPosition(world);
+  auto* t = g->AddComponent<TextMesh>();
+  t->SetText(text);
+  t->SetCharacterSize(size);
+  return t;
+}
+
+// A HUD button: a named box the HUD's pointer ray hits, with its caption.
+BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& offset,
+                    const std::string& caption, const Color& color) {
+  GameObject* b = Child(parent, name);
+  b->transform()->SetPosition(L::kHudCamera + Vector3{offset.x, offset.y, 10});
+  auto* box = b->AddComponent<BoxCollider>();
+  box->SetSize({1.6f, 0.9f, 0.2f});
+  BoxLook(b, {1.6f, 0.9f, 0.1f}, color);
+  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.035f);
+  return box;
+}
+
+GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
+  GameObject* k = Child(set, name);
+  k->transform()->SetPosition(at);
+  k->AddComponent<BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
+  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
+  return k;
+}
+
+GameObject* Hint(GameObject* parent, const std::string& name, const std::string& text, float y = 2.2f) {
+  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.06f);
+  t->SetColor({1, 0.9f, 0.3f, 1});
+  t->gameObject()->SetActive(false);
+  return t->gameObject();
+}
+}  // namespace
+
+void BuildLevel1() {
+  Runtime& rt = Runtime::Current();
+
+  // Track: the main line to the first junction, straight on beyond it, and the branch to the right; on the
+  // branch the second junction, straight on, or back to the left onto the line to BIHAR.
+  Rail("MainLine", RailPath({0, 0, -300}, 0).Straight(L::kJunctionZ + 300));
+  RailTrack* straight_on = Rail("MainLineOn", RailPath({0, 0, L::kJunctionZ}, 0).Straight(3000));
+  RailPath branch_path({0, 0, L::kJunctionZ}, 0);
+  branch_path.Arc(L::kBranchRadius, L::kBranchDegrees);
+  branch_path.Straight(L::kJunction2At - AlongLength(branch_path.points()));
+  RailTrack* branch = Rail("Branch", branch_path);
+  // The second junction: straight on, or back to the left onto the line to BIHAR.
+  Vector3 j2 = branch_path.end();
+  RailTrack* branch_on = Rail("BranchOn", RailPath(j2, L::kBranchDegrees).Straight(3000));
+  RailPath left_path(j2, L::kBranchDegrees);
+  left_path.Arc(L::kBranchRadius, -L::kBranchDegrees).Straight(3000);
+  RailTrack* branch_left = Rail("BranchLeft", left_path);
+  // The route the tutorial takes, for placing things along it.
+  std::vector<Vector3> route_pts = branch_path.points();
+  route_pts.insert(route_pts.end(), left_path.points().begin() + 1, left_path.points().end());
+  const auto& bp = route_pts;
+
+  float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
+  GameObject* jt = Trigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
+                           {8, 6, len}, {0, 1, 0, 1});
+  auto* junction = jt->AddComponent<game::CheckJunction>();
+  junction->Disablecollider = straight_on;
+  junction->Enablecollider = branch;
+  junction->_Directionref = game::CheckJunction::Direction::Right;
+
+  float j2_yaw = 0;
+  float len2 = L::kJunction2At - 2 - L::kJunction2TriggerFrom;
+  Vector3 j2_at = AlongPath(bp, L::kJunction2TriggerFrom + len2 / 2, &j2_yaw) + Vector3{0, 1.5f, 0};
+  GameObject* jt2 = Trigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
+  auto* junction2 = jt2->AddComponent<game::CheckJunction>();
+  junction2->Disablecollider = branch_on;
+  junction2->Enablecollider = branch_left;
+  junction2->_Directionref = game::CheckJunction::Direction::Left;
+
+  // The tutorial triggers.
+  const Color help{0.9f, 0.4f, 0.9f, 1};
+  Trigger("HelpTurnTrigger", "Untagged", {0, 1.5f, L::kHelpTurnZ}, 0, {8, 6, 4}, help);
+  auto along = [&](float d, float& yaw) { return AlongPath(bp, d, &yaw) + Vector3{0, 1.5f, 0}; };
+  float yaw = 0;
+  Vector3 p = along(L::kHelpFinishAt, yaw);
+  Trigger("HelpFinishTrigger", "Untagged", p, yaw, {8, 6, 4}, help);
+  p = along(L::kHelpTurn2At, yaw);
+  Trigger("HelpTurnTrigger2", "Untagged", p, yaw, {8, 6, 4}, help);
+  p = along(L::kHelpFinishFinalAt, yaw);
+  Trigger("HelpFinishTriggerFinal", "Untagged", p, yaw, {8, 6, 4}, help);
+
+  // Camera rig, behind the waiting train; the map shows the whole run.
+  GameObject* rig = BuildCameraRig({0, 12, L::kTrainZ - 30}, {15, 0, 0}, {100, 0, 400}, 5000);
+  auto* main_camera = rig->GetComponent<Camera>();
+
+  // Stations: PUNJAB where the train waits, BIHAR after the left turn.
+  GameObject* route_obj = GameObject::Create("AllstationsContainer");
+  auto* route = route_obj->AddComponent<game::AllstationsContainer>();
+  route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
+  Station(route, "PUNJAB", {0, 0, L::kTrainZ - 30}, 0);
+  route->_Allstations.resize(L::kDestinationStation);
+  route->_AllstationFinishpoints.resize(L::kDestinationStation);
+  p = AlongPath(bp, L::kBiharStopAt, &yaw);
+  Station(route, "BIHAR", p, yaw);
+  GameObject* people = GameObject::Create("Peopleobj");
+  people->AddComponent<game::CharactersHandler>();
+  route->Peopleobj = people;
+
+  // The HUD: orthographic camera, both slider sets, the buttons, the texts and both tutorials.
+  GameObject* hud = GameObject::Create("HUD");
+  hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
+  GameObject* hud_cam_obj = Child(hud, "HudCamera");
+  hud_cam_obj->transform()->SetPosition(L::kHudCamera);
+  auto* hud_cam = hud_cam_obj->AddComponent<Camera>();
+  hud_cam->SetOrthographic(true);
+  hud_cam->SetOrthographicSize(5);
+  hud_cam->SetDepth(10);
+  hud_cam->SetClearFlags(CameraClearFlags::Depth);
+  GameObject* vset = Child(hud, "Verticalset");
+  BoxLook(Child(vset, "Bar", {L::kThrottleKnob.x - 5000, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f},
+          {0.3f, 0.3f, 0.3f, 1});
+  GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
+  auto* throttle = vset->AddComponent<game::Controlsdrag>();
+  throttle->Button = vknob;
+  throttle->Cam = hud_cam;
+  GameObject* hset = Child(hud, "Horizontalset");
+  BoxLook(Child(hset, "Bar", {L::kTrackKnob.x - 5000, -4, 0.1f}), {4.4f, 0.3f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
+  GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
+  auto* track = hset->AddComponent<game::Controlsdrag>();
+  track->Ishorizontal = true;
+  track->Button = hknob;
+  track->Cam = hud_cam;
+
+  auto* ui = hud->AddComponent<game::UIcontrols>();
+  ui->Cam = hud_cam;
+  ui->Verticalset = vset;
+  ui->Horizontalset = hset;
+  ui->Maincam = rig;
+  ui->Maincameracomponent = main_camera;
+  ui->Accelcollider = vknob->GetComponent<BoxCollider>();
+  ui->Turncollider = hknob->GetComponent<BoxCollider>();
+  const Color button{0.2f, 0.45f, 0.7f, 1};
+  ui->Camerabtn = Button(hud, "Camview", {7.5f, 4}, "VIEW", button);
+  ui->Pausebtn = Button(hud, "Pause", {-7.5f, 4}, "PAUSE", button);
+  ui->Mapbutton = Button(hud, "Showmap", {7.5f, 2.8f}, "MAP", button)->gameObject();
+  ui->Mapclosebtn = Button(hud, "Closemap", {7.5f, 2.8f}, "CLOSE", button)->gameObject();
+  ui->Hornbtn = Button(hud, "Horn", {-7.5f, 0}, "HORN", button)->gameObject();
+  Button(hud, "Diskbrake", {3, -4}, "BRAKE", {0.7f, 0.2f, 0.2f, 1});
+  GameObject* gear = Child(hud, "Gearobj");
+  ui->Gearbutton = Button(gear, "Reverse", {7.5f, -1.5f}, "DIRECTION", button);
+  ui->Gearobj = gear;
+  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.08f);
+  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.06f);
+  ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10},
+                                  "BACK THE ENGINE ONTO THE COACHES")
+                                ->gameObject();
+  ui->Attachenginetextobj->SetActive(false);
+  ui->_passengerstext =
+      Label(hud, "Passengerstext", L::kHudCamera + Vector3{-3, 3.2f, 10}, "PASSENGERS ARE BOARDING")
+          ->gameObject();
+
+  // The pages: pause, level complete, level failed, resume and loading.
+  auto page = [&](const std::string& name, const std::string& title) {
+    GameObject* g = Child(hud, name);
+    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.1f);
+    BoxLook(Child(g, "Panel", {0, 0, 9.5f}), {12, 7, 0.05f}, {0.1f, 0.12f, 0.2f, 1});
+    g->SetActive(false);
+    return g;
+  };
+  ui->Pauseset = page("Pauseset", "PAUSED");
+  Button(ui->Pauseset.get(), "Resume", {-3, -1}, "RESUME", button);
+  Button(ui->Pauseset.get(), "Retry", {0, -1}, "RETRY", button);
+  Button(ui->Pauseset.get(), "PauseHome", {3, -1}, "HOME", button);
+  ui->Levelcomplete = page("Levelcomplete", "LEVEL COMPLETE");
+  Button(ui->Levelcomplete.get(), "Next", {0, -2}, "NEXT", button);
+  ui->Levelfail = page("Levelfail", "LEVEL FAILED");
+  Button(ui->Levelfail.get(), "LevelfailRetry", {-2, -2}, "RETRY", button);
+  Button(ui->Levelfail.get(), "LevelfailHome", {2, -2}, "HOME", button);
+  ui->Resumepage = page("Resumepage", "");
+  ui->Loadingset = page("Loadingset", "LOADING");
+
+  // The slider tutorial, shown by the HUD on level 1.
+  GameObject* tut_obj = Child(hud, "Tutorialobj");
+  tut_obj->SetActive(false);
+  auto* tut = tut_obj->AddComponent<game::Tutorial>();
+  tut->Pausebtn = ui->Pausebtn;
+  tut->Camerabtn = ui->Camerabtn;
+  tut->Mapbutton = ui->Mapbutton->GetComponent<BoxCollider>();
+  tut->Horizontalcontrol = ui->Turncollider;
+  tut->Verticalcontrol = ui->Accelcollider;
+  tut->Gearcontrol = ui->Gearbutton;
+  tut->_Controlsdragobj = throttle;
+  tut->Swipetochangecameratext =
+      Hint(tut_obj, "Swipetochangecameratext", "SWIPE THE SCREEN TO TURN THE CAMERA");
+  tut->Swipetochangecameratext->SetActive(true);
+  tut->Reversenow = Hint(tut_obj, "Reversenow", "TAP DIRECTION TO GO IN REVERSE");
+  tut->Reversaccelaratetext = Hint(tut_obj, "Reversaccelaratetext", "PUSH THE THROTTLE UP TO MOVE");
+  tut->Forwardnowtext = Hint(tut_obj, "Forwardnowtext", "COUPLED! TAP DIRECTION TO GO FORWARD");
+  tut->Turntext = Hint(tut_obj, "Turntext", "SLIDE THE TRACK KNOB RIGHT TO TAKE THE RIGHT TRACK");
+  tut->Deaccelnow = Hint(tut_obj, "Deaccelnow", "PULL THE THROTTLE DOWN TO BRAKE");
+  ui->Tutorialobj = tut_obj;
+
+  // The cab tutorial, shown by the trigger dispatch after the first stop.
+  GameObject* cab_obj = Child(hud, "Tutorialobj2");
+  cab_obj->SetActive(false);
+  auto* cab = cab_obj->AddComponent<game::TutorialControls3d>();
+  cab->Cameratext = Hint(cab_obj, "Cameratext", "TAP VIEW FOR THE CAB VIEW");
+  cab->Geartext = Hint(cab_obj, "Geartext", "PUSH THE GEAR LEVER UP TO GO FORWARD");
+  cab->Acceltext = Hint(cab_obj, "Acceltext", "PUSH THE THROTTLE LEVER UP");
+  cab->Turntext = Hint(cab_obj, "Turntext", "TURN THE TRACK LEVER TO THE LEFT");
+  cab->Deacceltext = Hint(cab_obj, "Deacceltext", "PULL THE THROTTLE LEVER BACK TO STOP");
+  ui->Tutorialobj2 = cab_obj;
+
+  // The spawner, last: the train is made while the scene is being created, before any start.
+  GameObject* spawn_at = GameObject::Create("Instancepos");
+  spawn_at->transform()->SetPosition({0, 0, L::kTrainZ});
+  GameObject* pose = GameObject::Create("MainEnginepos");
+  pose->transform()->SetPosition({0, 1.5f, L::kTrainZ});
+  GameObject* spawner = GameObject::Create("InstantiateEnginenow");
+  auto* s = spawner->AddComponent<game::InstantiateEnginenow>();
+  s->Instancepos = spawn_at;
+  s->MainEnginepos = pose;
+}
+
+}  // namespace content

@@ -1,0 +1,788 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace platform {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec4 uTexTransform;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+  vColor = iColor * aColor;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform int uLit;
+uniform int uTextured;
+uniform sampler2D uTex;
+uniform vec3 uLightDir;
+uniform float uAmbient;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (uTextured == 1) c *= texture(uTex, vUv);
+  if (uLit == 1) {
+    float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
+    c.rgb *= uAmbient + (1.0 - uAmbient) * d;
+  }
+  fragColor = c;
+}
+)";
+
+constexpr int kInstanceFloats = 20;  // model matrix + colour
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+  uint64_t version = 0;
+  bool has_colors = false;
+  std::weak_ptr<Mesh> source;
+  size_t last_used = 0;
+};
+
+struct GpuTexture {
+  GLuint tex = 0;
+  uint64_t version = 0;
+  std::weak_ptr<Texture> source;
+  size_t last_used = 0;
+};
+
+// Interleaved vertex of dynamic geometry (trails, overlays): position, normal, uv, colour.
+struct DynVertex {
+  float x, y, z, nx, ny, nz, u, v, r, g, b, a;
+};
+
+GLuint Compile(GLenum type, const char* src, std::string* error) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader compile failed: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+void SetInstanceAttribs(GLintptr offset) {
+  for (int i = 0; i < 5; ++i) {
+    glEnableVertexAttribArray(4 + i);
+    glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, kInstanceFloats * sizeof(float),
+                          reinterpret_cast<const void*>(offset + i * 4 * sizeof(float)));
+    glVertexAttribDivisor(4 + i, 1);
+  }
+}
+
+// The six planes of a view-projection matrix, pointing inwards.
+struct Frustum {
+  float p[6][4];
+  explicit Frustum(const Matrix4x4& m) {
+    for (int i = 0; i < 6; ++i) {
+      int row = i / 2;
+      float sign = (i % 2 == 0) ? 1.0f : -1.0f;
+      float len = 0;
+      for (int c = 0; c < 4; ++c) p[i][c] = m.at(3, c) + sign * m.at(row, c);
+      len = std::sqrt(p[i][0] * p[i][0] + p[i][1] * p[i][1] + p[i][2] * p[i][2]);
+      if (len > 0)
+        for (float& v : p[i]) v /= len;
+    }
+  }
+  bool Visible(const Vector3& c, float radius) const {
+    for (const auto& q : p)
+      if (q[0] * c.x + q[1] * c.y + q[2] * c.z + q[3] < -radius) return false;
+    return true;
+  }
+};
+
+// World-space bounding sphere of a mesh drawn with a transform.
+void SphereOf(const Mesh& mesh, const Transform* t, Vector3& centre, float& radius) {
+  Bounds b = mesh.bounds();
+  Vector3 s = t->lossyScale();
+  float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  centre = t->TransformPoint(b.center());
+  radius = (b.size() * 0.5f).Magnitude() * k;
+}
+
+// Static geometry is batched per cell of this size, so that far parts of a level can be skipped.
+constexpr float kCellSize = 64.0f;
+
+void PushInstance(std::vector<float>& out, const Matrix4x4& m, const Color& c) {
+  out.insert(out.end(), m.m, m.m + 16);
+  out.insert(out.end(), {c.r, c.g, c.b, c.a});
+}
+
+}  // namespace
+
+// Meshes whose objects have kept still for a while are merged, in world space, into one buffer per mesh
+// and material, redrawn with one call and rebuilt only when a member moves, changes or goes. llvmpipe
+// pays per instance and per vertex for instanced draws, far more than for plain ones.
+constexpr int kStillFrames = 30;
+
+struct Member {
+  uint64_t seq, version, mesh_version;
+  Color color;
+  bool operator==(const Member& o) const {
+    return seq == o.seq && version == o.version && mesh_version == o.mesh_version && o.color == color;
+  }
+};
+
+struct StaticBatch {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+  Vector3 centre;
+  float radius = 0;
+  std::vector<Member> members;
+  size_t last_used = 0;
+};
+
+struct Stillness {
+  uint64_t seq = 0, version = 0;
+  int still = 0;
+  size_t seen = 0;
+};
+
+struct GlRenderer::Impl {
+  std::unordered_map<std::string, StaticBatch> batches;
+  std::unordered_map<const Renderer*, Stillness> stillness;
+  GLuint program = 0;
+  GLint u_view_proj = -1, u_tex_transform = -1, u_lit = -1, u_textured = -1, u_tex = -1, u_light = -1,
+        u_ambient = -1;
+  GLuint instance_vbo = 0;
+  GLuint dyn_vao = 0, dyn_vbo = 0;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::unordered_map<uint64_t, GpuTexture> textures;
+  size_t frame = 0;
+  int draw_calls = 0;
+
+  ~Impl() {
+    for (auto& [k, b] : batches) ReleaseBatch(b);
+    for (auto& [id, m] : meshes) Release(m);
+    for (auto& [id, t] : textures) glDeleteTextures(1, &t.tex);
+    if (instance_vbo) glDeleteBuffers(1, &instance_vbo);
+    if (dyn_vbo) glDeleteBuffers(1, &dyn_vbo);
+    if (dyn_vao) glDeleteVertexArrays(1, &dyn_vao);
+    if (program) glDeleteProgram(program);
+  }
+
+  static void ReleaseBatch(StaticBatch& b) {
+    glDeleteVertexArrays(1, &b.vao);
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteBuffers(1, &b.ibo);
+  }
+
+  // Counts the frames a renderer's transform has not changed.
+  bool IsStill(const Renderer* r, uint64_t version) {
+    Stillness& s = stillness[r];
+    if (s.seq != r->creation_seq() || s.version != version) {
+      s = {r->creation_seq(), version, 0, frame};
+      return false;
+    }
+    if (s.seen != frame) {
+      s.seen = frame;
+      if (s.still < kStillFrames) ++s.still;
+    }
+    return s.still >= kStillFrames;
+  }
+
+  void BuildBatch(StaticBatch& b, const Mesh& mesh, const std::vector<Renderer*>& rs) {
+    if (!b.vao) {
+      glGenVertexArrays(1, &b.vao);
+      glGenBuffers(1, &b.vbo);
+      glGenBuffers(1, &b.ibo);
+      glBindVertexArray(b.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+      SetVertexLayout();
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    }
+    size_t n = mesh.vertices.size();
+    bool has_colors = mesh.colors.size() == n;
+    std::vector<DynVertex> verts;
+    std::vector<uint32_t> idx;
+    verts.reserve(n * rs.size());
+    for (Renderer* r : rs) {
+      const Transform* t = r->transform();
+      Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+      Color c = r->material().color;
+      uint32_t base = static_cast<uint32_t>(verts.size());
+      for (size_t i = 0; i < n; ++i) {
+        Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
+        Vector3 nr =
+            m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+        Color vc = has_colors ? mesh.colors[i] : Color::White();
+        verts.push_back(
+            {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a});
+      }
+      for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
+        if (a < n && bb < n && cc < n) idx.insert(idx.end(), {base + a, base + bb, base + cc});
+      }
+    }
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const DynVertex& v : verts) {
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    b.centre = (lo + hi) * 0.5f;
+    b.radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(DynVertex), verts.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
+    b.count = static_cast<GLsizei>(idx.size());
+  }
+
+  static void Release(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+
+  GpuMesh* Upload(const MeshPtr& mesh) {
+    if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) return nullptr;
+    GpuMesh& g = meshes[mesh->id()];
+    g.last_used = frame;
+    if (g.vao && g.version == mesh->version()) return &g;
+    if (!g.vao) {
+      glGenVertexArrays(1, &g.vao);
+      glGenBuffers(1, &g.vbo);
+      glGenBuffers(1, &g.ibo);
+    }
+    g.source = mesh;
+    g.version = mesh->version();
+    size_t n = mesh->vertices.size();
+    std::vector<DynVertex> verts(n);
+    g.has_colors = mesh->colors.size() == n;
+    for (size_t i = 0; i < n; ++i) {
+      const Vector3& p = mesh->vertices[i];
+      Vector3 nr = i < mesh->normals.size() ? mesh->normals[i] : Vector3::Back();
+      Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2();
+      Color c = g.has_colors ? mesh->colors[i] : Color::White();
+      verts[i] = {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+    }
+    // Indices past the vertex array would read outside the buffer: drop those triangles.
+    std::vector<uint32_t> idx;
+    idx.reserve(mesh->triangles.size());
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+      uint32_t a = mesh->triangles[i], b = mesh->triangles[i + 1], c = mesh->triangles[i + 2];
+      if (a < n && b < n && c < n) idx.insert(idx.end(), {a, b, c});
+    }
+    g.count = static_cast<GLsizei>(idx.size());
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(DynVertex), verts.data(), GL_STATIC_DRAW);
+    SetVertexLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    return &g;
+  }
+
+  static void SetVertexLayout() {
+    const GLsizei stride = sizeof(DynVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+  }
+
+  GLuint Bind(const TexturePtr& tex) {
+    if (!tex) return 0;
+    GpuTexture& g = textures[tex->id()];
+    g.last_used = frame;
+    if (!g.tex) glGenTextures(1, &g.tex);
+    glBindTexture(GL_TEXTURE_2D, g.tex);
+    if (g.version != tex->version()) {
+      g.version = tex->version();
+      g.source = tex;
+      // Rows go up bottom first so that v = 0 is the image's bottom.
+      int w = tex->width(), h = tex->height();
+      std::vector<uint8_t> flipped(tex->pixels().size());
+      for (int y = 0; y < h; ++y)
+        std::copy_n(tex->pixels().data() + static_cast<size_t>(h - 1 - y) * w * 4, w * 4,
+                    flipped.data() + static_cast<size_t>(y) * w * 4);
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+      GLint filter = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return g.tex;
+  }
+
+  void Purge() {
+    // Drop GPU copies of meshes and textures that are gone, once a second or so.
+    if (frame % 60 != 0) return;
+    for (auto it = meshes.begin(); it != meshes.end();) {
+      if (it->second.source.expired() || frame - it->second.last_used > 600) {
+        Release(it->second);
+        it = meshes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = batches.begin(); it != batches.end();) {
+      if (frame - it->second.last_used > 60) {
+        ReleaseBatch(it->second);
+        it = batches.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::erase_if(stillness, [&](const auto& kv) { return frame - kv.second.seen > 60; });
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (it->second.source.expired() || frame - it->second.last_used > 600) {
+        glDeleteTextures(1, &it->second.tex);
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void SetMaterial(bool lit, const TexturePtr& tex, Vector2 scale, Vector2 offset) {
+    glUniform1i(u_lit, lit ? 1 : 0);
+    GLuint t = Bind(tex);
+    glUniform1i(u_textured, t ? 1 : 0);
+    glUniform4f(u_tex_transform, scale.x, scale.y, offset.x, offset.y);
+  }
+
+  void DrawDynamic(const std::vector<DynVertex>& verts, GLenum mode) {
+    if (verts.empty()) return;
+    glBindVertexArray(dyn_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, dyn_vbo);
+    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(DynVertex), verts.data(), GL_STREAM_DRAW);
+    glDrawArrays(mode, 0, static_cast<GLsizei>(verts.size()));
+    ++draw_calls;
+  }
+
+  void RenderCamera(RenderWorld& world, Camera* cam, int width, int height);
+  void RenderOverlay(RenderWorld& world, int width, int height);
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+int GlRenderer::lastDrawCalls() const { return impl_->draw_calls; }
+
+bool GlRenderer::Init(std::string* error) {
+  Impl& d = *impl_;
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
+  if (!vs) return false;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+  if (!fs) return false;
+  d.program = glCreateProgram();
+  glAttachShader(d.program, vs);
+  glAttachShader(d.program, fs);
+  glLinkProgram(d.program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(d.program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetProgramInfoLog(d.program, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader link failed: ") + log;
+    return false;
+  }
+  d.u_view_proj = glGetUniformLocation(d.program, "uViewProj");
+  d.u_tex_transform = glGetUniformLocation(d.program, "uTexTransform");
+  d.u_lit = glGetUniformLocation(d.program, "uLit");
+  d.u_textured = glGetUniformLocation(d.program, "uTextured");
+  d.u_tex = glGetUniformLocation(d.program, "uTex");
+  d.u_light = glGetUniformLocation(d.program, "uLightDir");
+  d.u_ambient = glGetUniformLocation(d.program, "uAmbient");
+  glGenBuffers(1, &d.instance_vbo);
+  glGenVertexArrays(1, &d.dyn_vao);
+  glGenBuffers(1, &d.dyn_vbo);
+  glBindVertexArray(d.dyn_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, d.dyn_vbo);
+  Impl::SetVertexLayout();
+  glBindVertexArray(0);
+  return glGetError() == GL_NO_ERROR || (error && (*error = "GL error during set-up", false));
+}
+
+void GlRenderer::Render(RenderWorld& world, int width, int height) {
+  Impl& d = *impl_;
+  ++d.frame;
+  d.draw_calls = 0;
+  glUseProgram(d.program);
+  glUniform1i(d.u_tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  Vector3 l = world.settings.lightDirection.Normalized();
+  glUniform3f(d.u_light, l.x, l.y, l.z);
+  glUniform1f(d.u_ambient, world.settings.ambient);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (Camera* cam : world.CamerasInDrawOrder()) d.RenderCamera(world, cam, width, height);
+  d.RenderOverlay(world, width, height);
+  glBindVertexArray(0);
+  d.Purge();
+}
+
+void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, int height) {
+  Rect pr = cam->pixelRect();
+  // The camera's rect follows Screen; scale it to this framebuffer in case the two differ.
+  float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
+  float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
+  GLint vx = static_cast<GLint>(std::lround(pr.x * sx)), vy = static_cast<GLint>(std::lround(pr.y * sy));
+  GLsizei vw = static_cast<GLsizei>(std::lround(pr.width * sx)),
+          vh = static_cast<GLsizei>(std::lround(pr.height * sy));
+  if (vw <= 0 || vh <= 0) return;
+  glViewport(vx, vy, vw, vh);
+  glScissor(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (cam->clearFlags() == CameraClearFlags::SolidColor) {
+    const Color& bg = cam->backgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (cam->clearFlags() == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  Matrix4x4 view_proj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  glUniformMatrix4fv(u_view_proj, 1, GL_FALSE, view_proj.m);
+  Vector3 cam_pos = cam->transform()->position();
+  int mask = cam->cullingMask();
+
+  // Opaque meshes grouped by mesh and material, one instanced draw per group.
+  struct GroupKey {
+    uint64_t mesh, tex;
+    bool lit;
+    float sx, sy, ox, oy;
+    int cx, cz;
+    bool operator==(const GroupKey&) const = default;
+  };
+  struct GroupHash {
+    size_t operator()(const GroupKey& k) const {
+      return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex ^ (static_cast<uint64_t>(k.cx) << 40) ^
+                                   (static_cast<uint64_t>(k.cz) << 20)) ^
+             (k.lit ? 0x9e3779b9u : 0);
+    }
+  };
+  struct Group {
+    const MeshPtr* mesh;
+    const Material* material;
+    std::vector<float> instances;
+    std::vector<Renderer*> still;
+    std::vector<Member> members;
+  };
+  struct Transparent {
+    float distance;
+    int order;
+    Renderer* r;
+  };
+  std::unordered_map<GroupKey, size_t, GroupHash> group_index;
+  std::vector<Group> groups;
+  std::vector<std::pair<int, int>> groups_cells;
+  std::vector<Transparent> transparent;
+  Frustum frustum(view_proj);
+
+  for (Renderer* r : world.renderers()) {
+    if (!r->visible()) continue;
+    int layer = r->gameObject()->layer();
+    if (layer < 0 || layer > 31 || !(mask & (1 << layer))) continue;
+    const Transform* t = r->transform();
+    if (r->kind() != Renderer::Kind::Mesh || r->material().color.a < 1.0f) {
+      transparent.push_back({(t->position() - cam_pos).SqrMagnitude(), r->sortingOrder(), r});
+      continue;
+    }
+    const MeshPtr* mesh = static_cast<MeshRenderer*>(r)->mesh();
+    if (!mesh) continue;
+    const Material& mat = r->material();
+    Vector3 pos = t->position();
+    GroupKey key{(*mesh)->id(),
+                 mat.mainTexture ? mat.mainTexture->id() : 0,
+                 mat.lit,
+                 mat.mainTextureScale.x,
+                 mat.mainTextureScale.y,
+                 mat.mainTextureOffset.x,
+                 mat.mainTextureOffset.y,
+                 static_cast<int>(std::floor(pos.x / kCellSize)),
+                 static_cast<int>(std::floor(pos.z / kCellSize))};
+    auto [it, fresh] = group_index.try_emplace(key, groups.size());
+    if (fresh) {
+      groups.push_back({mesh, &mat, {}, {}, {}});
+      groups_cells.push_back({key.cx, key.cz});
+    }
+    Group& g = groups[it->second];
+    uint64_t version = t->version();
+    if (IsStill(r, version)) {
+      g.still.push_back(r);
+      g.members.push_back({r->creation_seq(), version, (*mesh)->version(), mat.color});
+    } else {
+      Vector3 c;
+      float radius;
+      SphereOf(**mesh, t, c, radius);
+      if (frustum.Visible(c, radius))
+        PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
+    }
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  std::vector<float> all;
+  std::vector<size_t> offsets;
+  for (auto& g : groups) {
+    offsets.push_back(all.size());
+    all.insert(all.end(), g.instances.begin(), g.instances.end());
+  }
+  if (!all.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
+    glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(float), all.data(), GL_STREAM_DRAW);
+  }
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].still.empty() && groups[i].instances.empty()) continue;
+    const Material& mat = *groups[i].material;
+    SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
+    if (!groups[i].still.empty()) {
+      const Mesh& mesh = **groups[i].mesh;
+      std::string bkey =
+          std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
+          "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
+          std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
+          std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) + "@" +
+          std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
+      StaticBatch& b = batches[bkey];
+      b.last_used = frame;
+      if (!b.vao || b.members != groups[i].members) {
+        BuildBatch(b, mesh, groups[i].still);
+        b.members = groups[i].members;
+      }
+      if (frustum.Visible(b.centre, b.radius)) {
+        glBindVertexArray(b.vao);
+        for (int k = 0; k < 5; ++k) glDisableVertexAttribArray(4 + k);
+        Matrix4x4 id;
+        for (int k = 0; k < 4; ++k)
+          glVertexAttrib4f(4 + k, id.m[k * 4], id.m[k * 4 + 1], id.m[k * 4 + 2], id.m[k * 4 + 3]);
+        glVertexAttrib4f(8, 1, 1, 1, 1);
+        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
+        ++draw_calls;
+      }
+    }
+    if (groups[i].instances.empty()) continue;
+    GpuMesh* gm = Upload(*groups[i].mesh);
+    if (!gm) continue;
+    glBindVertexArray(gm->vao);
+    if (!gm->has_colors) {
+      glDisableVertexAttribArray(3);
+      glVertexAttrib4f(3, 1, 1, 1, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
+    SetInstanceAttribs(static_cast<GLintptr>(offsets[i] * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(groups[i].instances.size() / kInstanceFloats));
+    ++draw_calls;
+  }
+
+  // Transparent things: by sorting order, then far to near; blended, without writing depth.
+  std::stable_sort(transparent.begin(), transparent.end(), [](const Transparent& a, const Transparent& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.distance > b.distance;
+  });
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  std::vector<float> one;
+  for (const Transparent& tr : transparent) {
+    Renderer* r = tr.r;
+    const Transform* t = r->transform();
+    const Material& mat = r->material();
+    if (r->kind() == Renderer::Kind::Trail) {
+      auto* trail = static_cast<TrailRenderer*>(r);
+      std::vector<Vector3> pts;
+      std::vector<double> born;
+      for (auto& p : trail->points()) pts.push_back(p.position), born.push_back(p.born);
+      if (trail->emitting && (pts.empty() || !(pts.back() == t->position()))) {
+        pts.push_back(t->position());
+        born.push_back(born.empty() ? 0 : born.back());
+      }
+      if (pts.size() < 2) continue;
+      std::vector<DynVertex> strip;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        Vector3 tangent = (i + 1 < pts.size() ? pts[i + 1] - pts[i] : pts[i] - pts[i - 1]).Normalized();
+        Vector3 side = Vector3::Cross(tangent, (cam_pos - pts[i]).Normalized()).Normalized();
+        float k = static_cast<float>(i) / (pts.size() - 1);  // 0 at the tail, 1 at the head
+        float w = (trail->endWidth + (trail->startWidth - trail->endWidth) * k) * 0.5f;
+        Vector3 a = pts[i] - side * w, b = pts[i] + side * w;
+        const Color& c = mat.color;
+        strip.push_back({a.x, a.y, a.z, 0, 0, -1, k, 0, 1, 1, 1, 1});
+        strip.push_back({b.x, b.y, b.z, 0, 0, -1, k, 1, 1, 1, 1, 1});
+        (void)c;
+      }
+      SetMaterial(false, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
+      glBindVertexArray(dyn_vao);
+      for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
+      Matrix4x4 id;
+      for (int i = 0; i < 4; ++i)
+        glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
+      glVertexAttrib4f(8, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+      DrawDynamic(strip, GL_TRIANGLE_STRIP);
+      continue;
+    }
+    const MeshPtr* mesh = nullptr;
+    TexturePtr tex = mat.mainTexture;
+    MeshPtr holder;
+    if (r->kind() == Renderer::Kind::Mesh) {
+      mesh = static_cast<MeshRenderer*>(r)->mesh();
+    } else if (r->kind() == Renderer::Kind::Sprite) {
+      auto* sr = static_cast<SpriteRenderer*>(r);
+      holder = sr->quad();
+      mesh = &holder;
+      if (sr->sprite()) tex = sr->sprite()->texture();
+    } else if (r->kind() == Renderer::Kind::Text) {
+      auto* tm = static_cast<TextMesh*>(r);
+      holder = tm->GlyphMesh();
+      mesh = &holder;
+      tex = tm->AtlasTexture();
+    }
+    if (!mesh || !*mesh) continue;
+    GpuMesh* gm = Upload(*mesh);
+    if (!gm) continue;
+    bool lit = r->kind() == Renderer::Kind::Mesh && mat.lit;
+    Vector2 scale = r->kind() == Renderer::Kind::Mesh ? mat.mainTextureScale : Vector2(1, 1);
+    Vector2 offset = r->kind() == Renderer::Kind::Mesh ? mat.mainTextureOffset : Vector2(0, 0);
+    SetMaterial(lit, tex, scale, offset);
+    one.clear();
+    PushInstance(one, Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), mat.color);
+    glBindVertexArray(gm->vao);
+    if (!gm->has_colors) {
+      glDisableVertexAttribArray(3);
+      glVertexAttrib4f(3, 1, 1, 1, 1);
+    }
+    for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
+    for (int i = 0; i < 4; ++i)
+      glVertexAttrib4f(4 + i, one[i * 4], one[i * 4 + 1], one[i * 4 + 2], one[i * 4 + 3]);
+    glVertexAttrib4f(8, one[16], one[17], one[18], one[19]);
+    glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
+    ++draw_calls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::Impl::RenderOverlay(RenderWorld& world, int width, int height) {
+  std::vector<OverlayQuad> quads = world.CollectOverlays();
+  if (quads.empty()) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Overlay coordinates are Screen pixels; map them onto this framebuffer.
+  Matrix4x4 proj =
+      Matrix4x4::PixelOrtho(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  glUniformMatrix4fv(u_view_proj, 1, GL_FALSE, proj.m);
+  glUniform1i(u_lit, 0);
+  glUniform4f(u_tex_transform, 1, 1, 0, 0);
+  glBindVertexArray(dyn_vao);
+  for (int i = 0; i < 5; ++i) glDisableVertexAttribArray(4 + i);
+  Matrix4x4 id;
+  for (int i = 0; i < 4; ++i)
+    glVertexAttrib4f(4 + i, id.m[i * 4], id.m[i * 4 + 1], id.m[i * 4 + 2], id.m[i * 4 + 3]);
+  glVertexAttrib4f(8, 1, 1, 1, 1);
+  glEnableVertexAttribArray(3);
+  float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
+  float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
+
+  std::vector<DynVertex> batch;
+  const Texture* batch_tex = nullptr;
+  TexturePtr batch_tex_ref;
+  bool batch_clipped = false;
+  Rect batch_clip;
+  auto flush = [&] {
+    if (batch.empty()) return;
+    GLuint t = Bind(batch_tex_ref);
+    glUniform1i(u_textured, t ? 1 : 0);
+    if (batch_clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(batch_clip.x * sx)),
+                static_cast<GLint>(std::floor(batch_clip.y * sy)),
+                static_cast<GLsizei>(std::ceil(batch_clip.width * sx)),
+                static_cast<GLsizei>(std::ceil(batch_clip.height * sy)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(dyn_vao);
+    DrawDynamic(batch, GL_TRIANGLES);
+    batch.clear();
+  };
+  for (const OverlayQuad& q : quads) {
+    bool same_clip = q.clipped == batch_clipped &&
+                     (!q.clipped || (q.clip.x == batch_clip.x && q.clip.y == batch_clip.y &&
+                                     q.clip.width == batch_clip.width && q.clip.height == batch_clip.height));
+    if (q.texture.get() != batch_tex || !same_clip) {
+      flush();
+      batch_tex = q.texture.get();
+      batch_tex_ref = q.texture;
+      batch_clipped = q.clipped;
+      batch_clip = q.clip;
+    }
+    const Color& c = q.color;
+    auto v = [&](int i) {
+      return DynVertex{q.corners[i].x, q.corners[i].y, 0,   0,   0,   -1,
+                       q.uvs[i].x,     q.uvs[i].y,     c.r, c.g, c.b, c.a};
+    };
+    batch.insert(batch.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
+  }
+  flush();
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The game's window: an SDL window with an OpenGL 3.3 context, its events fed to the InputSystem, the
+// current run's cameras and canvases drawn on Present, screenshots as PNG, and sound output.
+// In the headless build the same class exists but Open fails with an explanation.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Runtime;
+
+class Window {
+ public:
+  struct Options {
+    // Draws into an offscreen surface (SDL's offscreen driver) instead of a visible window.
+    bool offscreen = false;
+    bool vsync = false;
+    bool resizable = true;
+  };
+
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Whether a window could be opened here; when not, `why` tells why and how to run instead.
+  static bool DisplayAvailable(std::string* why);
+
+  // Opens the window and its GL context and sets Screen's size. False with a reason on failure.
+  bool Open(int width, int height, const std::string& title, std::string* error);
+  bool Open(int width, int height, const std::string& title, const Options& options, std::string* error);
+  bool isOpen() const;
+  void Close();
+
+  // Moves window events into the current runtime's InputSystem (pointer, touches, keys, wheel) and
+  // follows resizes. Returns false once the user asked to quit.
+  bool PumpEvents();
+  // Draws the current runtime's scene and shows it.
+  void Present();
+  // Draws the current runtime's scene without showing it (what Present would show next).
+  void Render();
+  // Waits until the GPU has finished what was drawn (for timing).
+  void Finish();
+  // The last drawn frame as RGBA, top row first.
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+  // Draws the current state and writes it as a PNG file.
+  bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+  // Starts sound output mixing the playing audio sources. False (and silent) when no device opens.
+  bool OpenAudio(std::string* error);
+
+  int width() const;
+  int height() const;
+  // Draw calls of the last frame drawn.
+  int lastDrawCalls() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "content/LevelWorld.h"
+#include "fixtures/LevelDriver.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/passengers/Charactermove.h"
+#include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/passengers/StationAnouncement.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckTrigger.h"
+#include "levelplay/world/AItrain.h"
+#include "levelplay/world/Enableallnow.h"
+#include "platform/core/Random.h"
+
+using namespace platform;
+using L = content::LevelWorldLayout;
+
+namespace {
+
+TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesItsStations) {
+  Random::InitState(3);
+  game::UIcontrols::LevelNumber = 2;
+  game::UIcontrols::Engineselected = 1;
+  Runtime rt;
+  fixtures::LevelDriver d(rt);
+  auto* route = game::AllstationsContainer::Obj.get();
+  ASSERT_TRUE(route);
+  ASSERT_FALSE(route->_Allstationanouncements.empty());
+  for (auto& a : route->_Allstationanouncements) {
+    ASSERT_TRUE(a);
+    auto sources = a->Sources();
+    ASSERT_EQ(sources.size(), 3u);
+    ASSERT_TRUE(sources[0]->clip()) << a->StationName;
+    EXPECT_EQ(sources[0]->clip()->name(), a->StationName);
+    EXPECT_TRUE(sources[1]->clip() && sources[2]->clip());
+  }
+  auto* chars = game::CharactersHandler::Obj.get();
+  ASSERT_TRUE(chars);
+  ASSERT_EQ(chars->_Allchars.size(), static_cast<size_t>(L::kPassengers));
+  auto* ai = rt.FindObjectOfType<game::AItrain>();
+  ASSERT_TRUE(ai);
+  EXPECT_FALSE(ai->_Thisanim->enabled());
+
+  // Back on, couple and board: the passengers are seated on the train within the 5 s pause.
+  d.SetThrottle(1, 0.5f);
+  ASSERT_TRUE(d.FramesUntil([&] { return d.engine()->isEngineattached; }, 5000));
+  d.SetThrottle(1, 0.0f);
+  for (auto& c : chars->_Allchars) EXPECT_TRUE(c->IsWalk);
+  d.Frames(200);
+  EXPECT_TRUE(d.engine()->IsEngingIdle);
+  for (auto& c : chars->_Allchars) {
+    EXPECT_TRUE(c->seated());
+    EXPECT_TRUE(c->transform()->IsChildOf(d.loco()->transform()));
+  }
+
+  // Driving off passes the computer-driven train's start trigger.
+  d.Frames(40);
+  d.SetThrottle(1, 2.0f);
+  ASSERT_TRUE(d.FramesUntil([&] { return ai->_Thisanim->enabled(); }, 3000));
+  EXPECT_GT(d.loco()->transform()->position().z, L::kAIStartZ - 10);
+  EXPECT_TRUE(ai->_Allbogies[0]->gameObject()->GetComponent<AudioSource>()->isPlaying());
+  d.Frames(100);
+  EXPECT_LT(ai->transform()->position().z, L::kAIFrom);
+  for (auto& c : chars->_Allchars)
+    EXPECT_LT(Vector3::Distance(c->transform()->position(), d.loco()->transform()->position()), 6.0f);
+
+  // By 12.4 s after the start every scenery piece is on.
+  auto* scenery = game::Enableallnow::Instanceobj.get();
+  ASSERT_TRUE(scenery);
+  EXPECT_EQ(scenery->count, 77);
+  for (auto& piece : scenery->obj) EXPECT_TRUE(piece->activeSelf());
+  EXPECT_FALSE(game::CheckTrigger::IsCrashed);
+
+  // The stations keep announcing until the level ends, which mutes every player.
+  bool announced = false;
+  for (auto& a : route->_Allstationanouncements)
+    for (auto& s : a->Sources()) announced = announced || s->isPlaying();
+  EXPECT_TRUE(announced);
+  game::UIcontrols::Obj->ShowLevelFail();
+  for (auto& a : route->_Allstationanouncements)
+    for (auto& s : a->Sources()) EXPECT_TRUE(s->mute());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Draws the demo scene in a real window (Xvfb or the offscreen driver) and reads the frame back.
+// Skipped in the headless build and where no display can be had.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "content/demo/PresentationDemo.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/render/window/Window.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+using namespace platform;
+
+namespace {
+
+struct Frame {
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  // x from the left, y from the bottom, as screen points count.
+  Color At(int x, int y) const {
+    size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+    return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1};
+  }
+};
+
+::testing::AssertionResult Matches(const Frame& f, Vector3 screen, Color want) {
+  int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
+  if (x < 0 || y < 0 || x >= f.w || y >= f.h) return ::testing::AssertionFailure() << "off screen";
+  Color got = f.At(x, y);
+  auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+  int d = std::max({std::abs(byte(got.r) - byte(want.r)), std::abs(byte(got.g) - byte(want.g)),
+                    std::abs(byte(got.b) - byte(want.b))});
+  if (d <= 1) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << ", " << y << ") is " << byte(got.r) << "," << byte(got.g) << "," << byte(got.b)
+         << ", wanted " << byte(want.r) << "," << byte(want.g) << "," << byte(want.b);
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+    if (!win.Open(1280, 720, "screenshot test", &why)) GTEST_SKIP() << why;
+    ASSERT_EQ(Screen::width(), win.width());
+    content::BuildPresentationDemo(demo);
+    rt.Tick(1 / 60.f);
+  }
+  Frame Grab() {
+    Frame f;
+    win.Render();
+    EXPECT_TRUE(win.ReadPixels(f.px, f.w, f.h));
+    return f;
+  }
+  Runtime rt;
+  Window win;
+  content::PresentationDemo demo;
+};
+
+TEST_F(ScreenshotTest, DemoSceneShowsMeshesTextAndButtonWhereTheyAre) {
+  Frame f = Grab();
+  ASSERT_EQ(f.w, 1280);
+  ASSERT_EQ(f.h, 720);
+  Camera* cam = demo.camera;
+  // Flat meshes at their projected centres; the background in a corner.
+  EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(demo.box->transform()->position()),
+                      content::PresentationDemo::kBox));
+  EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(demo.cylinder->transform()->position()),
+                      content::PresentationDemo::kCylinder));
+  EXPECT_TRUE(Matches(f, {5, 715, 0}, content::PresentationDemo::kBackground));
+
+  // The 3D text: text-coloured pixels inside its projected box, none in the same-sized box below it.
+  Bounds b = demo.title->GlyphMesh()->bounds();
+  Vector3 lo = cam->WorldToScreenPoint(demo.title->transform()->TransformPoint(b.min));
+  Vector3 hi = cam->WorldToScreenPoint(demo.title->transform()->TransformPoint(b.max));
+  auto count_text = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (Matches(f, Vector3(static_cast<float>(x), static_cast<float>(y), 0),
+                    content::PresentationDemo::kText))
+          ++n;
+    return n;
+  };
+  int x0 = static_cast<int>(lo.x), x1 = static_cast<int>(hi.x), y0 = static_cast<int>(lo.y),
+      y1 = static_cast<int>(hi.y);
+  ASSERT_GT(x1 - x0, 50);
+  int inside = count_text(x0, y0, x1, y1);
+  EXPECT_GT(inside, (x1 - x0) * (y1 - y0) / 8) << "text pixels in the title's box";
+  EXPECT_EQ(count_text(x0, y0 - (y1 - y0) - 40, x1, y0 - 40), 0);
+
+  // The button: its colour left of the label, and a press and release on it clicks it.
+  Vector3 c[4];
+  demo.button->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(c);
+  Vector3 centre = (c[0] + c[2]) * 0.5f;
+  EXPECT_NEAR(centre.x, 640, 1);
+  EXPECT_NEAR(centre.y, 90 * Screen::height() / 720.0f, 1);
+  EXPECT_TRUE(Matches(f, {c[0].x + 12, centre.y, 0}, content::PresentationDemo::kButton));
+  EXPECT_TRUE(Matches(f, {c[2].x - 12, c[2].y - 6, 0}, content::PresentationDemo::kButton));
+  EXPECT_TRUE(Matches(f, {c[0].x - 6, centre.y, 0}, content::PresentationDemo::kBackground));
+  rt.Service<UiSystem>().SetPointer({centre.x, centre.y}, true);
+  rt.Tick(1 / 60.f);
+  rt.Service<UiSystem>().SetPointer({centre.x, centre.y}, false);
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(demo.clicks, 1);
+
+  // A hidden renderer leaves the background behind.
+  demo.box->GetComponent<MeshRenderer>()->SetEnabled(false);
+  Frame g = Grab();
+  EXPECT_TRUE(Matches(g, cam->WorldToScreenPoint(demo.box->transform()->position()),
+                      content::PresentationDemo::kBackground));
+
+  // A screenshot file can be written (and a bad path is an error, not a crash).
+  const char* tmp = std::getenv("TRAIN_TEST_TMP");
+  std::string dir = tmp ? tmp : "/tmp";
+  std::filesystem::create_directories(dir);
+  std::string err;
+  EXPECT_TRUE(win.SaveScreenshot(dir + "/demo.png", &err)) << err;
+  EXPECT_GT(std::filesystem::file_size(dir + "/demo.png"), 1000u);
+  EXPECT_FALSE(win.SaveScreenshot("/nonexistent/dir/x.png", &err));
+}
+
+}  // namespace
