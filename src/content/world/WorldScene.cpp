@@ -5,12 +5,12 @@
 #include <map>
 
 #include "content/Builders.h"
+#include "content/CameraRig.h"
 #include "content/LevelWorld.h"
 #include "content/world/WorldHud.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
 #include "levelplay/cameras/Camfollow.h"
-#include "levelplay/cameras/MouseOrbitImproved.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/StationAnouncement.h"
@@ -21,6 +21,7 @@
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/Enableallnow.h"
 #include "levelplay/world/RemoveObject.h"
+#include "levelplay/world/Spawners.h"
 #include "menus/pages/Levelscontainer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Prefab.h"
@@ -355,8 +356,11 @@ void BuildWorldScene() {
 
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
-  MakePassengers(people, {9, 0, -10}, 8, 4);
+  MakePassengers(people, {4.5f, 0.2f, 14}, 4, 4, 4.0f);  // on the right-hand platform by the first coach
   route->Peopleobj = people;
+
+  // A level started without the menu still finds a profile.
+  GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 
   // Scenery: groves by trigger, a staggered row of trees in the north, pass-by trains and loose props.
   for (int k = 0; k < kThemePieces; ++k) Volume(ThemeName(k), "ThemePiece", ThemeS(k), 0, true, {12, 6, 2});
@@ -371,25 +375,17 @@ void BuildWorldScene() {
   for (const Station& st : w.stations)
     MakeProp("Crate_" + st.name, R().Point(st.s + 60) + R().Inside(st.s + 60) * 40.0f + Vector3{0, 1, 0}, {2, 2, 2});
 
-  // Camera rig and the map camera.
-  GameObject* rig = GameObject::Create("CameraRig");
-  auto* follow = rig->AddComponent<game::Camfollow>();
-  rig->AddComponent<AudioListener>();
-  auto* orbit = rig->AddComponent<game::MouseOrbitImproved>();
-  orbit->_Camfollow = follow;
-  GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
-  main_cam->set_tag("MainCamera");
-  auto* main_camera = main_cam->AddComponent<Camera>();
+  // Camera rig; the map camera looks down with north up.
+  const Station* first = w.stations.empty() ? nullptr : &w.stations.front();
+  const Vector3 rig_at = first ? R().Point(first->s) + Vector3{0, 12, 0} : Vector3{0, 12, 0};
+  GameObject* rig = BuildCameraRig(rig_at, {15, 0, 0}, WorldHudLayout::kMapCamera - Vector3{0, 3000, 0},
+                                   WorldHudLayout::kMapSize);
+  auto* follow = rig->GetComponent<game::Camfollow>();
+  Camera* main_camera = rig->GetComponent<Camera>();
   main_camera->SetFarClipPlane(4000);
-  GameObject* map_obj = GameObject::Create("MapCamera");
-  map_obj->transform()->SetPosition(WorldHudLayout::kMapCamera);
-  map_obj->transform()->SetEulerAngles({90, 90, 0});
-  auto* map = map_obj->AddComponent<Camera>();
-  map->SetOrthographic(true);
-  map->SetOrthographicSize(WorldHudLayout::kMapSize);
-  map->SetFarClipPlane(6000);
-  map->SetEnabled(false);
-  follow->Mapcamera = map;
+  Camera* map = follow->Mapcamera.get();
+  map->transform()->SetPosition(WorldHudLayout::kMapCamera);
+  map->transform()->SetEulerAngles({90, 90, 0});
 
   BuildWorldHud(rig, main_camera, map, LevelTargets());
 
