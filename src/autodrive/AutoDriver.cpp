@@ -8,7 +8,11 @@
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
 #include "content/world/WorldScene.h"
+#include "content/Level1.h"
+#include "levelplay/cameras/Camfollow.h"
+#include "levelplay/controls/Controls3d.h"
 #include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckTrigger.h"
@@ -174,6 +178,123 @@ class Run {
   bool steer_ = true;
 };
 
+// The tutorial level: the driver does what each hint on screen asks, until the level ends.
+class TutorialRun {
+ public:
+  explicit TutorialRun(Runtime& rt) : rt_(rt) {}
+
+  Result Go() {
+    Result r;
+    r.level = 1;
+    game::UIcontrols* ui = game::UIcontrols::Obj.get();
+    game::Engine* e = game::Engine::Obj.get();
+    GameObject* hud = GameObject::Find("HudCamera");
+    hud_ = hud ? hud->GetComponent<Camera>() : nullptr;
+    throttle_ = GameObject::Find("Verticalbutton");
+    track_ = GameObject::Find("Horizontaltrack");
+    if (!ui || !e || !hud_ || !throttle_ || !track_ || !game::Tutorial::Obj) {
+      r.reason = "the tutorial level has no HUD, train or tutorial";
+      return r;
+    }
+    constexpr int kFrames = 60000, kActions = 40;
+    int actions = 0;
+    for (int f = 0; f < kFrames && actions < kActions; ++f) {
+      r.seconds = ui->TotaltimeSpendonLevel;
+      if (ui->Levelcomplete && ui->Levelcomplete->activeInHierarchy()) {
+        r.complete = true;
+        r.stars = ui->Starscollected;
+        return r;
+      }
+      if ((ui->Resumepage && ui->Resumepage->activeInHierarchy()) ||
+          (ui->Levelfail && ui->Levelfail->activeInHierarchy())) {
+        r.reason = ui->_Resumepagetitletext && !ui->_Resumepagetitletext->text().empty()
+                       ? ui->_Resumepagetitletext->text()
+                       : "level failed";
+        return r;
+      }
+      if (Act(e)) {
+        ++actions;
+        Frames(5);
+      } else {
+        rt_.Tick(kFrame);
+      }
+    }
+    r.reason = actions >= kActions ? "the tutorial kept asking" : "no end of the tutorial";
+    return r;
+  }
+
+ private:
+  static bool Shown(const Ref<GameObject>& g) { return g && g->activeInHierarchy(); }
+
+  // One hint answered; false when none is up.
+  bool Act(game::Engine* e) {
+    game::Tutorial* t = game::Tutorial::Obj.get();
+    game::TutorialControls3d* c = game::TutorialControls3d::Obj.get();
+    if (c) {
+      if (Shown(c->Cameratext)) return Tap("Camview");
+      if (Shown(c->Geartext)) return Lever(e->_Gearobj.get(), e, {0, 260});
+      if (Shown(c->Acceltext)) return Lever(e->_Accelarationobj.get(), e, {0, 265});
+      if (Shown(c->Turntext)) return Lever(e->_Turnobj.get(), e, {-200, 0});
+      if (Shown(c->Deacceltext)) return Lever(e->_Accelarationobj.get(), e, {0, -300});
+    }
+    if (t) {
+      if (Shown(t->Swipetochangecameratext)) return Stroke({640, 520}, {200, -40}, 10);
+      if (Shown(t->Reversenow) || Shown(t->Forwardnowtext)) return Tap("Reverse");
+      if (Shown(t->Reversaccelaratetext)) return Slide(throttle_, {0, -2.0f - throttle_->transform()->position().y, 0});
+      if (Shown(t->Turntext)) return Slide(track_, {1.5f, 0, 0});
+      if (Shown(t->Deaccelnow)) return Slide(throttle_, {0, -4.5f - throttle_->transform()->position().y, 0});
+    }
+    return false;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) rt_.Tick(kFrame);
+  }
+  InputSystem& input() { return rt_.Service<InputSystem>(); }
+  Vector2 OnHud(const Vector3& w) const {
+    Vector3 s = hud_->WorldToScreenPoint(w);
+    return {s.x, s.y};
+  }
+  bool Stroke(Vector2 from, Vector2 by, int steps) {
+    input().PushTouch(TouchPhase::Began, kFinger, from);
+    rt_.Tick(kFrame);
+    Vector2 last = from;
+    for (int i = 1; i <= steps; ++i) {
+      last = from + by * (static_cast<float>(i) / steps);
+      input().PushTouch(TouchPhase::Moved, kFinger, last);
+      rt_.Tick(kFrame);
+    }
+    input().PushTouch(TouchPhase::Ended, kFinger, last);
+    rt_.Tick(kFrame);
+    return true;
+  }
+  bool Tap(const char* name) {
+    GameObject* g = GameObject::Find(name);
+    if (!g) return false;
+    return Stroke(OnHud(g->transform()->position()), {0, 0}, 0);
+  }
+  bool Slide(GameObject* knob, Vector3 delta) {
+    Vector3 from = knob->transform()->position();
+    Vector2 a = OnHud(from), b = OnHud(from + delta);
+    return Stroke(a, b - a, 20);
+  }
+  // A cab lever dragged by `by` pixels, seen through the cab camera.
+  bool Lever(game::Controls3d* lever, game::Engine* e, Vector2 by) {
+    if (!lever || !e->InteriorCamera) return false;
+    auto* cam = e->InteriorCamera->GetComponent<Camera>();
+    if (!cam) return false;
+    Frames(30);  // the cab view settles on its anchor
+    Vector3 s = cam->WorldToScreenPoint(lever->transform()->position());
+    return Stroke({s.x, s.y}, by, 15);
+  }
+
+  static constexpr int kFinger = 1;
+  Runtime& rt_;
+  Camera* hud_ = nullptr;
+  GameObject* throttle_ = nullptr;
+  GameObject* track_ = nullptr;
+};
+
 }  // namespace
 
 AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
@@ -183,7 +304,7 @@ AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
 }
 
 std::string AutoDriver::Launch(int level, int train) {
-  if (level < 2 || level > content::world::kLevels) return "no such level in the world scene";
+  if (level < 1 || level > content::world::kLevels) return "no such level";
   auto data = rt_.LoadResource<game::GameConfigure>(content::world::kConfigurePath);
   auto names = rt_.LoadResource<game::StringNameManager>(content::world::kSceneNamesPath);
   if (!data || !names) return "no level data";
@@ -195,12 +316,13 @@ std::string AutoDriver::Launch(int level, int train) {
   game::AllstationsContainer::DestinationStationNumber = data->LevelIndexes[i];
   game::AllstationsContainer::TargetSubStationName = subs[i];
   game::Levelselction::Rewardvalue = content::world::kFreeLevelReward;
-  game::Levelselction::AssignTimerIndexvalue = level;
+  if (level != 1) game::Levelselction::AssignTimerIndexvalue = level;
   game::UIcontrols::LevelNumber = level;
   game::UIcontrols::Engineselected = std::clamp(train, 1, 5);
   game::Controlsdrag::Dragvalue = 0;
   Time::SetTimeScale(1);
-  if (!rt_.LoadSceneNow(names->LevelName)) return "no scene " + names->LevelName;
+  const std::string scene = level == 1 ? content::Level1Layout::kScene : names->LevelName;
+  if (!rt_.HasScene(scene) || !rt_.LoadSceneNow(scene)) return "no scene " + scene;
   rt_.Tick(kFrame);
   return "";
 }
@@ -210,6 +332,7 @@ Result AutoDriver::Drive(int level, int train, bool switch_junctions) {
   bad.level = level;
   bad.reason = Launch(level, train);
   if (!bad.reason.empty()) return bad;
+  if (level == 1) return TutorialRun(rt_).Go();
   Run run(rt_, Levels()[level - 1], switch_junctions);
   return run.Go();
 }

@@ -21,7 +21,8 @@ class AutoDriver {
  public:
   // Registers the game's content in `rt` with stand-ins for the menu scene.
   explicit AutoDriver(platform::Runtime& rt);
-  // Launches level `level` (2..90) with train `train` (1..5) as the level page would and drives it.
+  // Launches level `level` (1 is the tutorial level, 2..90 the world) with train `train` (1..5) as the
+  // level page would and drives it; the tutorial level is driven by answering its hints.
   // Writes the level hand-over as the level page does for a free level and loads the level scene; its
   // first frame has run. Empty, or why it could not.
   std::string Launch(int level, int train = 1);

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     if (a == "--verbose") {
       verbose = true;
     } else if (a == "--all") {
-      for (int l = 2; l <= content::world::kLevels; ++l) levels.push_back(l);
+      for (int l = 1; l <= content::world::kLevels; ++l) levels.push_back(l);
     } else if (a == "--level" && i + 1 < argc && ParseInt(argv[i + 1], n)) {
       levels.push_back(n);
       ++i;
@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     autodrive::AutoDriver driver(rt);
     autodrive::Result r = driver.Drive(level, train);
     if (!r.complete) ++failed;
-    if (verbose && r.complete)
+    if (verbose && r.complete && r.limit <= 0)
+      std::printf("%s (no time limit)\n", autodrive::Describe(r).c_str());
+    else if (verbose && r.complete)
       std::printf("%s (limit %d s, %d%% left)\n", autodrive::Describe(r).c_str(), r.limit,
                   r.limit > 0 ? 100 * (r.limit - r.seconds) / r.limit : 0);
     else

@@ -158,6 +158,12 @@ TEST_F(WorldScene, TheDriverCompletesASpreadOfLevelsWithTimeToSpare) {
   }
 }
 
+TEST_F(WorldScene, TheTutorialLevelIsPlayedByAnsweringItsHints) {
+  autodrive::Result r = driver.Drive(1);
+  EXPECT_TRUE(r.complete) << autodrive::Describe(r);
+  EXPECT_EQ(game::Levelselction::GetLevelStatus(2), 1);
+}
+
 TEST_F(WorldScene, LeavingTheJunctionsAloneEndsTheRunOnTheResumePage) {
   // The first level whose route meets a siding before its target.
   int level = 0;

@@ -296,6 +296,38 @@ GameObject* HelpTrigger(const std::string& name, int level) {
   return g;
 }
 
+// What the map shows above the world, on a layer only the map camera draws: a wide band along the line,
+// a square at each station and its name, north up.
+GameObject* MapObjects() {
+  const World& w = TheWorld();
+  GameObject* root = GameObject::Create("Mapobjs");
+  auto on_map = [](GameObject* g) { g->set_layer(WorldHudLayout::kMapLayer); };
+  on_map(root);
+  GameObject* band = Child(root, "MapLine", {0, WorldHudLayout::kMapObjectsY, 0});
+  on_map(band);
+  band->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Extrude(
+      {{-30, 0}, {30, 0}, {30, 1}, {-30, 1}}, R().Polyline(0, R().length(), [](float) { return 0.0f; }, 40.0f)));
+  band->AddComponent<MeshRenderer>()->material().color = {0.25f, 0.2f, 0.15f, 1};
+  for (const Station& st : w.stations) {
+    GameObject* mark = Child(root, "MapStation_" + st.name);
+    on_map(mark);
+    mark->transform()->SetPosition(R().Point(st.s) + Vector3{0, WorldHudLayout::kMapObjectsY + 2, 0});
+    const float size = st.state >= 0 ? 180.0f : 110.0f;
+    BoxLook(mark, {size, 2, size}, st.state >= 0 ? Color{0.85f, 0.2f, 0.15f, 1} : Color{0.95f, 0.6f, 0.1f, 1});
+    GameObject* label = Child(root, "MapLabel_" + st.name);
+    on_map(label);
+    label->transform()->SetPosition(R().Point(st.s) + R().Inside(st.s) * 380.0f +
+                                    Vector3{0, WorldHudLayout::kMapObjectsY + 4, 0});
+    label->transform()->SetEulerAngles({90, 90, 0});
+    auto* t = label->AddComponent<TextMesh>();
+    t->SetText(st.name);
+    t->SetAnchor(TextAnchor::MiddleCenter);
+    t->SetCharacterSize(st.state >= 0 ? 160.0f : 110.0f);
+  }
+  root->SetActive(false);
+  return root;
+}
+
 std::string ThemeName(int k) { return "WorldGrove" + std::to_string(k); }
 float ThemeS(int k) { return R().length() * (k + 0.5f) / kThemePieces; }
 
@@ -328,7 +360,7 @@ void BuildWorldScene() {
   // Ground.
   GameObject* ground = GameObject::Create("Ground");
   ground->transform()->SetPosition({0, -0.6f, -4800});
-  BoxLook(ground, {10000, 1, 8000}, {0.55f, 0.62f, 0.4f, 1});
+  BoxLook(ground, {14000, 1, 22000}, {0.55f, 0.62f, 0.4f, 1});
 
   Line line;
   BuildLine(line);
@@ -353,6 +385,7 @@ void BuildWorldScene() {
   for (const Trap& t : w.traps) BuildTrap(t, line, junction_savepoints);
   route->Level2help = HelpTrigger("Level2help", 9);
   route->Level3help = HelpTrigger("Level3help", 8);
+  route->Mapobjs = MapObjects();
 
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
@@ -383,6 +416,7 @@ void BuildWorldScene() {
   auto* follow = rig->GetComponent<game::Camfollow>();
   Camera* main_camera = rig->GetComponent<Camera>();
   main_camera->SetFarClipPlane(4000);
+  main_camera->SetCullingMask(main_camera->cullingMask() & ~(1 << WorldHudLayout::kMapLayer));
   Camera* map = follow->Mapcamera.get();
   map->transform()->SetPosition(WorldHudLayout::kMapCamera);
   map->transform()->SetEulerAngles({90, 90, 0});

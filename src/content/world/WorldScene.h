@@ -17,6 +17,9 @@ struct WorldHudLayout {
   // The map camera looks down on the middle of the country, north up.
   static constexpr platform::Vector3 kMapCamera{0, 3000, -4800};
   static constexpr float kMapSize = 5000;
+  // The map's own markers float high above the world on a layer the main camera leaves out.
+  static constexpr int kMapLayer = 20;
+  static constexpr float kMapObjectsY = 2000;
 };
 
 // Data assets, scenery templates, station sounds and the scene itself.
