@@ -92,7 +92,7 @@ void Station(game::AllstationsContainer* route, const std::string& name, const V
 }
 
 TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& world, const std::string& text,
-                float size = 0.05f) {
+                float size = 0.25f) {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(world);
   auto* t = g->AddComponent<TextMesh>();
@@ -109,7 +109,7 @@ BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& 
   auto* box = b->AddComponent<BoxCollider>();
   box->SetSize({1.6f, 0.9f, 0.2f});
   BoxLook(b, {1.6f, 0.9f, 0.1f}, color);
-  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.035f);
+  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.175f);
   return box;
 }
 
@@ -122,7 +122,7 @@ GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
 }
 
 GameObject* Hint(GameObject* parent, const std::string& name, const std::string& text, float y = 2.2f) {
-  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.06f);
+  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.3f);
   t->SetColor({1, 0.9f, 0.3f, 1});
   t->gameObject()->SetActive(false);
   return t->gameObject();
@@ -240,8 +240,8 @@ void BuildLevel1() {
   GameObject* gear = Child(hud, "Gearobj");
   ui->Gearbutton = Button(gear, "Reverse", {7.5f, -1.5f}, "DIRECTION", button);
   ui->Gearobj = gear;
-  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.08f);
-  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.06f);
+  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.4f);
+  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.3f);
   ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10},
                                   "BACK THE ENGINE ONTO THE COACHES")
                                 ->gameObject();
@@ -253,7 +253,7 @@ void BuildLevel1() {
   // The pages: pause, level complete, level failed, resume and loading.
   auto page = [&](const std::string& name, const std::string& title) {
     GameObject* g = Child(hud, name);
-    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.1f);
+    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.5f);
     BoxLook(Child(g, "Panel", {0, 0, 9.5f}), {12, 7, 0.05f}, {0.1f, 0.12f, 0.2f, 1});
     g->SetActive(false);
     return g;

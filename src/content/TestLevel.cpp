@@ -178,12 +178,18 @@ void BuildTestLevel() {
   map->SetEnabled(false);
   ui->Mapcamera = map;
   GameObject* hint = Child(hud, "Attachenginetext");
-  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 3, 10});
-  hint->AddComponent<TextMesh>()->SetText("BACK THE ENGINE ONTO THE COACHES");
+  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 1.5f, 10});
+  auto* hint_text = hint->AddComponent<TextMesh>();
+  hint_text->SetText("BACK THE ENGINE ONTO THE COACHES");
+  hint_text->SetAnchor(TextAnchor::MiddleCenter);
+  hint_text->SetCharacterSize(0.3f);
   ui->Attachenginetextobj = hint;
   GameObject* boarding = Child(hud, "Passengerstext");
-  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 2, 10});
-  boarding->AddComponent<TextMesh>()->SetText("PASSENGERS ARE BOARDING");
+  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 0.8f, 10});
+  auto* boarding_text = boarding->AddComponent<TextMesh>();
+  boarding_text->SetText("PASSENGERS ARE BOARDING");
+  boarding_text->SetAnchor(TextAnchor::MiddleCenter);
+  boarding_text->SetCharacterSize(0.3f);
   ui->_passengerstext = boarding;
 
   AddTestLevelPlay();
