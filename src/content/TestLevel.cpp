@@ -56,13 +56,17 @@ void Station(game::AllstationsContainer* route, const std::string& name, const V
   st->transform()->SetEulerAngles({0, yaw, 0});
   BoxLook(st, {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
   route->_Allstations.push_back(st);
-  GameObject* fp = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, {8, 6, 30});
+  // The stop point's parent carries the station component, so the stop trigger's handling finds it.
+  GameObject* fp = GameObject::Create("Finish_" + name);
+  fp->transform()->SetPosition(at);
   auto* cs = fp->AddComponent<game::CheckStation>();
-  GameObject* marker = Child(fp, "Target", {0, 6, 0});
+  GameObject* stop = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, {8, 6, 30});
+  stop->transform()->SetParent(fp->transform());
+  GameObject* marker = Child(fp, "Target", {0, 7.5f, 0});
   BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
   marker->SetActive(false);
   cs->Finderobj = marker;
-  cs->Colliderobj = fp;
+  cs->Colliderobj = stop;
   route->_AllstationFinishpoints.push_back(fp);
 }
 
@@ -132,11 +136,14 @@ void BuildTestLevel() {
   Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2],
                                branch_path.points().back(), 0.15f);
   Station(route, kStates[2], dest, L::kBranchDegrees);
-  GameObject* mid = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
+  GameObject* mid = GameObject::Create("StationMiddle_NAGPUR");
+  mid->transform()->SetPosition({0, 0, 700});
   auto* mid_cs = mid->AddComponent<game::CheckStation>();
-  mid_cs->Finderobj = Child(mid, "Target", {0, 6, 0});
+  GameObject* mid_stop = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
+  mid_stop->transform()->SetParent(mid->transform());
+  mid_cs->Finderobj = Child(mid, "Target", {0, 7.5f, 0});
   mid_cs->Finderobj->SetActive(false);
-  mid_cs->Colliderobj = mid;
+  mid_cs->Colliderobj = mid_stop;
   route->_Allmiddlestations.push_back(mid);
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
