@@ -1,7 +1,13 @@
 #include "content/Builders.h"
 
+#include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/track/CheckStation.h"
+#include "levelplay/train/CheckJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 
 namespace content {
 using namespace platform;
@@ -16,6 +22,73 @@ GameObject* Child(GameObject* parent, const std::string& name, const Vector3& lo
 void BoxLook(GameObject* go, const Vector3& size, const Color& color) {
   go->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box(size));
   go->AddComponent<MeshRenderer>()->material().color = color;
+}
+
+RailTrack* Rail(const std::string& name, const RailPath& path) {
+  GameObject* g = GameObject::Create(name);
+  g->set_layer(game::Tyrecheck::kWheelLayer);
+  auto* r = g->AddComponent<RailTrack>();
+  r->SetPath(path);
+  g->AddComponent<MeshFilter>()->SetMesh(
+      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
+  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
+  return r;
+}
+
+GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, const Vector3& size,
+                    float yaw) {
+  GameObject* g = GameObject::Create(name);
+  g->set_tag(tag);
+  g->transform()->SetPosition(at);
+  g->transform()->SetEulerAngles({0, yaw, 0});
+  auto* box = g->AddComponent<BoxCollider>();
+  box->SetIsTrigger(true);
+  box->SetSize(size);
+  return g;
+}
+
+GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
+  GameObject* k = Child(set, name);
+  k->transform()->SetPosition(at);
+  k->AddComponent<BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
+  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
+  return k;
+}
+
+void MainStation(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
+  GameObject* st = GameObject::Create("Station_" + name);
+  st->transform()->SetEulerAngles({0, yaw, 0});
+  st->transform()->SetPosition(at + st->transform()->right() * 12.0f);
+  BoxLook(st, {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
+  GameObject* sign = Child(st, "Sign", {-4, 6, 0});
+  sign->transform()->SetLocalEulerAngles({0, -90, 0});
+  sign->AddComponent<TextMesh>()->SetText(name);
+  route->_Allstations.push_back(st);
+
+  GameObject* fp = GameObject::Create("Finish_" + name);
+  fp->transform()->SetPosition(at);
+  fp->transform()->SetEulerAngles({0, yaw, 0});
+  auto* cs = fp->AddComponent<game::CheckStation>();
+  GameObject* stop = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, {8, 6, 30}, yaw);
+  stop->transform()->SetParent(fp->transform());
+  BoxLook(Child(stop, "Mark", {0, -1.4f, 0}), {8, 0.05f, 30}, {0.9f, 0.9f, 0.2f, 1});
+  GameObject* marker = Child(fp, "Target", {0, 7.5f, 0});
+  BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
+  marker->SetActive(false);
+  cs->Finderobj = marker;
+  cs->Colliderobj = stop;
+  route->_AllstationFinishpoints.push_back(fp);
+}
+
+Camera* HudCamera(GameObject* hud, const Vector3& at) {
+  GameObject* obj = Child(hud, "HudCamera");
+  obj->transform()->SetPosition(at);
+  auto* cam = obj->AddComponent<Camera>();
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(5);
+  cam->SetDepth(10);
+  cam->SetClearFlags(CameraClearFlags::Depth);
+  return cam;
 }
 
 }  // namespace content

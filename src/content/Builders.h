@@ -5,6 +5,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/math/Ray.h"
 
+namespace platform {
+class Camera;
+class RailPath;
+class RailTrack;
+}  // namespace platform
+
+namespace game {
+class AllstationsContainer;
+}  // namespace game
+
 namespace content {
 
 // A new object under `parent` (or at the root) at a local position.
@@ -12,5 +22,18 @@ platform::GameObject* Child(platform::GameObject* parent, const std::string& nam
                             const platform::Vector3& local = {});
 // Adds a box mesh of that size and colour.
 void BoxLook(platform::GameObject* go, const platform::Vector3& size, const platform::Color& color);
+// A track piece on the wheel layer along `path`, drawn as a low strip.
+platform::RailTrack* Rail(const std::string& name, const platform::RailPath& path);
+// A tagged box trigger volume.
+platform::GameObject* Trigger(const std::string& name, const std::string& tag, const platform::Vector3& at,
+                              const platform::Vector3& size, float yaw = 0);
+// A slider knob of the HUD: a named box the pointer ray grabs.
+platform::GameObject* Knob(platform::GameObject* set, const std::string& name, const platform::Vector3& at);
+// A main station: the building and its name board beside the track, and the stop point on the track,
+// whose parent carries the station component. Added to the route's stations and finish points.
+void MainStation(game::AllstationsContainer* route, const std::string& name, const platform::Vector3& at,
+                 float yaw);
+// The level HUD's orthographic camera, a child of `hud`, drawn over the world.
+platform::Camera* HudCamera(platform::GameObject* hud, const platform::Vector3& at);
 
 }  // namespace content

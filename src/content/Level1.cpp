@@ -46,53 +46,17 @@ float AlongLength(const std::vector<Vector3>& pts) {
   return total;
 }
 
-RailTrack* Rail(const std::string& name, const RailPath& path) {
-  GameObject* g = GameObject::Create(name);
-  g->set_layer(game::Tyrecheck::kWheelLayer);
-  auto* r = g->AddComponent<RailTrack>();
-  r->SetPath(path);
-  g->AddComponent<MeshFilter>()->SetMesh(
-      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
-  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
-  return r;
-}
-
-GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, float yaw,
-                    const Vector3& size, const Color& look) {
-  GameObject* g = GameObject::Create(name);
-  g->set_tag(tag);
-  g->transform()->SetPosition(at);
-  g->transform()->SetEulerAngles({0, yaw, 0});
-  auto* box = g->AddComponent<BoxCollider>();
-  box->SetIsTrigger(true);
-  box->SetSize(size);
+// A trigger volume with a flat mark on the ground, so the tutorial's places can be seen.
+GameObject* MarkedTrigger(const std::string& name, const std::string& tag, const Vector3& at, float yaw,
+                          const Vector3& size, const Color& look) {
+  GameObject* g = Trigger(name, tag, at, size, yaw);
   BoxLook(Child(g, "Mark", {0, -1.4f, 0}), {size.x, 0.05f, size.z}, look);
   return g;
 }
 
 // A main station: the building beside the track and the stop point on it.
-void Station(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
-  GameObject* st = GameObject::Create("Station_" + name);
-  st->transform()->SetPosition(at);
-  st->transform()->SetEulerAngles({0, yaw, 0});
-  BoxLook(Child(st, "Building", {12, 2.5f, 0}), {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
-  GameObject* sign = Child(st, "Sign", {8, 6, 0});
-  sign->transform()->SetLocalEulerAngles({0, -90, 0});
-  sign->AddComponent<TextMesh>()->SetText(name);
-  route->_Allstations.push_back(st);
-  GameObject* fp = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, yaw, {8, 6, 30},
-                           {0.9f, 0.9f, 0.2f, 1});
-  auto* cs = fp->AddComponent<game::CheckStation>();
-  GameObject* marker = Child(fp, "Target", {0, 6, 0});
-  BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
-  marker->SetActive(false);
-  cs->Finderobj = marker;
-  cs->Colliderobj = fp;
-  route->_AllstationFinishpoints.push_back(fp);
-}
-
 TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& world, const std::string& text,
-                float size = 0.05f) {
+                float size = 0.25f) {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(world);
   auto* t = g->AddComponent<TextMesh>();
@@ -109,20 +73,12 @@ BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& 
   auto* box = b->AddComponent<BoxCollider>();
   box->SetSize({1.6f, 0.9f, 0.2f});
   BoxLook(b, {1.6f, 0.9f, 0.1f}, color);
-  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.035f);
+  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.175f);
   return box;
 }
 
-GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
-  GameObject* k = Child(set, name);
-  k->transform()->SetPosition(at);
-  k->AddComponent<BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
-  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
-  return k;
-}
-
 GameObject* Hint(GameObject* parent, const std::string& name, const std::string& text, float y = 2.2f) {
-  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.06f);
+  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.3f);
   t->SetColor({1, 0.9f, 0.3f, 1});
   t->gameObject()->SetActive(false);
   return t->gameObject();
@@ -152,7 +108,7 @@ void BuildLevel1() {
   const auto& bp = route_pts;
 
   float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
-  GameObject* jt = Trigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
+  GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
                            {8, 6, len}, {0, 1, 0, 1});
   auto* junction = jt->AddComponent<game::CheckJunction>();
   junction->Disablecollider = straight_on;
@@ -162,7 +118,7 @@ void BuildLevel1() {
   float j2_yaw = 0;
   float len2 = L::kJunction2At - 2 - L::kJunction2TriggerFrom;
   Vector3 j2_at = AlongPath(bp, L::kJunction2TriggerFrom + len2 / 2, &j2_yaw) + Vector3{0, 1.5f, 0};
-  GameObject* jt2 = Trigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
+  GameObject* jt2 = MarkedTrigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
   auto* junction2 = jt2->AddComponent<game::CheckJunction>();
   junction2->Disablecollider = branch_on;
   junction2->Enablecollider = branch_left;
@@ -170,15 +126,15 @@ void BuildLevel1() {
 
   // The tutorial triggers.
   const Color help{0.9f, 0.4f, 0.9f, 1};
-  Trigger("HelpTurnTrigger", "Untagged", {0, 1.5f, L::kHelpTurnZ}, 0, {8, 6, 4}, help);
+  MarkedTrigger("HelpTurnTrigger", "Untagged", {0, 1.5f, L::kHelpTurnZ}, 0, {8, 6, 4}, help);
   auto along = [&](float d, float& yaw) { return AlongPath(bp, d, &yaw) + Vector3{0, 1.5f, 0}; };
   float yaw = 0;
   Vector3 p = along(L::kHelpFinishAt, yaw);
-  Trigger("HelpFinishTrigger", "Untagged", p, yaw, {8, 6, 4}, help);
+  MarkedTrigger("HelpFinishTrigger", "Untagged", p, yaw, {8, 6, 4}, help);
   p = along(L::kHelpTurn2At, yaw);
-  Trigger("HelpTurnTrigger2", "Untagged", p, yaw, {8, 6, 4}, help);
+  MarkedTrigger("HelpTurnTrigger2", "Untagged", p, yaw, {8, 6, 4}, help);
   p = along(L::kHelpFinishFinalAt, yaw);
-  Trigger("HelpFinishTriggerFinal", "Untagged", p, yaw, {8, 6, 4}, help);
+  MarkedTrigger("HelpFinishTriggerFinal", "Untagged", p, yaw, {8, 6, 4}, help);
 
   // Camera rig, behind the waiting train; the map shows the whole run.
   GameObject* rig = BuildCameraRig({0, 12, L::kTrainZ - 30}, {15, 0, 0}, {100, 0, 400}, 5000);
@@ -188,11 +144,11 @@ void BuildLevel1() {
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
   auto* route = route_obj->AddComponent<game::AllstationsContainer>();
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
-  Station(route, "PUNJAB", {0, 0, L::kTrainZ - 30}, 0);
+  MainStation(route, "PUNJAB", {0, 0, L::kTrainZ - 30}, 0);
   route->_Allstations.resize(L::kDestinationStation);
   route->_AllstationFinishpoints.resize(L::kDestinationStation);
   p = AlongPath(bp, L::kBiharStopAt, &yaw);
-  Station(route, "BIHAR", p, yaw);
+  MainStation(route, "BIHAR", p, yaw);
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
   route->Peopleobj = people;
@@ -200,13 +156,7 @@ void BuildLevel1() {
   // The HUD: orthographic camera, both slider sets, the buttons, the texts and both tutorials.
   GameObject* hud = GameObject::Create("HUD");
   hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
-  GameObject* hud_cam_obj = Child(hud, "HudCamera");
-  hud_cam_obj->transform()->SetPosition(L::kHudCamera);
-  auto* hud_cam = hud_cam_obj->AddComponent<Camera>();
-  hud_cam->SetOrthographic(true);
-  hud_cam->SetOrthographicSize(5);
-  hud_cam->SetDepth(10);
-  hud_cam->SetClearFlags(CameraClearFlags::Depth);
+  Camera* hud_cam = HudCamera(hud, L::kHudCamera);
   GameObject* vset = Child(hud, "Verticalset");
   BoxLook(Child(vset, "Bar", {L::kThrottleKnob.x - 5000, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f},
           {0.3f, 0.3f, 0.3f, 1});
@@ -240,8 +190,8 @@ void BuildLevel1() {
   GameObject* gear = Child(hud, "Gearobj");
   ui->Gearbutton = Button(gear, "Reverse", {7.5f, -1.5f}, "DIRECTION", button);
   ui->Gearobj = gear;
-  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.08f);
-  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.06f);
+  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.4f);
+  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.3f);
   ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10},
                                   "BACK THE ENGINE ONTO THE COACHES")
                                 ->gameObject();
@@ -253,7 +203,7 @@ void BuildLevel1() {
   // The pages: pause, level complete, level failed, resume and loading.
   auto page = [&](const std::string& name, const std::string& title) {
     GameObject* g = Child(hud, name);
-    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.1f);
+    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.5f);
     BoxLook(Child(g, "Panel", {0, 0, 9.5f}), {12, 7, 0.05f}, {0.1f, 0.12f, 0.2f, 1});
     g->SetActive(false);
     return g;

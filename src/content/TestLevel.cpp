@@ -28,52 +28,7 @@ namespace {
 const char* const kStates[] = {"PUNJAB", "HARYANA", "GUJARAT", "BIHAR",  "KERALA",
                                "ASSAM",  "GOA",     "ODISHA",  "SIKKIM", "TRIPURA"};
 
-RailTrack* Rail(const std::string& name, const RailPath& path) {
-  GameObject* g = GameObject::Create(name);
-  g->set_layer(game::Tyrecheck::kWheelLayer);
-  auto* r = g->AddComponent<RailTrack>();
-  r->SetPath(path);
-  g->AddComponent<MeshFilter>()->SetMesh(
-      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
-  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
-  return r;
-}
-
-GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, const Vector3& size) {
-  GameObject* g = GameObject::Create(name);
-  g->set_tag(tag);
-  g->transform()->SetPosition(at);
-  auto* box = g->AddComponent<BoxCollider>();
-  box->SetIsTrigger(true);
-  box->SetSize(size);
-  return g;
-}
-
 // A main station: the building and, apart, its stop point with the target marker.
-void Station(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
-  GameObject* st = GameObject::Create("Station_" + name);
-  st->transform()->SetPosition(at + Vector3{12, 0, 0});
-  st->transform()->SetEulerAngles({0, yaw, 0});
-  BoxLook(st, {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
-  route->_Allstations.push_back(st);
-  GameObject* fp = Trigger("Finish_" + name, "FinishStation", at + Vector3{0, 1.5f, 0}, {8, 6, 30});
-  auto* cs = fp->AddComponent<game::CheckStation>();
-  GameObject* marker = Child(fp, "Target", {0, 6, 0});
-  BoxLook(marker, {1, 1, 1}, {1, 0.9f, 0, 1});
-  marker->SetActive(false);
-  cs->Finderobj = marker;
-  cs->Colliderobj = fp;
-  route->_AllstationFinishpoints.push_back(fp);
-}
-
-GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
-  GameObject* k = Child(set, name);
-  k->transform()->SetPosition(at);
-  auto* box = k->AddComponent<BoxCollider>();
-  box->SetSize({1.6f, 1.6f, 0.2f});
-  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
-  return k;
-}
 }  // namespace
 
 std::shared_ptr<game::GameConfigure> MakeTestLevelConfig() {
@@ -127,16 +82,19 @@ void BuildTestLevel() {
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
   auto* route = route_obj->AddComponent<game::AllstationsContainer>();
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
-  Station(route, kStates[0], {0, 0, -350}, 0);
-  Station(route, kStates[1], {0, 0, -140}, 0);
+  MainStation(route, kStates[0], {0, 0, -350}, 0);
+  MainStation(route, kStates[1], {0, 0, -140}, 0);
   Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2],
                                branch_path.points().back(), 0.15f);
-  Station(route, kStates[2], dest, L::kBranchDegrees);
-  GameObject* mid = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
+  MainStation(route, kStates[2], dest, L::kBranchDegrees);
+  GameObject* mid = GameObject::Create("StationMiddle_NAGPUR");
+  mid->transform()->SetPosition({0, 0, 700});
   auto* mid_cs = mid->AddComponent<game::CheckStation>();
-  mid_cs->Finderobj = Child(mid, "Target", {0, 6, 0});
+  GameObject* mid_stop = Trigger("StationMiddle_NAGPUR", "FinishStation", {0, 1.5f, 700}, {8, 6, 30});
+  mid_stop->transform()->SetParent(mid->transform());
+  mid_cs->Finderobj = Child(mid, "Target", {0, 7.5f, 0});
   mid_cs->Finderobj->SetActive(false);
-  mid_cs->Colliderobj = mid;
+  mid_cs->Colliderobj = mid_stop;
   route->_Allmiddlestations.push_back(mid);
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
@@ -145,13 +103,7 @@ void BuildTestLevel() {
   // The HUD: orthographic camera, both slider sets, texts.
   GameObject* hud = GameObject::Create("HUD");
   hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
-  GameObject* hud_cam_obj = Child(hud, "HudCamera");
-  hud_cam_obj->transform()->SetPosition(L::kHudCamera);
-  auto* hud_cam = hud_cam_obj->AddComponent<Camera>();
-  hud_cam->SetOrthographic(true);
-  hud_cam->SetOrthographicSize(5);
-  hud_cam->SetDepth(10);
-  hud_cam->SetClearFlags(CameraClearFlags::Depth);
+  Camera* hud_cam = HudCamera(hud, L::kHudCamera);
   GameObject* vset = Child(hud, "Verticalset");
   GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
   auto* throttle = vset->AddComponent<game::Controlsdrag>();
@@ -178,12 +130,18 @@ void BuildTestLevel() {
   map->SetEnabled(false);
   ui->Mapcamera = map;
   GameObject* hint = Child(hud, "Attachenginetext");
-  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 3, 10});
-  hint->AddComponent<TextMesh>()->SetText("BACK THE ENGINE ONTO THE COACHES");
+  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 1.5f, 10});
+  auto* hint_text = hint->AddComponent<TextMesh>();
+  hint_text->SetText("BACK THE ENGINE ONTO THE COACHES");
+  hint_text->SetAnchor(TextAnchor::MiddleCenter);
+  hint_text->SetCharacterSize(0.3f);
   ui->Attachenginetextobj = hint;
   GameObject* boarding = Child(hud, "Passengerstext");
-  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 2, 10});
-  boarding->AddComponent<TextMesh>()->SetText("PASSENGERS ARE BOARDING");
+  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 0.8f, 10});
+  auto* boarding_text = boarding->AddComponent<TextMesh>();
+  boarding_text->SetText("PASSENGERS ARE BOARDING");
+  boarding_text->SetAnchor(TextAnchor::MiddleCenter);
+  boarding_text->SetCharacterSize(0.3f);
   ui->_passengerstext = boarding;
 
   AddTestLevelPlay();

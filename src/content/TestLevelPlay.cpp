@@ -62,7 +62,7 @@ TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
   auto* t = g->AddComponent<TextMesh>();
   t->SetText(text);
   t->SetAnchor(TextAnchor::MiddleCenter);
-  t->SetCharacterSize(0.1f);
+  t->SetCharacterSize(0.35f);
   return t;
 }
 GameObject* Page(GameObject* hud, const std::string& name) {
