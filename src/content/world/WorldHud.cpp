@@ -38,7 +38,7 @@ TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y, 
   auto* t = g->AddComponent<TextMesh>();
   t->SetText(text);
   t->SetAnchor(TextAnchor::MiddleCenter);
-  t->SetCharacterSize(0.1f);
+  t->SetCharacterSize(0.35f);
   return t;
 }
 GameObject* Page(GameObject* hud, const std::string& name) {
@@ -56,27 +56,13 @@ platform::Text* UiText(GameObject* parent, const std::string& name, Vector2 at) 
   RectOf(g)->SetAnchoredPosition(at);
   return g->AddComponent<platform::Text>();
 }
-GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
-  GameObject* k = Child(set, name);
-  k->transform()->SetPosition(at);
-  k->AddComponent<BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
-  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
-  return k;
-}
-
 }  // namespace
 
 game::UIcontrols* BuildWorldHud(GameObject* main_cam, Camera* main_camera, Camera* map_camera,
                                 const std::vector<int>& level_targets) {
   GameObject* hud = GameObject::Create("HUD");
   hud->transform()->SetPosition({H::kHudCamera.x, 0, 0});
-  GameObject* cam_obj = Child(hud, "HudCamera");
-  cam_obj->transform()->SetPosition(H::kHudCamera);
-  auto* cam = cam_obj->AddComponent<Camera>();
-  cam->SetOrthographic(true);
-  cam->SetOrthographicSize(5);
-  cam->SetDepth(10);
-  cam->SetClearFlags(CameraClearFlags::Depth);
+  Camera* cam = HudCamera(hud, H::kHudCamera);
 
   GameObject* vset = Child(hud, "Verticalset");
   auto* throttle = vset->AddComponent<game::Controlsdrag>();
