@@ -7,6 +7,7 @@
 
 #include "autodrive/AutoDriver.h"
 #include "content/world/WorldLevels.h"
+#include "content/world/WorldMap.h"
 #include "menus/pages/Levelselction.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -58,13 +59,21 @@ int main(int argc, char** argv) {
     autodrive::AutoDriver driver(rt);
     autodrive::Result r = driver.Drive(level, train);
     if (!r.complete) ++failed;
-    if (verbose && r.complete && r.limit <= 0)
-      std::printf("%s (no time limit)\n", autodrive::Describe(r).c_str());
-    else if (verbose && r.complete)
-      std::printf("%s (limit %d s, %d%% left)\n", autodrive::Describe(r).c_str(), r.limit,
-                  r.limit > 0 ? 100 * (r.limit - r.seconds) / r.limit : 0);
-    else
-      std::printf("%s\n", autodrive::Describe(r).c_str());
+    std::string line = autodrive::Describe(r);
+    if (verbose && level >= 2 && level <= content::world::kLevels) {
+      const content::world::LevelDef& d = content::world::Levels()[level - 1];
+      const auto& w = content::world::TheWorld();
+      line += " (" + w.Main(d.start)->name + " to " + (d.sub.empty() ? w.Main(d.dest)->name : d.sub) + ", " +
+              std::to_string(static_cast<int>(d.route.distance)) + " units, " +
+              std::to_string(d.route.switches.size()) + " switches";
+      if (d.counter) line += ", " + std::to_string(d.counter) + " passes";
+      line += ", limit " + std::to_string(r.limit) + " s";
+      if (r.complete && r.limit > 0) line += ", " + std::to_string(100 * (r.limit - r.seconds) / r.limit) + "% left";
+      line += ")";
+    } else if (verbose && level == 1) {
+      line += " (tutorial, no time limit)";
+    }
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   }
   return failed ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace content::world {
 
@@ -13,13 +14,14 @@ constexpr int kLevel1Start = 0, kLevel1Dest = 3;
 bool IsCounterLevel(int n) { return n % 15 == 0; }
 bool IsSubstationLevel(int n) { return n % 6 == 0 && !IsCounterLevel(n); }
 
-// Seconds a careful driver needs: coupling and boarding, the run at cruising speed, the stop.
-float Estimate(const RoutePlan& r) { return 25.0f + r.distance / 30.0f + 20.0f; }
+// Seconds a careful driver needs over `distance`: coupling and boarding, the run at cruising speed, the
+// stop or the last pass.
+float Estimate(float distance) { return 25.0f + distance / 30.0f + 20.0f; }
 
 // Leaves a generous margin on the first levels and a tight one on the last.
-int TimeLimit(int level, const RoutePlan& r) {
+int TimeLimit(int level, float distance) {
   const float f = 1.7f - 0.65f * (level - 2) / float(kLevels - 2);
-  return static_cast<int>(std::ceil(Estimate(r) * f / 10.0f) * 10.0f);
+  return static_cast<int>(std::ceil(Estimate(distance) * f / 10.0f) * 10.0f);
 }
 
 std::vector<LevelDef> Build() {
@@ -38,6 +40,7 @@ std::vector<LevelDef> Build() {
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score < y.score; });
 
   std::vector<LevelDef> out(kLevels);
+  std::set<std::pair<int, std::string>> used_subs;  // no two levels from one start to one sub-station
   out[0].level = 1;
   out[0].start = kLevel1Start;
   out[0].dest = kLevel1Dest;
@@ -51,10 +54,11 @@ std::vector<LevelDef> Build() {
     d.dest = p.b;
     d.route = p.r;
     if (IsSubstationLevel(n) && !p.r.stationsPassed.empty()) {
-      // The last intermediate station before the destination becomes the target.
+      // The last intermediate station before the destination not yet a target from this start.
       for (auto it = p.r.stationsPassed.rbegin(); it != p.r.stationsPassed.rend(); ++it) {
         const std::string prefix = "StationMiddle_";
         if (it->rfind(prefix, 0) != 0) continue;
+        if (!used_subs.insert({p.a, it->substr(prefix.size())}).second) continue;
         d.sub = it->substr(prefix.size());
         d.route = PlanRoute(p.a, p.b, d.sub);
         break;
@@ -67,7 +71,7 @@ std::vector<LevelDef> Build() {
     }
     d.aiTrains = n >= 75 ? 3 : (n >= 50 ? 2 : (n >= 20 ? 1 : 0));
     for (int k = 0; k < d.aiTrains; ++k) d.aiAt.push_back(d.route.distance * (k + 1) / (d.aiTrains + 1.5f));
-    d.seconds = TimeLimit(n, d.route);
+    d.seconds = TimeLimit(n, d.counter ? d.counterAt.back() + 200.0f : d.route.distance);
   }
   return out;
 }
