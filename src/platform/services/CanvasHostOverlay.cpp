@@ -106,7 +106,7 @@ void CanvasHostOverlay::Build() {
 
   ad_panel_ = Child("AdPanel", root);
   auto* panel = ad_panel_->AddComponent<Image>();
-  panel->SetColor(kPanel);  // hit by the pointer, so nothing under the ad can be pressed
+  panel->SetColor(kPanel);  // hit by the pointer, so no canvas control under the ad can be pressed
   Place(panel->rectTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
 
   auto* title = Child("AdTitle", ad_panel_->transform());
