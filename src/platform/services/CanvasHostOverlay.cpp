@@ -1,10 +1,13 @@
 #include "platform/services/CanvasHostOverlay.h"
 
+#include "platform/input/InputSystem.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Font.h"
 #include "platform/services/HostScreen.h"
 #include "platform/ui/Canvas.h"
@@ -164,6 +167,8 @@ void CanvasHostOverlay::AdClosed(int id) {
 }
 
 void CanvasHostOverlay::ShowTopAd() {
+  // An ad takes every press, as on the device: the game's own controls see none while it is up.
+  if (auto* in = Runtime::Current().FindService<InputSystem>()) in->SetGameInputHeld(!ads_.empty());
   if (ads_.empty()) {
     ad_panel_->SetActive(false);
     return;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/Advertisement.h"
 #include "platform/services/CanvasHostOverlay.h"
 #include "platform/services/HostScreen.h"
@@ -205,3 +207,24 @@ TEST_F(OverlayTest, WithTheOverlayGoneAnAdEndsByItselfAndANewOverlayTakesOverAnA
   Frames(1);
   EXPECT_EQ(results, (std::vector{Result::Finished, Result::Finished}));
 }
+
+namespace {
+
+TEST_F(OverlayTest, WhileAnAdIsUpTheGameSeesNoPressButTheCloseButtonDoes) {
+  auto& in = rt.Service<InputSystem>();
+  ShowAd();
+  Vector2 close = Centre(overlay->closeButton());
+  in.PushPointerDown(close);
+  Frames(1);
+  EXPECT_FALSE(Input::GetMouseButton(0));  // the game's 3D controls read through Input
+  EXPECT_TRUE(in.GetMouseButton(0));
+  in.PushPointerUp(close);
+  Frames(2);
+  EXPECT_FALSE(PanelUp());
+  // With the ad gone the game has its input back.
+  in.PushPointerDown(close);
+  Frames(1);
+  EXPECT_TRUE(Input::GetMouseButton(0));
+}
+
+}  // namespace
