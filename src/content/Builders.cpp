@@ -100,6 +100,8 @@ game::UIResolutionSet* HudScreenFit(GameObject* hud, Camera* cam) {
   return fit;
 }
 
-void KeepOnScreen(GameObject* go, bool scalexy) { go->AddComponent<game::adjustToScreen>()->scalexy = scalexy; }
+void KeepOnScreen(GameObject* go, bool scalexy) {
+  go->AddComponent<game::adjustToScreen>()->scalexy = scalexy;
+}
 
 }  // namespace content

@@ -112,8 +112,8 @@ void BuildLevel1() {
   const auto& bp = route_pts;
 
   float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
-  GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
-                           {8, 6, len}, {0, 1, 0, 1});
+  GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger",
+                                 {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0, {8, 6, len}, {0, 1, 0, 1});
   auto* junction = jt->AddComponent<game::CheckJunction>();
   junction->Disablecollider = straight_on;
   junction->Enablecollider = branch;
@@ -122,7 +122,8 @@ void BuildLevel1() {
   float j2_yaw = 0;
   float len2 = L::kJunction2At - 2 - L::kJunction2TriggerFrom;
   Vector3 j2_at = AlongPath(bp, L::kJunction2TriggerFrom + len2 / 2, &j2_yaw) + Vector3{0, 1.5f, 0};
-  GameObject* jt2 = MarkedTrigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
+  GameObject* jt2 =
+      MarkedTrigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
   auto* junction2 = jt2->AddComponent<game::CheckJunction>();
   junction2->Disablecollider = branch_on;
   junction2->Enablecollider = branch_left;
@@ -199,9 +200,9 @@ void BuildLevel1() {
   KeepOnScreen(ui->_Traindirection->gameObject());
   ui->TimerText = Label(hud, "TimerText", L::kHudPlane + Vector3{-0.6f, 4.5f, 0}, "", 0.3f);
   KeepOnScreen(ui->TimerText->gameObject());
-  ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudPlane + Vector3{-4, 3.2f, 0},
-                                  "BACK THE ENGINE ONTO THE COACHES")
-                                ->gameObject();
+  ui->Attachenginetextobj =
+      Label(hud, "Attachenginetext", L::kHudPlane + Vector3{-4, 3.2f, 0}, "BACK THE ENGINE ONTO THE COACHES")
+          ->gameObject();
   ui->Attachenginetextobj->SetActive(false);
   ui->_passengerstext =
       Label(hud, "Passengerstext", L::kHudPlane + Vector3{-3, 3.2f, 0}, "PASSENGERS ARE BOARDING")

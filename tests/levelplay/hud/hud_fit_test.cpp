@@ -68,6 +68,9 @@ class HudScreenFit : public ::testing::Test {
     game::AllstationsContainer::TargetSubStationName = "";
   }
   void TearDown() override {
+    // The measure outlives the scene; leave it as a new process has it.
+    UIResolutionSet::Multiplier = 1.0f;
+    UIResolutionSet::isDefaultResolution = false;
     Screen::SetSize(1280, 720);
     Controlsdrag::Dragvalue = 0;
     game::UIcontrols::LevelNumber = 2;
@@ -135,7 +138,7 @@ TEST_F(HudScreenFit, TutorialLevelKeepsItsEdgeButtonsAndSlidersOnScreen) {
   game::UIcontrols::LevelNumber = 1;
   game::AllstationsContainer::MainstationNumber = content::Level1Layout::kStartStation;
   game::AllstationsContainer::DestinationStationNumber = content::Level1Layout::kDestinationStation;
-  const char* const names[] = {"Camview", "Pause",          "Showmap",        "Horn",
+  const char* const names[] = {"Camview", "Pause",     "Showmap",        "Horn",
                                "Reverse", "Diskbrake", "Verticalbutton", "Horizontaltrack"};
   for (const Shape& s : kShapes) {
     SCOPED_TRACE(s.name);
