@@ -12,6 +12,7 @@
 #include "platform/probe/ScreenProbe.h"
 #include "platform/probe/UiPressLog.h"
 #include "platform/render/window/Window.h"
+#include "platform/services/CanvasHostOverlay.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -102,6 +103,8 @@ int RunWindowed(platform::Runtime& rt, const Options& opts) {
     return 1;
   }
   if (!window.OpenAudio(&err)) platform::Log::Warning("no sound: " + err);
+  // In a window, ads and toasts are drawn over the game instead of only being logged.
+  platform::CanvasHostOverlay::Attach();
   platform::ScreenProbe probe;
   std::unique_ptr<platform::InputScriptPlayer> player;
   if (int rc = StartScript(rt, opts, probe, player)) return rc;

@@ -1,5 +1,7 @@
 #include "content/Builders.h"
 
+#include "levelplay/hud/UIResolutionSet.h"
+#include "levelplay/hud/adjustToScreen.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/CheckJoint.h"
@@ -89,6 +91,17 @@ Camera* HudCamera(GameObject* hud, const Vector3& at) {
   cam->SetDepth(10);
   cam->SetClearFlags(CameraClearFlags::Depth);
   return cam;
+}
+
+game::UIResolutionSet* HudScreenFit(GameObject* hud, Camera* cam) {
+  auto* fit = Child(hud, "UIResolutionSet")->AddComponent<game::UIResolutionSet>();
+  fit->UICamera = cam;
+  fit->DefaultRes = {1280, 720};
+  return fit;
+}
+
+void KeepOnScreen(GameObject* go, bool scalexy) {
+  go->AddComponent<game::adjustToScreen>()->scalexy = scalexy;
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@ class RailTrack;
 
 namespace game {
 class AllstationsContainer;
+class UIResolutionSet;
 }  // namespace game
 
 namespace content {
@@ -33,7 +34,14 @@ platform::GameObject* Knob(platform::GameObject* set, const std::string& name, c
 // whose parent carries the station component. Added to the route's stations and finish points.
 void MainStation(game::AllstationsContainer* route, const std::string& name, const platform::Vector3& at,
                  float yaw);
-// The level HUD's orthographic camera, a child of `hud`, drawn over the world.
+// The level HUD's orthographic camera, a child of `hud`, drawn over the world. The screen fitting scales
+// world x about 0, so the camera stands on the world's x = 0 axis (far from the track along z).
 platform::Camera* HudCamera(platform::GameObject* hud, const platform::Vector3& at);
+// Fits the HUD laid out for 1280 x 720 to the screen's shape, measured on `cam`; the caller lists the
+// objects it re-fits at creation (those whose place others record when they start).
+game::UIResolutionSet* HudScreenFit(platform::GameObject* hud, platform::Camera* cam);
+// Keeps a single HUD object at its place across the screen's width; `scalexy` also keeps its proportions
+// to the screen.
+void KeepOnScreen(platform::GameObject* go, bool scalexy = false);
 
 }  // namespace content

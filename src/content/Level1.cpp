@@ -6,6 +6,7 @@
 #include "content/CameraRig.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Tutorial.h"
+#include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/track/AllstationsContainer.h"
@@ -69,17 +70,20 @@ TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& worl
 BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& offset,
                     const std::string& caption, const Color& color) {
   GameObject* b = Child(parent, name);
-  b->transform()->SetPosition(L::kHudCamera + Vector3{offset.x, offset.y, 10});
+  b->transform()->SetPosition(L::kHudPlane + Vector3{offset.x, offset.y, 0});
   auto* box = b->AddComponent<BoxCollider>();
   box->SetSize({1.6f, 0.9f, 0.2f});
   BoxLook(b, {1.6f, 0.9f, 0.1f}, color);
   Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.175f);
+  // At its share of the screen's width and sized with it, caption and all.
+  KeepOnScreen(b, true);
   return box;
 }
 
 GameObject* Hint(GameObject* parent, const std::string& name, const std::string& text, float y = 2.2f) {
-  TextMesh* t = Label(parent, name, L::kHudCamera + Vector3{-6.5f, y, 10}, text, 0.3f);
+  TextMesh* t = Label(parent, name, L::kHudPlane + Vector3{-6.5f, y, 0}, text, 0.3f);
   t->SetColor({1, 0.9f, 0.3f, 1});
+  KeepOnScreen(t->gameObject());
   t->gameObject()->SetActive(false);
   return t->gameObject();
 }
@@ -108,8 +112,8 @@ void BuildLevel1() {
   const auto& bp = route_pts;
 
   float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
-  GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger", {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0,
-                           {8, 6, len}, {0, 1, 0, 1});
+  GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger",
+                                 {0, 1.5f, L::kJunctionTriggerStart + len / 2}, 0, {8, 6, len}, {0, 1, 0, 1});
   auto* junction = jt->AddComponent<game::CheckJunction>();
   junction->Disablecollider = straight_on;
   junction->Enablecollider = branch;
@@ -118,7 +122,8 @@ void BuildLevel1() {
   float j2_yaw = 0;
   float len2 = L::kJunction2At - 2 - L::kJunction2TriggerFrom;
   Vector3 j2_at = AlongPath(bp, L::kJunction2TriggerFrom + len2 / 2, &j2_yaw) + Vector3{0, 1.5f, 0};
-  GameObject* jt2 = MarkedTrigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
+  GameObject* jt2 =
+      MarkedTrigger("JunctionTrigger2", "Turntrigger", j2_at, j2_yaw, {8, 6, len2}, {0, 1, 0, 1});
   auto* junction2 = jt2->AddComponent<game::CheckJunction>();
   junction2->Disablecollider = branch_on;
   junction2->Enablecollider = branch_left;
@@ -155,17 +160,18 @@ void BuildLevel1() {
 
   // The HUD: orthographic camera, both slider sets, the buttons, the texts and both tutorials.
   GameObject* hud = GameObject::Create("HUD");
-  hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
+  hud->transform()->SetPosition(L::kHudPlane);
   Camera* hud_cam = HudCamera(hud, L::kHudCamera);
-  GameObject* vset = Child(hud, "Verticalset");
-  BoxLook(Child(vset, "Bar", {L::kThrottleKnob.x - 5000, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f},
-          {0.3f, 0.3f, 0.3f, 1});
+  // Each slider set stands where its knob is, so fitting the set moves its bar and knob before the
+  // slider records its rest place.
+  GameObject* vset = Child(hud, "Verticalset", {L::kThrottleKnob.x, 0, 0});
+  BoxLook(Child(vset, "Bar", {0, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
   GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
   auto* throttle = vset->AddComponent<game::Controlsdrag>();
   throttle->Button = vknob;
   throttle->Cam = hud_cam;
-  GameObject* hset = Child(hud, "Horizontalset");
-  BoxLook(Child(hset, "Bar", {L::kTrackKnob.x - 5000, -4, 0.1f}), {4.4f, 0.3f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
+  GameObject* hset = Child(hud, "Horizontalset", {L::kTrackKnob.x, 0, 0});
+  BoxLook(Child(hset, "Bar", {0, -4, 0.1f}), {4.4f, 0.3f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
   GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
   auto* track = hset->AddComponent<game::Controlsdrag>();
   track->Ishorizontal = true;
@@ -190,20 +196,22 @@ void BuildLevel1() {
   GameObject* gear = Child(hud, "Gearobj");
   ui->Gearbutton = Button(gear, "Reverse", {7.5f, -1.5f}, "DIRECTION", button);
   ui->Gearobj = gear;
-  ui->_Traindirection = Label(hud, "Traindirection", L::kHudCamera + Vector3{7.2f, -0.7f, 10}, "F", 0.4f);
-  ui->TimerText = Label(hud, "TimerText", L::kHudCamera + Vector3{-0.6f, 4.5f, 10}, "", 0.3f);
-  ui->Attachenginetextobj = Label(hud, "Attachenginetext", L::kHudCamera + Vector3{-4, 3.2f, 10},
-                                  "BACK THE ENGINE ONTO THE COACHES")
-                                ->gameObject();
+  ui->_Traindirection = Label(hud, "Traindirection", L::kHudPlane + Vector3{7.2f, -0.7f, 0}, "F", 0.4f);
+  KeepOnScreen(ui->_Traindirection->gameObject());
+  ui->TimerText = Label(hud, "TimerText", L::kHudPlane + Vector3{-0.6f, 4.5f, 0}, "", 0.3f);
+  KeepOnScreen(ui->TimerText->gameObject());
+  ui->Attachenginetextobj =
+      Label(hud, "Attachenginetext", L::kHudPlane + Vector3{-4, 3.2f, 0}, "BACK THE ENGINE ONTO THE COACHES")
+          ->gameObject();
   ui->Attachenginetextobj->SetActive(false);
   ui->_passengerstext =
-      Label(hud, "Passengerstext", L::kHudCamera + Vector3{-3, 3.2f, 10}, "PASSENGERS ARE BOARDING")
+      Label(hud, "Passengerstext", L::kHudPlane + Vector3{-3, 3.2f, 0}, "PASSENGERS ARE BOARDING")
           ->gameObject();
 
   // The pages: pause, level complete, level failed, resume and loading.
   auto page = [&](const std::string& name, const std::string& title) {
     GameObject* g = Child(hud, name);
-    Label(g, "Title", L::kHudCamera + Vector3{-2.5f, 1.5f, 9}, title, 0.5f);
+    Label(g, "Title", L::kHudPlane + Vector3{-2.5f, 1.5f, -1}, title, 0.5f);
     BoxLook(Child(g, "Panel", {0, 0, 9.5f}), {12, 7, 0.05f}, {0.1f, 0.12f, 0.2f, 1});
     g->SetActive(false);
     return g;
@@ -219,6 +227,9 @@ void BuildLevel1() {
   Button(ui->Levelfail.get(), "LevelfailHome", {2, -2}, "HOME", button);
   ui->Resumepage = page("Resumepage", "");
   ui->Loadingset = page("Loadingset", "LOADING");
+  auto* fit = HudScreenFit(hud, hud_cam);
+  for (GameObject* set : {vset, hset})
+    fit->UIObjects.push_back({set, game::TransformProperty::POSITION, game::Direction::X, 0});
 
   // The slider tutorial, shown by the HUD on level 1.
   GameObject* tut_obj = Child(hud, "Tutorialobj");

@@ -7,6 +7,7 @@
 #include "content/TestLevelPlay.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/track/AllstationsContainer.h"
@@ -102,14 +103,16 @@ void BuildTestLevel() {
 
   // The HUD: orthographic camera, both slider sets, texts.
   GameObject* hud = GameObject::Create("HUD");
-  hud->transform()->SetPosition({L::kHudCamera.x, 0, 0});
+  hud->transform()->SetPosition(L::kHudPlane);
   Camera* hud_cam = HudCamera(hud, L::kHudCamera);
-  GameObject* vset = Child(hud, "Verticalset");
+  // Each slider set stands where its knob is, so fitting the set moves the knob before the slider
+  // records its rest place.
+  GameObject* vset = Child(hud, "Verticalset", {L::kThrottleKnob.x, 0, 0});
   GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
   auto* throttle = vset->AddComponent<game::Controlsdrag>();
   throttle->Button = vknob;
   throttle->Cam = hud_cam;
-  GameObject* hset = Child(hud, "Horizontalset");
+  GameObject* hset = Child(hud, "Horizontalset", {L::kTrackKnob.x, 0, 0});
   GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
   auto* track = hset->AddComponent<game::Controlsdrag>();
   track->Ishorizontal = true;
@@ -143,6 +146,9 @@ void BuildTestLevel() {
   boarding_text->SetAnchor(TextAnchor::MiddleCenter);
   boarding_text->SetCharacterSize(0.3f);
   ui->_passengerstext = boarding;
+  auto* fit = HudScreenFit(hud, hud_cam);
+  for (GameObject* set : {vset, hset})
+    fit->UIObjects.push_back({set, game::TransformProperty::POSITION, game::Direction::X, 0});
 
   AddTestLevelPlay();
   AddTestLevelWorld();

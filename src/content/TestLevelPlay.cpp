@@ -46,13 +46,19 @@ GameObject* OnLine(const std::string& name, const std::string& tag, float z, flo
 }
 
 // HUD objects are placed relative to the HUD camera's axis, in its plane at z = 0.
-Vector3 Hud(float x, float y) { return {TestLevelLayout::kHudCamera.x + x, y, 0}; }
+Vector3 Hud(float x, float y) { return TestLevelLayout::kHudPlane + Vector3{x, y, 0}; }
 
 GameObject* Button(GameObject* parent, const std::string& name, float x, float y) {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(Hud(x, y));
   g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
   BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
+  return g;
+}
+// A button of the top row, kept at its share of the screen's width and sized with it.
+GameObject* RowButton(GameObject* parent, const std::string& name, float x) {
+  GameObject* g = Button(parent, name, x, 3);
+  KeepOnScreen(g, true);
   return g;
 }
 TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
@@ -121,25 +127,26 @@ void Hud(game::UIcontrols* ui, GameObject* hud_root) {
   ui->LevelTarget.assign(90, P::kNoCounterTarget);
   ui->LevelTarget[P::kCounterLevel - 1] = P::kCounterPasses;
 
-  ui->Camerabtn = Button(hud, "Camview", -4, 3)->GetComponent<Collider>();
-  ui->Pausebtn = Button(hud, "Pause", -3, 3)->GetComponent<Collider>();
-  ui->Hornbtn = Button(hud, "Horn", -2, 3);
-  ui->Mapbutton = Button(hud, "Showmap", -1, 3);
+  ui->Camerabtn = RowButton(hud, "Camview", -4)->GetComponent<Collider>();
+  ui->Pausebtn = RowButton(hud, "Pause", -3)->GetComponent<Collider>();
+  ui->Hornbtn = RowButton(hud, "Horn", -2);
+  ui->Mapbutton = RowButton(hud, "Showmap", -1);
   // The direction button replaces the plain gear object.
   if (GameObject* old = ui->Gearobj.get()) old->SetActive(false);
-  ui->Gearobj = Button(hud, "Reverse", 0, 3);
+  ui->Gearobj = RowButton(hud, "Reverse", 0);
   ui->Gearobj->AddComponent<SpriteRenderer>();
   ui->Forwardspr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
   ui->Forwardspr->name = "Forward";
   ui->Reversespr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
   ui->Reversespr->name = "Reverse";
-  Button(hud, "Diskbrake", 1, 3);
-  ui->Mapclosebtn = Button(hud, "Closemap", 2, 3);
-  Button(hud, "Zoomin", 3, 3);
-  Button(hud, "Zoomout", 4, 3);
+  RowButton(hud, "Diskbrake", 1);
+  ui->Mapclosebtn = RowButton(hud, "Closemap", 2);
+  RowButton(hud, "Zoomin", 3);
+  RowButton(hud, "Zoomout", 4);
 
   ui->_Traindirection = Text3d(hud, "Direction", 0, 2.3f, "F");
   ui->TimerText = Text3d(hud, "Timer", 4, 4.4f);
+  KeepOnScreen(ui->TimerText->gameObject());
   ui->Decideyourwaytext = Text3d(hud, "Decideyourway", 0, 1.6f, "DECIDE YOUR WAY")->gameObject();
   ui->Decideyourwaytext->SetActive(false);
   ui->_Fillamount = Text3d(hud, "Fillamount", -4, 2, "0");
@@ -155,6 +162,7 @@ void Hud(game::UIcontrols* ui, GameObject* hud_root) {
     GameObject* g = Child(hud, name);
     g->transform()->SetPosition(Hud(-6, y));
     BoxLook(g, {0.5f, 0.5f, 0.1f}, {1, 0.6f, 0, 1});
+    KeepOnScreen(g);
     g->SetActive(false);
     return g;
   };

@@ -15,6 +15,8 @@ class Input {
  public:
   // The current runtime's input system (created on first use), or null without a runtime.
   static InputSystem* system();
+  // The system for the game's reads, or null while game input is held.
+  static InputSystem* reader();
 
   static int touchCount();
   static Touch GetTouch(int index);

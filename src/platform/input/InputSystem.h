@@ -71,6 +71,11 @@ class InputSystem : public System {
   bool multiTouchEnabled() const { return multi_touch_; }
   void SetMultiTouchEnabled(bool on) { multi_touch_ = on; }
 
+  // While held (for example under a full-screen ad) the game's reads through Input see no touches,
+  // pointer or keys; the UI, which reads this system directly, still does.
+  void SetGameInputHeld(bool held) { game_input_held_ = held; }
+  bool gameInputHeld() const { return game_input_held_; }
+
   // The pointer is the mouse, or, while no mouse button holds it, the primary touch (the finger that
   // landed while no other finger was the primary): its landing presses button 0, its movement moves
   // the pointer and its end or cancellation releases the button.
@@ -129,6 +134,7 @@ class InputSystem : public System {
   Vector2 scroll_;
   std::vector<TouchState> touch_states_;
   std::vector<Touch> touches_;
+  bool game_input_held_ = false;
   bool multi_touch_ = true;
   mutable std::vector<std::string> unknown_axes_;  // logged already
 };

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/Level1.h"
+#include "fixtures/LevelDriver.h"
+#include "levelplay/controls/Controlsdrag.h"
+#include "levelplay/hud/UIResolutionSet.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/track/AllstationsContainer.h"
+#include "menus/pages/Levelselction.h"
+#include "platform/core/Screen.h"
+#include "platform/physics/Collider.h"
+#include "platform/probe/ScreenProbe.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/PlayerPrefs.h"
+
+using namespace platform;
+using game::Controlsdrag;
+using game::UIResolutionSet;
+
+namespace {
+
+struct Shape {
+  int w, h;
+  const char* name;
+};
+// The design shape first: the others are compared with it.
+constexpr Shape kShapes[] = {{1280, 720, "16:9"}, {1024, 768, "4:3"}, {2340, 1080, "19.5:9"}};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+void ExpectInside(const Rect& r, const Shape& s, const std::string& name) {
+  EXPECT_GE(r.x, 0) << name;
+  EXPECT_GE(r.y, 0) << name;
+  EXPECT_LE(r.x + r.width, s.w) << name;
+  EXPECT_LE(r.y + r.height, s.h) << name;
+}
+
+// The screen rectangle of an object's box collider as the camera sees it.
+Rect BoxOnScreen(const Camera* cam, GameObject* go) {
+  auto* box = go->GetComponent<BoxCollider>();
+  EXPECT_TRUE(box) << go->name();
+  if (!box) return {};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 c = box->center() + Vector3{(i & 1 ? 0.5f : -0.5f) * box->size().x,
+                                        (i & 2 ? 0.5f : -0.5f) * box->size().y,
+                                        (i & 4 ? 0.5f : -0.5f) * box->size().z};
+    Vector3 s = cam->WorldToScreenPoint(go->transform()->TransformPoint(c));
+    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+class HudScreenFit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::OpenInMemory();
+    game::Levelselction::Initializedata();
+    Controlsdrag::Dragvalue = 0;
+    game::UIcontrols::LevelNumber = 2;
+    game::UIcontrols::Engineselected = 1;
+    game::AllstationsContainer::TargetSubStationName = "";
+  }
+  void TearDown() override {
+    // The measure outlives the scene; leave it as a new process has it.
+    UIResolutionSet::Multiplier = 1.0f;
+    UIResolutionSet::isDefaultResolution = false;
+    Screen::SetSize(1280, 720);
+    Controlsdrag::Dragvalue = 0;
+    game::UIcontrols::LevelNumber = 2;
+  }
+};
+
+TEST_F(HudScreenFit, TestLevelHudKeepsItsButtonsOnScreenApartAndAtTheirShareOfTheWidth) {
+  // The top row as shown while driving, at its design places ("Closemap" at 2 comes with the map).
+  const std::vector<std::string> row = {"Camview", "Pause",     "Horn",   "Showmap",
+                                        "Reverse", "Diskbrake", "Zoomin", "Zoomout"};
+  const float design_x[] = {-4, -3, -2, -1, 0, 1, 3, 4};
+  std::vector<std::string> fitted = row;
+  fitted.insert(fitted.end(), {"Verticalbutton", "Horizontaltrack"});
+  std::vector<float> design_share;  // centre x / screen width, at the design shape
+  float clock_share = 0;
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    Screen::SetSize(s.w, s.h);
+    Runtime rt;
+    fixtures::LevelDriver d(rt);
+    if (s.w == 1280) {
+      // The design shape leaves the layout as built.
+      EXPECT_FLOAT_EQ(UIResolutionSet::Multiplier, 1.0f);
+      for (size_t i = 0; i < row.size(); ++i) {
+        GameObject* g = GameObject::Find(row[i]);
+        ASSERT_TRUE(g) << row[i];
+        EXPECT_FLOAT_EQ(g->transform()->position().x, design_x[i]) << row[i];
+      }
+      EXPECT_FLOAT_EQ(d.knob("Verticalbutton")->transform()->position().x,
+                      content::TestLevelLayout::kThrottleKnob.x);
+    }
+    ScreenProbe probe;
+    std::vector<Rect> rects;
+    for (size_t i = 0; i < fitted.size(); ++i) {
+      auto t = probe.Find(fitted[i]);
+      ASSERT_TRUE(t) << fitted[i] << " cannot be pressed";
+      EXPECT_EQ(t->camera, "HudCamera") << fitted[i];
+      ExpectInside(t->rect, s, fitted[i]);
+      if (design_share.size() < fitted.size())
+        design_share.push_back(t->centre.x / s.w);
+      else
+        EXPECT_NEAR(t->centre.x / s.w, design_share[i], 0.002f) << fitted[i];
+      rects.push_back(t->rect);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Overlap(rects[i], rects[j])) << fitted[i] << " overlaps " << fitted[j];
+    // The clock keeps its share of the width too.
+    auto* cam = GameObject::Find("HudCamera")->GetComponent<Camera>();
+    GameObject* timer = GameObject::Find("Timer");
+    ASSERT_TRUE(timer);
+    const float clock = cam->WorldToScreenPoint(timer->transform()->position()).x / s.w;
+    if (s.w == 1280) clock_share = clock;
+    EXPECT_NEAR(clock, clock_share, 0.002f);
+
+    // The fitted throttle still answers the finger and keeps its fitted place.
+    const float knob_x = d.knob("Verticalbutton")->transform()->position().x;
+    d.SetThrottle(1, 1.0f);
+    EXPECT_NEAR(Controlsdrag::Dragvalue, 1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(d.knob("Verticalbutton")->transform()->position().x, knob_x);
+  }
+}
+
+TEST_F(HudScreenFit, TutorialLevelKeepsItsEdgeButtonsAndSlidersOnScreen) {
+  game::UIcontrols::LevelNumber = 1;
+  game::AllstationsContainer::MainstationNumber = content::Level1Layout::kStartStation;
+  game::AllstationsContainer::DestinationStationNumber = content::Level1Layout::kDestinationStation;
+  const char* const names[] = {"Camview", "Pause",     "Showmap",        "Horn",
+                               "Reverse", "Diskbrake", "Verticalbutton", "Horizontaltrack"};
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(s.name);
+    Screen::SetSize(s.w, s.h);
+    Runtime rt;
+    content::RegisterAll(rt);
+    rt.LoadSceneNow(content::Level1Layout::kScene);
+    rt.Tick(0.02f);
+    auto* cam = GameObject::Find("HudCamera")->GetComponent<Camera>();
+    for (const char* n : names) ExpectInside(BoxOnScreen(cam, GameObject::Find(n)), s, n);
+  }
+}
+
+}  // namespace
