@@ -5,10 +5,10 @@
 #include <set>
 
 #include "content/Content.h"
+#include "content/Level1.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
 #include "content/world/WorldScene.h"
-#include "content/Level1.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controls3d.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -240,7 +240,8 @@ class TutorialRun {
     if (t) {
       if (Shown(t->Swipetochangecameratext)) return Stroke({640, 520}, {200, -40}, 10);
       if (Shown(t->Reversenow) || Shown(t->Forwardnowtext)) return Tap("Reverse");
-      if (Shown(t->Reversaccelaratetext)) return Slide(throttle_, {0, -2.0f - throttle_->transform()->position().y, 0});
+      if (Shown(t->Reversaccelaratetext))
+        return Slide(throttle_, {0, -2.0f - throttle_->transform()->position().y, 0});
       if (Shown(t->Turntext)) return Slide(track_, {1.5f, 0, 0});
       if (Shown(t->Deaccelnow)) return Slide(throttle_, {0, -4.5f - throttle_->transform()->position().y, 0});
     }

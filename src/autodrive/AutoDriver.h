@@ -11,8 +11,8 @@ namespace autodrive {
 struct Result {
   int level = 0;
   bool complete = false;
-  int seconds = 0;     // on the level clock
-  int limit = 0;       // the level's time limit
+  int seconds = 0;  // on the level clock
+  int limit = 0;    // the level's time limit
   int stars = 0;
   std::string reason;  // why it failed
 };

@@ -15,7 +15,8 @@
 
 namespace {
 int Usage() {
-  std::fprintf(stderr, "usage: autodrive --level N [--train K] [--verbose] | --all [--train K] [--verbose]\n");
+  std::fprintf(stderr,
+               "usage: autodrive --level N [--train K] [--verbose] | --all [--train K] [--verbose]\n");
   return 2;
 }
 bool ParseInt(const char* s, int& out) {
@@ -68,7 +69,8 @@ int main(int argc, char** argv) {
               std::to_string(d.route.switches.size()) + " switches";
       if (d.counter) line += ", " + std::to_string(d.counter) + " passes";
       line += ", limit " + std::to_string(r.limit) + " s";
-      if (r.complete && r.limit > 0) line += ", " + std::to_string(100 * (r.limit - r.seconds) / r.limit) + "% left";
+      if (r.complete && r.limit > 0)
+        line += ", " + std::to_string(100 * (r.limit - r.seconds) / r.limit) + "% left";
       line += ")";
     } else if (verbose && level == 1) {
       line += " (tutorial, no time limit)";

@@ -61,7 +61,8 @@ TEST(WorldData, NinetyLevelsEachOnItsOwnRouteWithNamesThatMatchTheStops) {
   for (int s = 0; s < 10; ++s) {
     const w::Station* st = w::TheWorld().Main(s);
     ASSERT_NE(st, nullptr);
-    EXPECT_EQ(common::NameAfterPrefix(w::StopName(*st), common::kMainStopPrefix), c->DestinationStationName[s]);
+    EXPECT_EQ(common::NameAfterPrefix(w::StopName(*st), common::kMainStopPrefix),
+              c->DestinationStationName[s]);
   }
   for (const std::string& sub : w::SubstationNames()) {
     if (sub.empty()) continue;

@@ -32,7 +32,8 @@ GameObject* Button3d(GameObject* parent, const std::string& name, float x, float
   BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
   return g;
 }
-TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y, const std::string& text = "") {
+TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
+                 const std::string& text = "") {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(At(x, y));
   auto* t = g->AddComponent<TextMesh>();
@@ -108,7 +109,8 @@ game::UIcontrols* BuildWorldHud(GameObject* main_cam, Camera* main_camera, Camer
   ui->_GotoNextStationobj = Text3d(items, "GotoNextStation", 0, 0.5f);
   ui->_TargetReachedobj = Text3d(items, "TargetReached", 0, 0.5f);
   ui->_MissionSkipped = Text3d(items, "MissionSkipped", 0, 0.5f, "STATION MISSED");
-  ui->Attachenginetextobj = Text3d(items, "Attachenginetext", 0, 3.6f, "BACK THE ENGINE ONTO THE COACHES")->gameObject();
+  ui->Attachenginetextobj =
+      Text3d(items, "Attachenginetext", 0, 3.6f, "BACK THE ENGINE ONTO THE COACHES")->gameObject();
   ui->_passengerstext = Text3d(items, "Passengerstext", 0, 2.9f, "PASSENGERS ARE BOARDING")->gameObject();
   GameObject* bar = Child(items, "Fillbar");
   bar->transform()->SetPosition(At(-4, 1.5f));

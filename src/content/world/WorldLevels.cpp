@@ -37,7 +37,8 @@ std::vector<LevelDef> Build() {
       RoutePlan r = PlanRoute(a, b);
       pairs.push_back({a, b, r, r.distance + 400.0f * r.switches.size()});
     }
-  std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score < y.score; });
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const Pair& x, const Pair& y) { return x.score < y.score; });
 
   std::vector<LevelDef> out(kLevels);
   std::set<std::pair<int, std::string>> used_subs;  // no two levels from one start to one sub-station
@@ -91,8 +92,9 @@ std::shared_ptr<game::GameConfigure> MakeWorldConfigure() {
     c->LevelIndexes.push_back(d.dest);
     c->Startpointindexes.push_back(d.start);
   }
-  // The map reads destination slots after the grid's 90 entries: start * 10 + slot, slot 0..9.
-  c->LevelIndexes.resize(std::max<size_t>(c->LevelIndexes.size(), 100), 0);
+  // The map also reads this table as start * 10 + slot; the entries past the grid's 90 (start 9) name
+  // each other state in turn.
+  for (int slot = 0; c->LevelIndexes.size() < 100; ++slot) c->LevelIndexes.push_back(slot < 9 ? slot : 8);
   c->StationRotationValues.assign(100, 0.0f);
   for (int a = 0; a < 10; ++a)
     for (int b = 0; b < 10; ++b) {
@@ -102,7 +104,8 @@ std::shared_ptr<game::GameConfigure> MakeWorldConfigure() {
     }
   // A level with an intermediate target may leave its start the other way.
   for (const LevelDef& d : Levels())
-    if (!d.sub.empty()) c->StationRotationValues[d.start * 10 + d.dest] = w.ring.Yaw(w.Main(d.start)->s, d.route.clockwise);
+    if (!d.sub.empty())
+      c->StationRotationValues[d.start * 10 + d.dest] = w.ring.Yaw(w.Main(d.start)->s, d.route.clockwise);
   for (const char* s : kStateNames) c->DestinationStationName.push_back(s);
   return c;
 }

@@ -7,8 +7,8 @@
 namespace content::world {
 using platform::Vector3;
 
-const char* const kStateNames[10] = {"MADHYA PRADESH", "BIHAR",     "KERALA",  "TELANGANA", "WEST BENGAL",
-                                     "KASHMIR",        "GUJARAT",   "KARNATAKA", "RAJASTHAN", "DELHI"};
+const char* const kStateNames[10] = {"MADHYA PRADESH", "BIHAR",   "KERALA",    "TELANGANA", "WEST BENGAL",
+                                     "KASHMIR",        "GUJARAT", "KARNATAKA", "RAJASTHAN", "DELHI"};
 const std::vector<std::string> kMiddleNames = {"LUCKNOW", "BHUBANESWAR", "MANGALORE", "MUMBAI"};
 
 namespace {
@@ -39,10 +39,12 @@ struct Place {
   float theta;
 };
 constexpr Place kPlaces[] = {
-    {"DELHI", 9, 14},         {"LUCKNOW", -1, 40},         {"PATNA", 1, 66},
-    {"KOLKATA", 4, 96},       {"BHUBANESWAR", -1, 120},    {"SECUNDERABAD", 3, 142},
-    {"BANGALORE", 7, 164},    {"THIRUVANANTHAPURAM", 2, 186}, {"MANGALORE", -1, 210},
-    {"MUMBAI", -1, 236},      {"GANDHINAGAR", 6, 262},     {"BHOPAL", 0, 298},
+    {"DELHI", 9, 14},         {"LUCKNOW", -1, 40},
+    {"PATNA", 1, 66},         {"KOLKATA", 4, 96},
+    {"BHUBANESWAR", -1, 120}, {"SECUNDERABAD", 3, 142},
+    {"BANGALORE", 7, 164},    {"THIRUVANANTHAPURAM", 2, 186},
+    {"MANGALORE", -1, 210},   {"MUMBAI", -1, 236},
+    {"GANDHINAGAR", 6, 262},  {"BHOPAL", 0, 298},
     {"JAIPUR", 8, 326},       {"SRINAGAR", 5, 350},
 };
 
@@ -81,7 +83,8 @@ Vector3 Ring::Inside(float s) const {
   return {f.z, 0, -f.x};
 }
 
-std::vector<Vector3> Ring::Polyline(float s0, float s1, const std::function<float(float)>& offset, float step) const {
+std::vector<Vector3> Ring::Polyline(float s0, float s1, const std::function<float(float)>& offset,
+                                    float step) const {
   std::vector<Vector3> out;
   const float len = s1 - s0;
   const int n = std::max(1, static_cast<int>(std::ceil(len / step)));

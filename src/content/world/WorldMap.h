@@ -36,22 +36,22 @@ class Ring {
 
 // Distances along the line from a station's centre.
 struct LoopLayout {
-  static constexpr float kJunction = 250;      // both loop junctions, either side of the centre
-  static constexpr float kDiverge = 160;       // length of the platform track's swing out and back
-  static constexpr float kOffset = 24;         // platform track beside the through line, inside
-  static constexpr float kStub = 40;           // length of each junction leg
-  static constexpr float kTurnFrom = 100;      // the junction trigger spans this far before a junction
-  static constexpr float kTurnTo = 5;          // ... up to this far before it
+  static constexpr float kJunction = 250;        // both loop junctions, either side of the centre
+  static constexpr float kDiverge = 160;         // length of the platform track's swing out and back
+  static constexpr float kOffset = 24;           // platform track beside the through line, inside
+  static constexpr float kStub = 40;             // length of each junction leg
+  static constexpr float kTurnFrom = 100;        // the junction trigger spans this far before a junction
+  static constexpr float kTurnTo = 5;            // ... up to this far before it
   static constexpr float kGroupOnPlatform = 75;  // set triggers near the platform's ends
-  static constexpr float kReach = 330;         // "StationReach" markers
+  static constexpr float kReach = 330;           // "StationReach" markers
   static constexpr float kSavepoint = 370;
-  static constexpr float kFootprint = 400;     // nothing else within this of the centre
-  static constexpr float kTrainStart = 40;     // the train's root ahead of the centre on departure
+  static constexpr float kFootprint = 400;  // nothing else within this of the centre
+  static constexpr float kTrainStart = 40;  // the train's root ahead of the centre on departure
 };
 
 struct TrapLayout {
-  static constexpr float kReset = 200;   // the group reset before the junction
-  static constexpr float kSet = 120;     // the group set for trains coming the other way
+  static constexpr float kReset = 200;  // the group reset before the junction
+  static constexpr float kSet = 120;    // the group set for trains coming the other way
   static constexpr float kDiverge = 160;
   static constexpr float kOffset = 20;   // outside
   static constexpr float kLength = 260;  // the siding's length; its buffer stands 30 before its end
@@ -59,16 +59,16 @@ struct TrapLayout {
 };
 
 struct Station {
-  std::string name;   // on the building: "BHOPAL", or the intermediate station's own name
-  std::string stop;   // the suffix of its stop point's name: the state for a main station
-  int state = -1;     // 0..9 for a main station, -1 for an intermediate one
+  std::string name;  // on the building: "BHOPAL", or the intermediate station's own name
+  std::string stop;  // the suffix of its stop point's name: the state for a main station
+  int state = -1;    // 0..9 for a main station, -1 for an intermediate one
   float s = 0;
 };
 
 // A siding that a train running one way meets as a junction it must switch; the other way it merges.
 struct Trap {
   int index = 0;
-  float s = 0;           // the junction
+  float s = 0;            // the junction
   bool clockwise = true;  // the direction of travel that meets it as a choice
 };
 
@@ -107,7 +107,7 @@ struct RoutePlan {
   };
   std::vector<Switch> switches;
   std::vector<std::string> stationsPassed;  // stop names passed on the through line
-  float stopS = 0;                         // line position of the target's centre
+  float stopS = 0;                          // line position of the target's centre
 };
 RoutePlan PlanRoute(int start, int dest, const std::string& sub = "");
 

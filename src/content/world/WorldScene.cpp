@@ -74,8 +74,8 @@ GameObject* Volume(const std::string& name, const std::string& tag, float s, flo
   return g;
 }
 
-game::CheckJunction* Junction(const std::string& name, float from, float to, Collider* rest, Collider* switched,
-                              game::CheckJunction::Direction dir) {
+game::CheckJunction* Junction(const std::string& name, float from, float to, Collider* rest,
+                              Collider* switched, game::CheckJunction::Direction dir) {
   const float mid = (from + to) / 2, len = std::fabs(to - from);
   GameObject* g = Volume(name, "Turntrigger", mid, 0, true, {8, 6, len});
   auto* j = g->AddComponent<game::CheckJunction>();
@@ -127,7 +127,8 @@ void BuildLine(Line& line) {
   for (int i = 0; i < n; ++i) {
     float a = line.cuts[i];
     float b = i + 1 < n ? line.cuts[i + 1] : line.cuts[0] + R().length();
-    line.pieces[a] = Rail("Line" + std::to_string(i + 1), R().Polyline(a, b, [](float) { return 0.0f; }), kRailColor);
+    line.pieces[a] =
+        Rail("Line" + std::to_string(i + 1), R().Polyline(a, b, [](float) { return 0.0f; }), kRailColor);
   }
 }
 
@@ -180,7 +181,8 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   Volume("StationReach", "StationReach", st.s + LL::kReach, 0, true);
   for (float side : {-1.0f, 1.0f})
     for (bool cw : {true, false})
-      Volume("SavepointTrain" + std::to_string(++savepoints), "Savepoint", st.s + side * LL::kSavepoint, 0, cw);
+      Volume("SavepointTrain" + std::to_string(++savepoints), "Savepoint", st.s + side * LL::kSavepoint, 0,
+             cw);
 
   // Platforms either side of the platform track, and the building with the station's name.
   const Vector3 centre = R().Point(st.s) + R().Inside(st.s) * LL::kOffset;
@@ -231,11 +233,13 @@ void BuildTrap(const Trap& t, Line& line, int& savepoints) {
   RailTrack* siding = Rail("Siding" + std::to_string(t.index), pts, {0.4f, 0.3f, 0.2f, 1});
   RailTrack* stub = line.From(t.clockwise ? J : Wrap(J - LL::kStub));
   const float end = J + dir * (TL::kLength - 30);
-  GameObject* buffer = Volume("Buffer" + std::to_string(t.index), "Obstacle", end, -TL::kOffset, t.clockwise, {6, 6, 3});
+  GameObject* buffer =
+      Volume("Buffer" + std::to_string(t.index), "Obstacle", end, -TL::kOffset, t.clockwise, {6, 6, 3});
   BoxLook(buffer, {4, 2, 1}, {0.8f, 0.1f, 0.1f, 1});
 
-  auto* j = Junction(TrapJunctionName(t), J - dir * LL::kTurnFrom, J - dir * LL::kTurnTo, siding, stub,
-                     t.clockwise ? game::CheckJunction::Direction::Right : game::CheckJunction::Direction::Left);
+  auto* j =
+      Junction(TrapJunctionName(t), J - dir * LL::kTurnFrom, J - dir * LL::kTurnTo, siding, stub,
+               t.clockwise ? game::CheckJunction::Direction::Right : game::CheckJunction::Direction::Left);
   Group("TrapReset" + std::to_string(t.index), J - dir * TL::kReset, 0, !t.clockwise, false, {j});
   Group("TrapSet" + std::to_string(t.index), J + dir * TL::kSet, 0, t.clockwise, true, {j});
   Volume("SavepointJunction" + std::to_string(++savepoints), "Savepoint", J - dir * (TL::kReset + 40), 0,
@@ -265,8 +269,8 @@ GameObject* LevelContent(const LevelDef& d) {
   for (size_t k = 0; k < d.counterAt.size(); ++k) {
     GameObject* piece = Child(root, "CounterPiece" + std::to_string(k + 1));
     piece->AddComponent<game::RemoveObject>();
-    GameObject* gate = Volume("Counter" + std::to_string(k + 1), "FinishTrigger", RouteS(d, d.counterAt[k]), 0, cw,
-                              {10, 6, 2}, piece);
+    GameObject* gate = Volume("Counter" + std::to_string(k + 1), "FinishTrigger", RouteS(d, d.counterAt[k]),
+                              0, cw, {10, 6, 2}, piece);
     BoxLook(gate, {10, 0.2f, 2}, {0.9f, 0.2f, 0.9f, 1});
   }
   for (size_t k = 0; k < d.aiAt.size(); ++k) {
@@ -290,7 +294,8 @@ GameObject* LevelContent(const LevelDef& d) {
 // A help trigger shortly before the level's first junction choice.
 GameObject* HelpTrigger(const std::string& name, int level) {
   const LevelDef& d = Levels()[level - 1];
-  float first = d.route.switches.empty() ? d.route.distance / 2 : d.route.switches.front().at - LL::kTurnFrom - 60;
+  float first =
+      d.route.switches.empty() ? d.route.distance / 2 : d.route.switches.front().at - LL::kTurnFrom - 60;
   GameObject* g = Volume(name, "Untagged", RouteS(d, std::max(first, 200.0f)), 0, d.route.clockwise);
   g->SetActive(false);
   return g;
@@ -306,14 +311,16 @@ GameObject* MapObjects() {
   GameObject* band = Child(root, "MapLine", {0, WorldHudLayout::kMapObjectsY, 0});
   on_map(band);
   band->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Extrude(
-      {{-30, 0}, {30, 0}, {30, 1}, {-30, 1}}, R().Polyline(0, R().length(), [](float) { return 0.0f; }, 40.0f)));
+      {{-30, 0}, {30, 0}, {30, 1}, {-30, 1}}, R().Polyline(
+                                                  0, R().length(), [](float) { return 0.0f; }, 40.0f)));
   band->AddComponent<MeshRenderer>()->material().color = {0.25f, 0.2f, 0.15f, 1};
   for (const Station& st : w.stations) {
     GameObject* mark = Child(root, "MapStation_" + st.name);
     on_map(mark);
     mark->transform()->SetPosition(R().Point(st.s) + Vector3{0, WorldHudLayout::kMapObjectsY + 2, 0});
     const float size = st.state >= 0 ? 180.0f : 110.0f;
-    BoxLook(mark, {size, 2, size}, st.state >= 0 ? Color{0.85f, 0.2f, 0.15f, 1} : Color{0.95f, 0.6f, 0.1f, 1});
+    BoxLook(mark, {size, 2, size},
+            st.state >= 0 ? Color{0.85f, 0.2f, 0.15f, 1} : Color{0.95f, 0.6f, 0.1f, 1});
     GameObject* label = Child(root, "MapLabel_" + st.name);
     on_map(label);
     label->transform()->SetPosition(R().Point(st.s) + R().Inside(st.s) * 380.0f +
@@ -406,7 +413,8 @@ void BuildWorldScene() {
   MakePassByTrain("PassbyTrainNorth", {1500, 0, -3500}, {1500, 0, -6000});
   MakePassByTrain("PassbyTrainSouth", {-1800, 0, -4200}, {-1800, 0, -5800});
   for (const Station& st : w.stations)
-    MakeProp("Crate_" + st.name, R().Point(st.s + 60) + R().Inside(st.s + 60) * 40.0f + Vector3{0, 1, 0}, {2, 2, 2});
+    MakeProp("Crate_" + st.name, R().Point(st.s + 60) + R().Inside(st.s + 60) * 40.0f + Vector3{0, 1, 0},
+             {2, 2, 2});
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();

@@ -12,10 +12,9 @@ struct GameConfigure {
   std::vector<int> LevelIndexes;
   std::vector<int> Startpointindexes;               // by level number - 1: start state
   std::vector<std::string> DestinationStationName;  // by destination state: the stop points' name suffix
-  std::vector<std::string> MainStationNames = {"BHOPAL",    "PATNA",       "THIRUVANANTHAPURAM",
-                                               "SECUNDERABAD", "KOLKATA", "SRINAGAR",
-                                               "GANDHINAGAR", "BANGALORE", "JAIPUR",
-                                               "DELHI"};  // by state
+  std::vector<std::string> MainStationNames = {"BHOPAL",  "PATNA",    "THIRUVANANTHAPURAM", "SECUNDERABAD",
+                                               "KOLKATA", "SRINAGAR", "GANDHINAGAR",        "BANGALORE",
+                                               "JAIPUR",  "DELHI"};  // by state
 };
 
 }  // namespace game

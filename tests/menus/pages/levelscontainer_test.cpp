@@ -1,7 +1,8 @@
+#include "menus/pages/Levelscontainer.h"
+
 #include <gtest/gtest.h>
 
 #include "levelplay/hud/UIcontrols.h"
-#include "menus/pages/Levelscontainer.h"
 #include "platform/core/Runtime.h"
 
 using game::Levelscontainer;
@@ -11,8 +12,8 @@ TEST(Levelscontainer, ReadsTheNumberAfterFiveCharacters) {
   const struct {
     const char* name;
     int level;
-  } cases[] = {{"Level12", 12}, {"Level2", 2}, {"Stage90", 90}, {"Level", -1}, {"Levelx", -1},
-               {"Level12a", -1}, {"Level-3", -1}, {"Lvl1", -1},  {"Level99999999999", -1}};
+  } cases[] = {{"Level12", 12},  {"Level2", 2},   {"Stage90", 90}, {"Level", -1},           {"Levelx", -1},
+               {"Level12a", -1}, {"Level-3", -1}, {"Lvl1", -1},    {"Level99999999999", -1}};
   for (const auto& c : cases) EXPECT_EQ(Levelscontainer::LevelOf(c.name), c.level) << c.name;
 }
 
