@@ -20,7 +20,7 @@ float Estimate(float distance) { return 25.0f + distance / 30.0f + 20.0f; }
 
 // Leaves a generous margin on the first levels and a tight one on the last.
 int TimeLimit(int level, float distance) {
-  const float f = 1.7f - 0.65f * (level - 2) / float(kLevels - 2);
+  const float f = 2.0f - 0.75f * (level - 2) / float(kLevels - 2);
   return static_cast<int>(std::ceil(Estimate(distance) * f / 10.0f) * 10.0f);
 }
 
