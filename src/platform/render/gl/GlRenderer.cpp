@@ -74,31 +74,38 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;
-out vec4 vColor;
 #ifdef TEXTURED
+out vec4 vColor;
 out vec2 vUv;
+#else
+out vec3 vColor;
 #endif
 void main() {
   gl_Position = uViewProj * vec4(aPos, 1.0);
-  vColor = aColor;
 #ifdef TEXTURED
+  vColor = aColor;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+#else
+  vColor = aColor.rgb;
 #endif
 }
 )";
 
+// Opaque geometry: without a texture the alpha is 1 anyway, so it is not interpolated.
 const char* kBakedFragmentShader = R"(
-in vec4 vColor;
 #ifdef TEXTURED
+in vec4 vColor;
 in vec2 vUv;
 uniform sampler2D uTex;
+#else
+in vec3 vColor;
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
   fragColor = vColor * texture(uTex, vUv);
 #else
-  fragColor = vColor;
+  fragColor = vec4(vColor, 1.0);
 #endif
 }
 )";
@@ -269,7 +276,7 @@ struct Member {
 
 // The triangles one member object adds to a batch, and its world-space bounding sphere.
 struct BatchPart {
-  uint32_t first_tri = 0, tri_count = 0;
+  uint32_t first_tri = 0, tri_count = 0, first_vertex = 0, vertex_count = 0;
   Vector3 centre;
   float radius = 0;
 };
@@ -290,11 +297,14 @@ struct StaticBatch {
   Vector3 light;
   float ambient = 0;
   size_t last_used = 0;
-  std::vector<uint32_t> indices;  // all triangles, member by member
-  std::vector<float> planes;      // four per triangle, see PlaneOf
+  std::vector<uint32_t> indices;   // all triangles, member by member
+  std::vector<float> planes;       // four per triangle, see PlaneOf
+  std::vector<Vector3> positions;  // world position of each vertex
+  std::vector<float> screen;       // scratch: x, y in pixels and w of each vertex, or w <= 0
   std::vector<BatchPart> parts;
   std::vector<uint32_t> shown;  // the indices last uploaded
   float shown_for[16] = {};
+  int shown_size[2] = {0, 0};
   bool shown_valid = false;
 };
 
@@ -402,6 +412,8 @@ struct GlRenderer::Impl {
         verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
       }
       BatchPart part;
+      part.first_vertex = base;
+      part.vertex_count = static_cast<uint32_t>(n);
       part.first_tri = static_cast<uint32_t>(b.indices.size() / 3);
       SphereOf(mesh, t, part.centre, part.radius);
       for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
@@ -423,6 +435,9 @@ struct GlRenderer::Impl {
     }
     b.centre = (lo + hi) * 0.5f;
     b.radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+    b.positions.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) b.positions[i] = {verts[i].x, verts[i].y, verts[i].z};
+    b.screen.resize(verts.size() * 3);
     b.light = light;
     b.ambient = ambient;
     b.shown_valid = false;
@@ -432,22 +447,51 @@ struct GlRenderer::Impl {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.indices.size() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
   }
 
-  // Keeps in the batch's index buffer only the triangles that `view_proj` shows front on, of members
-  // inside `frustum`. The vertex array object of `b` must be bound.
-  static void CullBatch(StaticBatch& b, const Matrix4x4& view_proj, const Frustum& frustum) {
-    if (b.shown_valid && std::equal(view_proj.m, view_proj.m + 16, b.shown_for)) return;
+  // Keeps in the batch's index buffer only the triangles that `view_proj` shows front on and that cover
+  // a pixel centre of a `width` x `height` viewport, of members inside `frustum`. Distant detailed meshes
+  // are mostly triangles smaller than a pixel, which the rasteriser would set up only to find them empty.
+  // The vertex array object of `b` must be bound.
+  static void CullBatch(StaticBatch& b, const Matrix4x4& view_proj, const Frustum& frustum, int width,
+                        int height) {
+    if (b.shown_valid && b.shown_size[0] == width && b.shown_size[1] == height &&
+        std::equal(view_proj.m, view_proj.m + 16, b.shown_for))
+      return;
     std::copy_n(view_proj.m, 16, b.shown_for);
+    b.shown_size[0] = width;
+    b.shown_size[1] = height;
     b.shown_valid = true;
     double e[4];
     CentreOf(view_proj, e);
+    const float* m = view_proj.m;
+    const float hw = width * 0.5f, hh = height * 0.5f;
+    // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
+    constexpr float kSnap = 1.0f / 64;
     b.shown.clear();
     for (const BatchPart& part : b.parts) {
       if (!frustum.Visible(part.centre, part.radius)) continue;
+      for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
+        const Vector3& p = b.positions[v];
+        float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+        float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+        float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        float* out = &b.screen[static_cast<size_t>(v) * 3];
+        out[2] = w;
+        if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
+      }
       const float* k = b.planes.data() + static_cast<size_t>(part.first_tri) * 4;
       const uint32_t* idx = b.indices.data() + static_cast<size_t>(part.first_tri) * 3;
       for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
         // Front faces wind clockwise on screen, that is a negative projected area.
-        if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] < 0) b.shown.insert(b.shown.end(), idx, idx + 3);
+        if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
+        const float *s0 = &b.screen[idx[0] * 3], *s1 = &b.screen[idx[1] * 3], *s2 = &b.screen[idx[2] * 3];
+        if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
+          float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
+          float y0 = std::min({s0[1], s1[1], s2[1]}) - kSnap, y1 = std::max({s0[1], s1[1], s2[1]}) + kSnap;
+          // No pixel centre (i + 0.5) inside the box, so no fragment.
+          if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || std::ceil(y0 - 0.5f) > std::floor(y1 - 0.5f))
+            continue;
+        }
+        b.shown.insert(b.shown.end(), idx, idx + 3);
       }
     }
     if (!b.shown.empty())
@@ -770,20 +814,21 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     const Material& mat = *groups[i].material;
     const Mesh& mesh = **groups[i].mesh;
     std::string bkey =
-        std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
-        "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
-        std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
-        std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) + "@" +
-        std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
+        std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) + "/" +
+        (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" + std::to_string(mat.mainTextureScale.x) +
+        "," + std::to_string(mat.mainTextureScale.y) + "," + std::to_string(mat.mainTextureOffset.x) + "," +
+        std::to_string(mat.mainTextureOffset.y) + "@" + std::to_string(groups_cells[i].first) + "," +
+        std::to_string(groups_cells[i].second);
     StaticBatch& b = batches[bkey];
     b.last_used = frame;
-    if (!b.vao || b.members != groups[i].members || (mat.lit && !(b.light == light && b.ambient == ambient))) {
+    if (!b.vao || b.members != groups[i].members ||
+        (mat.lit && !(b.light == light && b.ambient == ambient))) {
       BuildBatch(b, mesh, groups[i].still, mat.lit, light, ambient);
       b.members = groups[i].members;
     }
     if (!frustum.Visible(b.centre, b.radius)) continue;
     glBindVertexArray(b.vao);
-    CullBatch(b, view_proj, frustum);
+    CullBatch(b, view_proj, frustum, vw, vh);
     if (b.shown.empty()) continue;
     GLuint tex = Bind(mat.mainTexture);
     int which = tex ? 1 : 0;
