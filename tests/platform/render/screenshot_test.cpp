@@ -123,4 +123,27 @@ TEST_F(ScreenshotTest, DemoSceneShowsMeshesTextAndButtonWhereTheyAre) {
   EXPECT_FALSE(win.SaveScreenshot("/nonexistent/dir/x.png", &err));
 }
 
+// Objects that keep still are redrawn from merged, pre-lit geometry with only their camera-facing
+// triangles: the frame must look as it did while they were drawn one by one.
+TEST_F(ScreenshotTest, StillMeshesLookAsTheyDidWhenFirstDrawn) {
+  Frame first = Grab();
+  for (int i = 0; i < 40; ++i) {
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  Frame still = Grab();
+  ASSERT_EQ(still.w, first.w);
+  Camera* cam = demo.camera;
+  GameObject* sphere = GameObject::Find("Sphere");
+  ASSERT_NE(sphere, nullptr);
+  for (GameObject* go : {demo.box, demo.cylinder, sphere}) {
+    Vector3 centre = cam->WorldToScreenPoint(go->transform()->position());
+    // A little off the centre too, where a lit surface turns from the light.
+    for (Vector3 p : {centre, centre + Vector3(8, 8, 0), centre + Vector3(-8, -6, 0)})
+      EXPECT_TRUE(Matches(still, p, first.At(static_cast<int>(p.x), static_cast<int>(p.y)))) << go->name();
+  }
+  EXPECT_TRUE(Matches(still, cam->WorldToScreenPoint(demo.box->transform()->position()),
+                      content::PresentationDemo::kBox));
+}
+
 }  // namespace

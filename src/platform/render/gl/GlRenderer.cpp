@@ -21,6 +21,8 @@ namespace platform {
 
 namespace {
 
+// Lighting is per vertex: the software rasteriser pays for every interpolated value and every fragment
+// instruction, and the meshes here are flat-faced or finely enough divided for it not to show.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -33,36 +35,78 @@ layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uLightDir;
+uniform float uAmbient;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProj * (model * vec4(aPos, 1.0));
-  vNormal = mat3(model) * aNormal;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
-  vColor = iColor * aColor;
+  vec4 c = iColor * aColor;
+  if (uLit == 1) {
+    float d = max(dot(normalize(mat3(model) * aNormal), -uLightDir), 0.0);
+    c.rgb *= uAmbient + (1.0 - uAmbient) * d;
+  }
+  vColor = c;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-uniform int uLit;
 uniform int uTextured;
 uniform sampler2D uTex;
-uniform vec3 uLightDir;
-uniform float uAmbient;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
   if (uTextured == 1) c *= texture(uTex, vUv);
-  if (uLit == 1) {
-    float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
-    c.rgb *= uAmbient + (1.0 - uAmbient) * d;
-  }
   fragColor = c;
+}
+)";
+
+// Merged still geometry is in world space with its lighting already in the vertex colour, so its shader
+// only projects; the untextured variant carries no texture coordinates at all.
+const char* kBakedVertexShader = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec4 uTexTransform;
+#ifdef TEXTURED
+out vec4 vColor;
+out vec2 vUv;
+#else
+out vec3 vColor;
+#endif
+void main() {
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+#ifdef TEXTURED
+  vColor = aColor;
+  vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+#else
+  vColor = aColor.rgb;
+#endif
+}
+)";
+
+// Opaque geometry: without a texture the alpha is 1 anyway, so it is not interpolated.
+const char* kBakedFragmentShader = R"(
+#ifdef TEXTURED
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTex;
+#else
+in vec3 vColor;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+  fragColor = vColor * texture(uTex, vUv);
+#else
+  fragColor = vec4(vColor, 1.0);
+#endif
 }
 )";
 
@@ -89,9 +133,10 @@ struct DynVertex {
   float x, y, z, nx, ny, nz, u, v, r, g, b, a;
 };
 
-GLuint Compile(GLenum type, const char* src, std::string* error) {
+GLuint Compile(GLenum type, const char* src, std::string* error, const char* prefix = "") {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[] = {prefix, src};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -103,6 +148,68 @@ GLuint Compile(GLenum type, const char* src, std::string* error) {
     return 0;
   }
   return s;
+}
+
+// A linked program from two shader sources, or 0 with the reason.
+GLuint Link(const char* vs_src, const char* fs_src, const char* prefix, std::string* error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vs_src, error, prefix);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fs_src, error, prefix);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024];
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    if (error) *error = std::string("shader link failed: ") + log;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+double Det3(double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+  return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+}
+
+// The camera centre in homogeneous world coordinates, scaled so that for any triangle's plane vector k
+// (see PlaneOf) the sign of k . centre is the sign of the triangle's projected area, counter-clockwise
+// positive. It is the vector of signed 3x3 minors of the projection's x, y and w rows.
+void CentreOf(const Matrix4x4& vp, double e[4]) {
+  double r[3][4];
+  const int rows[3] = {0, 1, 3};
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 4; ++c) r[i][c] = vp.at(rows[i], c);
+  for (int j = 0; j < 4; ++j) {
+    int c[3], n = 0;
+    for (int k = 0; k < 4; ++k)
+      if (k != j) c[n++] = k;
+    double m = Det3(r[0][c[0]], r[0][c[1]], r[0][c[2]], r[1][c[0]], r[1][c[1]], r[1][c[2]], r[2][c[0]],
+                    r[2][c[1]], r[2][c[2]]);
+    e[j] = (j % 2 == 0) ? m : -m;
+  }
+}
+
+// Signed minors of the 4x3 matrix whose columns are the triangle's corners (x, y, z, 1).
+void PlaneOf(const Vector3& a, const Vector3& b, const Vector3& c, float k[4]) {
+  double rows[4][3] = {{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}, {1, 1, 1}};
+  for (int j = 0; j < 4; ++j) {
+    int r[3], n = 0;
+    for (int i = 0; i < 4; ++i)
+      if (i != j) r[n++] = i;
+    double m = Det3(rows[r[0]][0], rows[r[0]][1], rows[r[0]][2], rows[r[1]][0], rows[r[1]][1], rows[r[1]][2],
+                    rows[r[2]][0], rows[r[2]][1], rows[r[2]][2]);
+    k[j] = static_cast<float>((j % 2 == 0) ? m : -m);
+  }
 }
 
 void SetInstanceAttribs(GLintptr offset) {
@@ -167,13 +274,38 @@ struct Member {
   }
 };
 
+// The triangles one member object adds to a batch, and its world-space bounding sphere.
+struct BatchPart {
+  uint32_t first_tri = 0, tri_count = 0, first_vertex = 0, vertex_count = 0;
+  Vector3 centre;
+  float radius = 0;
+};
+
+// Vertex of merged still geometry: world position, texture coordinates, lit colour.
+struct BakedVertex {
+  float x, y, z, u, v, r, g, b, a;
+};
+
+// The rasteriser transforms every vertex and sets up every triangle it is given on one thread, so a
+// batch is handed only the triangles that face the camera, of members inside the view. That list is
+// remade only when the view changes.
 struct StaticBatch {
   GLuint vao = 0, vbo = 0, ibo = 0;
-  GLsizei count = 0;
   Vector3 centre;
   float radius = 0;
   std::vector<Member> members;
+  Vector3 light;
+  float ambient = 0;
   size_t last_used = 0;
+  std::vector<uint32_t> indices;   // all triangles, member by member
+  std::vector<float> planes;       // four per triangle, see PlaneOf
+  std::vector<Vector3> positions;  // world position of each vertex
+  std::vector<float> screen;       // scratch: x, y in pixels and w of each vertex, or w <= 0
+  std::vector<BatchPart> parts;
+  std::vector<uint32_t> shown;  // the indices last uploaded
+  float shown_for[16] = {};
+  int shown_size[2] = {0, 0};
+  bool shown_valid = false;
 };
 
 struct Stillness {
@@ -182,8 +314,15 @@ struct Stillness {
   size_t seen = 0;
 };
 
+// A program for merged still geometry and where its uniforms are.
+struct BakedProgram {
+  GLuint program = 0;
+  GLint u_view_proj = -1, u_tex_transform = -1;
+};
+
 struct GlRenderer::Impl {
   std::unordered_map<std::string, StaticBatch> batches;
+  BakedProgram baked[2];  // untextured, textured
   std::unordered_map<const Renderer*, Stillness> stillness;
   GLuint program = 0;
   GLint u_view_proj = -1, u_tex_transform = -1, u_lit = -1, u_textured = -1, u_tex = -1, u_light = -1,
@@ -203,6 +342,8 @@ struct GlRenderer::Impl {
     if (dyn_vbo) glDeleteBuffers(1, &dyn_vbo);
     if (dyn_vao) glDeleteVertexArrays(1, &dyn_vao);
     if (program) glDeleteProgram(program);
+    for (auto& p : baked)
+      if (p.program) glDeleteProgram(p.program);
   }
 
   static void ReleaseBatch(StaticBatch& b) {
@@ -225,21 +366,33 @@ struct GlRenderer::Impl {
     return s.still >= kStillFrames;
   }
 
-  void BuildBatch(StaticBatch& b, const Mesh& mesh, const std::vector<Renderer*>& rs) {
+  // Merges the members into world space, with the light of `light` and `ambient` applied when `lit`.
+  void BuildBatch(StaticBatch& b, const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit,
+                  const Vector3& light, float ambient) {
     if (!b.vao) {
       glGenVertexArrays(1, &b.vao);
       glGenBuffers(1, &b.vbo);
       glGenBuffers(1, &b.ibo);
       glBindVertexArray(b.vao);
       glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-      SetVertexLayout();
+      const GLsizei stride = sizeof(BakedVertex);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+      glEnableVertexAttribArray(2);
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(3 * sizeof(float)));
+      glEnableVertexAttribArray(3);
+      glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(5 * sizeof(float)));
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
     }
     size_t n = mesh.vertices.size();
     bool has_colors = mesh.colors.size() == n;
-    std::vector<DynVertex> verts;
-    std::vector<uint32_t> idx;
+    std::vector<BakedVertex> verts;
     verts.reserve(n * rs.size());
+    b.indices.clear();
+    b.planes.clear();
+    b.parts.clear();
     for (Renderer* r : rs) {
       const Transform* t = r->transform();
       Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
@@ -247,30 +400,102 @@ struct GlRenderer::Impl {
       uint32_t base = static_cast<uint32_t>(verts.size());
       for (size_t i = 0; i < n; ++i) {
         Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
-        Vector3 nr =
-            m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
         Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
         Color vc = has_colors ? mesh.colors[i] : Color::White();
-        verts.push_back(
-            {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a});
+        Color lc{c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
+        if (lit) {
+          Vector3 nr =
+              m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+          float k = ambient + (1 - ambient) * std::max(Vector3::Dot(nr, light * -1.0f), 0.0f);
+          lc.r *= k, lc.g *= k, lc.b *= k;
+        }
+        verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
       }
+      BatchPart part;
+      part.first_vertex = base;
+      part.vertex_count = static_cast<uint32_t>(n);
+      part.first_tri = static_cast<uint32_t>(b.indices.size() / 3);
+      SphereOf(mesh, t, part.centre, part.radius);
       for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
-        if (a < n && bb < n && cc < n) idx.insert(idx.end(), {base + a, base + bb, base + cc});
+        if (a >= n || bb >= n || cc >= n) continue;
+        b.indices.insert(b.indices.end(), {base + a, base + bb, base + cc});
+        float k[4];
+        const BakedVertex &va = verts[base + a], &vb = verts[base + bb], &vcc = verts[base + cc];
+        PlaneOf({va.x, va.y, va.z}, {vb.x, vb.y, vb.z}, {vcc.x, vcc.y, vcc.z}, k);
+        b.planes.insert(b.planes.end(), k, k + 4);
       }
+      part.tri_count = static_cast<uint32_t>(b.indices.size() / 3) - part.first_tri;
+      b.parts.push_back(part);
     }
     Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    for (const DynVertex& v : verts) {
+    for (const BakedVertex& v : verts) {
       lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
       hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     b.centre = (lo + hi) * 0.5f;
     b.radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+    b.positions.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) b.positions[i] = {verts[i].x, verts[i].y, verts[i].z};
+    b.screen.resize(verts.size() * 3);
+    b.light = light;
+    b.ambient = ambient;
+    b.shown_valid = false;
     glBindVertexArray(b.vao);
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(DynVertex), verts.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STATIC_DRAW);
-    b.count = static_cast<GLsizei>(idx.size());
+    glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(BakedVertex), verts.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.indices.size() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+  }
+
+  // Keeps in the batch's index buffer only the triangles that `view_proj` shows front on and that cover
+  // a pixel centre of a `width` x `height` viewport, of members inside `frustum`. Distant detailed meshes
+  // are mostly triangles smaller than a pixel, which the rasteriser would set up only to find them empty.
+  // The vertex array object of `b` must be bound.
+  static void CullBatch(StaticBatch& b, const Matrix4x4& view_proj, const Frustum& frustum, int width,
+                        int height) {
+    if (b.shown_valid && b.shown_size[0] == width && b.shown_size[1] == height &&
+        std::equal(view_proj.m, view_proj.m + 16, b.shown_for))
+      return;
+    std::copy_n(view_proj.m, 16, b.shown_for);
+    b.shown_size[0] = width;
+    b.shown_size[1] = height;
+    b.shown_valid = true;
+    double e[4];
+    CentreOf(view_proj, e);
+    const float* m = view_proj.m;
+    const float hw = width * 0.5f, hh = height * 0.5f;
+    // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
+    constexpr float kSnap = 1.0f / 64;
+    b.shown.clear();
+    for (const BatchPart& part : b.parts) {
+      if (!frustum.Visible(part.centre, part.radius)) continue;
+      for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
+        const Vector3& p = b.positions[v];
+        float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+        float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+        float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        float* out = &b.screen[static_cast<size_t>(v) * 3];
+        out[2] = w;
+        if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
+      }
+      const float* k = b.planes.data() + static_cast<size_t>(part.first_tri) * 4;
+      const uint32_t* idx = b.indices.data() + static_cast<size_t>(part.first_tri) * 3;
+      for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
+        // Front faces wind clockwise on screen, that is a negative projected area.
+        if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
+        const float *s0 = &b.screen[idx[0] * 3], *s1 = &b.screen[idx[1] * 3], *s2 = &b.screen[idx[2] * 3];
+        if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
+          float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
+          float y0 = std::min({s0[1], s1[1], s2[1]}) - kSnap, y1 = std::max({s0[1], s1[1], s2[1]}) + kSnap;
+          // No pixel centre (i + 0.5) inside the box, so no fragment.
+          if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || std::ceil(y0 - 0.5f) > std::floor(y1 - 0.5f))
+            continue;
+        }
+        b.shown.insert(b.shown.end(), idx, idx + 3);
+      }
+    }
+    if (!b.shown.empty())
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, b.shown.size() * sizeof(uint32_t), b.shown.data());
   }
 
   static void Release(GpuMesh& m) {
@@ -414,24 +639,19 @@ int GlRenderer::lastDrawCalls() const { return impl_->draw_calls; }
 
 bool GlRenderer::Init(std::string* error) {
   Impl& d = *impl_;
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
-  if (!fs) return false;
-  d.program = glCreateProgram();
-  glAttachShader(d.program, vs);
-  glAttachShader(d.program, fs);
-  glLinkProgram(d.program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(d.program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetProgramInfoLog(d.program, sizeof log, nullptr, log);
-    if (error) *error = std::string("shader link failed: ") + log;
-    return false;
+  d.program = Link(kVertexShader, kFragmentShader, "", error);
+  if (!d.program) return false;
+  for (int textured = 0; textured < 2; ++textured) {
+    BakedProgram& p = d.baked[textured];
+    p.program = Link(kBakedVertexShader, kBakedFragmentShader,
+                     textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n", error);
+    if (!p.program) return false;
+    p.u_view_proj = glGetUniformLocation(p.program, "uViewProj");
+    p.u_tex_transform = glGetUniformLocation(p.program, "uTexTransform");
+    glUseProgram(p.program);
+    glUniform1i(glGetUniformLocation(p.program, "uTex"), 0);
   }
+  glUseProgram(0);
   d.u_view_proj = glGetUniformLocation(d.program, "uViewProj");
   d.u_tex_transform = glGetUniformLocation(d.program, "uTexTransform");
   d.u_lit = glGetUniformLocation(d.program, "uLit");
@@ -585,38 +805,53 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
     glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(float), all.data(), GL_STREAM_DRAW);
   }
+  // Still geometry first, with the projecting-only programs.
+  Vector3 light = world.settings.lightDirection.Normalized();
+  float ambient = world.settings.ambient;
+  int bound_baked = -1;
   for (size_t i = 0; i < groups.size(); ++i) {
-    if (groups[i].still.empty() && groups[i].instances.empty()) continue;
+    if (groups[i].still.empty()) continue;
     const Material& mat = *groups[i].material;
-    SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
-    if (!groups[i].still.empty()) {
-      const Mesh& mesh = **groups[i].mesh;
-      std::string bkey =
-          std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) +
-          "/" + (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" +
-          std::to_string(mat.mainTextureScale.x) + "," + std::to_string(mat.mainTextureScale.y) + "," +
-          std::to_string(mat.mainTextureOffset.x) + "," + std::to_string(mat.mainTextureOffset.y) + "@" +
-          std::to_string(groups_cells[i].first) + "," + std::to_string(groups_cells[i].second);
-      StaticBatch& b = batches[bkey];
-      b.last_used = frame;
-      if (!b.vao || b.members != groups[i].members) {
-        BuildBatch(b, mesh, groups[i].still);
-        b.members = groups[i].members;
-      }
-      if (frustum.Visible(b.centre, b.radius)) {
-        glBindVertexArray(b.vao);
-        for (int k = 0; k < 5; ++k) glDisableVertexAttribArray(4 + k);
-        Matrix4x4 id;
-        for (int k = 0; k < 4; ++k)
-          glVertexAttrib4f(4 + k, id.m[k * 4], id.m[k * 4 + 1], id.m[k * 4 + 2], id.m[k * 4 + 3]);
-        glVertexAttrib4f(8, 1, 1, 1, 1);
-        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
-        ++draw_calls;
-      }
+    const Mesh& mesh = **groups[i].mesh;
+    std::string bkey =
+        std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) + "/" +
+        (mat.lit ? "l" : "u") + "/" + std::to_string(mask) + "/" + std::to_string(mat.mainTextureScale.x) +
+        "," + std::to_string(mat.mainTextureScale.y) + "," + std::to_string(mat.mainTextureOffset.x) + "," +
+        std::to_string(mat.mainTextureOffset.y) + "@" + std::to_string(groups_cells[i].first) + "," +
+        std::to_string(groups_cells[i].second);
+    StaticBatch& b = batches[bkey];
+    b.last_used = frame;
+    if (!b.vao || b.members != groups[i].members ||
+        (mat.lit && !(b.light == light && b.ambient == ambient))) {
+      BuildBatch(b, mesh, groups[i].still, mat.lit, light, ambient);
+      b.members = groups[i].members;
     }
+    if (!frustum.Visible(b.centre, b.radius)) continue;
+    glBindVertexArray(b.vao);
+    CullBatch(b, view_proj, frustum, vw, vh);
+    if (b.shown.empty()) continue;
+    GLuint tex = Bind(mat.mainTexture);
+    int which = tex ? 1 : 0;
+    const BakedProgram& p = baked[which];
+    if (bound_baked != which) {
+      glUseProgram(p.program);
+      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj.m);
+      bound_baked = which;
+    }
+    if (tex)
+      glUniform4f(p.u_tex_transform, mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
+                  mat.mainTextureOffset.y);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.shown.size()), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls;
+  }
+  glUseProgram(program);
+
+  for (size_t i = 0; i < groups.size(); ++i) {
+    const Material& mat = *groups[i].material;
     if (groups[i].instances.empty()) continue;
     GpuMesh* gm = Upload(*groups[i].mesh);
     if (!gm) continue;
+    SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
     glBindVertexArray(gm->vao);
     if (!gm->has_colors) {
       glDisableVertexAttribArray(3);

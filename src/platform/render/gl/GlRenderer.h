@@ -1,6 +1,7 @@
 #pragma once
-// Draws a RenderWorld with OpenGL 3.3 core: cameras in depth order, opaque meshes instanced by mesh and
-// material, then transparent sprites, texts and trails back to front, then the canvas overlays.
+// Draws a RenderWorld with OpenGL 3.3 core: cameras in depth order, opaque meshes merged (still ones) or
+// instanced by mesh and material, then transparent sprites, texts and trails back to front, then the
+// canvas overlays.
 // Needs a current GL context; no GL header leaks out of here.
 #include <memory>
 #include <string>
