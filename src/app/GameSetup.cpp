@@ -21,11 +21,13 @@ namespace app {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-// The start-up scene when the game has one; until then the drivable test level.
+// The start-up scene when the game has one; until then the levels' scene, or the test level.
 std::string FirstScene(const platform::Runtime& rt) {
   std::string name = rt.SceneNameAt(0);
   if (!name.empty()) return name;
-  return rt.HasScene("TestLevel") ? "TestLevel" : "";
+  for (const char* s : {"Levelscene", "TestLevel"})
+    if (rt.HasScene(s)) return s;
+  return "";
 }
 
 // Loads the input script, if any, into a player fed through the probe. Returns 0 or an exit code.
