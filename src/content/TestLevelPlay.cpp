@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Builders.h"
+#include "content/HudKit.h"
 #include "content/TestLevel.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/hud/Resumepage.h"
@@ -46,14 +47,11 @@ GameObject* OnLine(const std::string& name, const std::string& tag, float z, flo
 }
 
 // HUD objects are placed relative to the HUD camera's axis, in its plane at z = 0.
-Vector3 Hud(float x, float y) { return TestLevelLayout::kHudPlane + Vector3{x, y, 0}; }
+const HudKit kHud{TestLevelLayout::kHudPlane};
 
+Vector3 Hud(float x, float y) { return kHud.At(x, y); }
 GameObject* Button(GameObject* parent, const std::string& name, float x, float y) {
-  GameObject* g = Child(parent, name);
-  g->transform()->SetPosition(Hud(x, y));
-  g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
-  BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
-  return g;
+  return kHud.Button(parent, name, x, y);
 }
 // A button of the top row, kept at its share of the screen's width and sized with it.
 GameObject* RowButton(GameObject* parent, const std::string& name, float x) {
@@ -63,28 +61,7 @@ GameObject* RowButton(GameObject* parent, const std::string& name, float x) {
 }
 TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
                  const std::string& text = "") {
-  GameObject* g = Child(parent, name);
-  g->transform()->SetPosition(Hud(x, y));
-  auto* t = g->AddComponent<TextMesh>();
-  t->SetText(text);
-  t->SetAnchor(TextAnchor::MiddleCenter);
-  t->SetCharacterSize(0.35f);
-  return t;
-}
-GameObject* Page(GameObject* hud, const std::string& name) {
-  GameObject* p = Child(hud, name);
-  p->SetActive(false);
-  return p;
-}
-RectTransform* RectOf(GameObject* g) {
-  auto* r = g->GetComponent<RectTransform>();
-  return r ? r : g->AddComponent<RectTransform>();
-}
-platform::Text* UiText(GameObject* parent, const std::string& name, Vector2 at) {
-  GameObject* g = Child(parent, name);
-  RectOf(g)->SetSizeDelta({600, 60});
-  RectOf(g)->SetAnchoredPosition(at);
-  return g->AddComponent<platform::Text>();
+  return kHud.Text(parent, name, x, y, text);
 }
 
 // A main station off the level data's list: the stop point's parent carries the station component and
@@ -170,57 +147,7 @@ void Hud(game::UIcontrols* ui, GameObject* hud_root) {
   ui->Trainjunctionindication = indicator("Trainjunctionindication", 0.3f);
   ui->Trackjunctionindication = indicator("Trackjunctionindication", -0.4f);
 
-  ui->Pauseset = Page(hud, "Pauseset");
-  Button(ui->Pauseset.get(), "Resume", -2, 0);
-  Button(ui->Pauseset.get(), "PauseHome", 0, 0);
-  Button(ui->Pauseset.get(), "Retry", 2, 0);
-  ui->Loadingset = Page(hud, "Loadingset");
-  Text3d(ui->Loadingset.get(), "Loadingtext", 0, 0, "LOADING...");
-
-  ui->Levelcomplete = Page(hud, "Levelcomplete");
-  GameObject* lc = ui->Levelcomplete.get();
-  lc->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelcomplete", 22050, 1, 22050));
-  Button(lc, "Next", 0, -1.5f);
-  ui->NoofStopstext = Text3d(lc, "Stops", -3, 1);
-  ui->Totaltimetext = Text3d(lc, "Time", -1, 1);
-  ui->Noofpassengerstext = Text3d(lc, "People", 1, 1);
-  ui->Rewardtext = Text3d(lc, "Reward", 3, 1);
-  GameObject* lc_canvas = Child(lc, "LevelcompleteCanvas");
-  RectOf(lc_canvas);
-  lc_canvas->AddComponent<Canvas>();
-  ui->Totalstationtext = UiText(lc_canvas, "Totalstationtext", {-300, 100});
-  ui->Totaltimetravelledtext = UiText(lc_canvas, "Totaltimetravelledtext", {-100, 100});
-  ui->Totalpassengertravelledtext = UiText(lc_canvas, "Totalpassengertravelledtext", {100, 100});
-  ui->Totalrewardtext = UiText(lc_canvas, "Totalrewardtext", {300, 100});
-
-  ui->Levelfail = Page(hud, "Levelfail");
-  GameObject* lf = ui->Levelfail.get();
-  lf->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelfail", 22050, 1, 22050));
-  Text3d(lf, "Levelfailtext", 0, 1, "LEVEL FAILED");
-  Button(lf, "LevelfailRetry", -2, -1.5f);
-  Button(lf, "LevelfailHome", 2, -1.5f);
-
-  // The resume page is a canvas page; its watch-video button is bound to the page.
-  GameObject* resume = Child(hud, "Resumepage");
-  RectOf(resume);
-  auto* canvas = resume->AddComponent<Canvas>();
-  auto* scaler = resume->AddComponent<CanvasScaler>();
-  auto* raycaster = resume->AddComponent<GraphicRaycaster>();
-  auto* page = resume->AddComponent<game::Resumepage>();
-  page->_Thiscanvas = canvas;
-  page->_Thiscanvasscaler = scaler;
-  page->_Thisgraphicraycaster = raycaster;
-  ui->_Resumepagetitletext = UiText(resume, "Title", {0, 200});
-  GameObject* watch = Child(resume, "Watchvideo");
-  RectOf(watch)->SetSizeDelta({240, 100});
-  RectOf(watch)->SetAnchoredPosition({P::kResumeButtonScreen.x - 640, P::kResumeButtonScreen.y - 360});
-  watch->AddComponent<Image>();
-  auto* btn = watch->AddComponent<platform::Button>();
-  btn->onClick.AddPersistentCall(page, "Resumebuttonclicked");
-  UiText(watch, "Watchvideotext", {0, 0})->SetText("WATCH VIDEO TO CONTINUE");
-  page->Watchvideobtn = watch;
-  ui->Resumepage = resume;
-  resume->SetActive(false);
+  kHud.BuildLevelPages(ui, hud, P::kResumeButtonScreen);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/world/WorldHud.h"
 
 #include "content/Builders.h"
+#include "content/HudKit.h"
 #include "content/world/WorldScene.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Resumepage.h"
@@ -23,39 +24,15 @@ using H = WorldHudLayout;
 
 namespace {
 
-Vector3 At(float x, float y) { return {H::kHudCamera.x + x, y, 0}; }
+const HudKit kit{{H::kHudCamera.x, 0, 0}};
 
+Vector3 At(float x, float y) { return kit.At(x, y); }
 GameObject* Button3d(GameObject* parent, const std::string& name, float x, float y) {
-  GameObject* g = Child(parent, name);
-  g->transform()->SetPosition(At(x, y));
-  g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
-  BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
-  return g;
+  return kit.Button(parent, name, x, y);
 }
 TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
                  const std::string& text = "") {
-  GameObject* g = Child(parent, name);
-  g->transform()->SetPosition(At(x, y));
-  auto* t = g->AddComponent<TextMesh>();
-  t->SetText(text);
-  t->SetAnchor(TextAnchor::MiddleCenter);
-  t->SetCharacterSize(0.35f);
-  return t;
-}
-GameObject* Page(GameObject* hud, const std::string& name) {
-  GameObject* p = Child(hud, name);
-  p->SetActive(false);
-  return p;
-}
-RectTransform* RectOf(GameObject* g) {
-  auto* r = g->GetComponent<RectTransform>();
-  return r ? r : g->AddComponent<RectTransform>();
-}
-platform::Text* UiText(GameObject* parent, const std::string& name, Vector2 at) {
-  GameObject* g = Child(parent, name);
-  RectOf(g)->SetSizeDelta({600, 60});
-  RectOf(g)->SetAnchoredPosition(at);
-  return g->AddComponent<platform::Text>();
+  return kit.Text(parent, name, x, y, text);
 }
 }  // namespace
 
@@ -128,56 +105,7 @@ game::UIcontrols* BuildWorldHud(GameObject* main_cam, Camera* main_camera, Camer
   ui->Trainjunctionindication = indicator("Trainjunctionindication", 0.3f);
   ui->Trackjunctionindication = indicator("Trackjunctionindication", -0.4f);
 
-  ui->Pauseset = Page(items, "Pauseset");
-  Button3d(ui->Pauseset.get(), "Resume", -2, 0);
-  Button3d(ui->Pauseset.get(), "PauseHome", 0, 0);
-  Button3d(ui->Pauseset.get(), "Retry", 2, 0);
-  ui->Loadingset = Page(items, "Loadingset");
-  Text3d(ui->Loadingset.get(), "Loadingtext", 0, 0, "LOADING...");
-
-  ui->Levelcomplete = Page(items, "Levelcomplete");
-  GameObject* lc = ui->Levelcomplete.get();
-  lc->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelcomplete", 22050, 1, 22050));
-  Button3d(lc, "Next", 0, -1.5f);
-  ui->NoofStopstext = Text3d(lc, "Stops", -3, 1);
-  ui->Totaltimetext = Text3d(lc, "Time", -1, 1);
-  ui->Noofpassengerstext = Text3d(lc, "People", 1, 1);
-  ui->Rewardtext = Text3d(lc, "Reward", 3, 1);
-  GameObject* lc_canvas = Child(lc, "LevelcompleteCanvas");
-  RectOf(lc_canvas);
-  lc_canvas->AddComponent<Canvas>();
-  ui->Totalstationtext = UiText(lc_canvas, "Totalstationtext", {-300, 100});
-  ui->Totaltimetravelledtext = UiText(lc_canvas, "Totaltimetravelledtext", {-100, 100});
-  ui->Totalpassengertravelledtext = UiText(lc_canvas, "Totalpassengertravelledtext", {100, 100});
-  ui->Totalrewardtext = UiText(lc_canvas, "Totalrewardtext", {300, 100});
-
-  ui->Levelfail = Page(items, "Levelfail");
-  GameObject* lf = ui->Levelfail.get();
-  lf->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelfail", 22050, 1, 22050));
-  Text3d(lf, "Levelfailtext", 0, 1, "LEVEL FAILED");
-  Button3d(lf, "LevelfailRetry", -2, -1.5f);
-  Button3d(lf, "LevelfailHome", 2, -1.5f);
-
-  GameObject* resume = Child(items, "Resumepage");
-  RectOf(resume);
-  auto* canvas = resume->AddComponent<Canvas>();
-  auto* scaler = resume->AddComponent<CanvasScaler>();
-  auto* raycaster = resume->AddComponent<GraphicRaycaster>();
-  auto* page = resume->AddComponent<game::Resumepage>();
-  page->_Thiscanvas = canvas;
-  page->_Thiscanvasscaler = scaler;
-  page->_Thisgraphicraycaster = raycaster;
-  ui->_Resumepagetitletext = UiText(resume, "Title", {0, 200});
-  GameObject* watch = Child(resume, "Watchvideo");
-  RectOf(watch)->SetSizeDelta({240, 100});
-  RectOf(watch)->SetAnchoredPosition({H::kResumeButtonScreen.x - 640, H::kResumeButtonScreen.y - 360});
-  watch->AddComponent<Image>();
-  auto* btn = watch->AddComponent<platform::Button>();
-  btn->onClick.AddPersistentCall(page, "Resumebuttonclicked");
-  UiText(watch, "Watchvideotext", {0, 0})->SetText("WATCH VIDEO TO CONTINUE");
-  page->Watchvideobtn = watch;
-  ui->Resumepage = resume;
-  resume->SetActive(false);
+  kit.BuildLevelPages(ui, items, H::kResumeButtonScreen);
   return ui;
 }
 
