@@ -49,6 +49,7 @@ std::string HomeDir() {
 }
 
 std::unique_ptr<KeyValueStore> OpenDir(const std::string& data_dir) {
+  if (data_dir == PlayerPrefs::kInMemory) return KeyValueStore::InMemory();
   if (data_dir.empty()) {
     Log::Error("key-value store: no data folder; keeping values in memory only, nothing will be saved");
     return KeyValueStore::InMemory();

@@ -15,7 +15,10 @@ class PlayerPrefs {
  public:
   // Opens "prefs.sqlite3" in `data_dir`, creating the folder. Returns false when the values can only be
   // kept in memory (the reason is on the log).
+  // A data folder of kInMemory (":memory:", also as $TRAIN_DATA_DIR) keeps the values in memory only:
+  // what test runs use so that they never touch a player's saved data.
   static bool Open(const std::string& data_dir);
+  static constexpr const char* kInMemory = ":memory:";
   static void OpenInMemory();
   // Closes the current store; the next use opens the default data folder again.
   static void Close();

@@ -72,6 +72,18 @@ TEST_F(PlayerPrefsTest, OpenInMemoryLeavesNoFileAndForgetsOnClose) {
   EXPECT_FALSE(fs::exists(dir_.File("default")));
 }
 
+TEST_F(PlayerPrefsTest, InMemoryDataFolderWritesNothing) {
+  // Test runs set this so that nothing they do reaches a player's saved data.
+  ScopedEnv env("TRAIN_DATA_DIR", std::string(PlayerPrefs::kInMemory));
+  PlayerPrefs::Close();
+  PlayerPrefs::SetInt("k", 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
+  EXPECT_FALSE(fs::exists(PlayerPrefs::kInMemory));
+  EXPECT_FALSE(PlayerPrefs::Open(PlayerPrefs::kInMemory));
+  EXPECT_FALSE(PlayerPrefs::HasKey("k"));
+  EXPECT_FALSE(fs::exists(PlayerPrefs::kInMemory));
+}
+
 TEST_F(PlayerPrefsTest, FirstUseWithoutOpenUsesTheDefaultFolder) {
   ScopedEnv env("TRAIN_DATA_DIR", dir_.File("default"));
   PlayerPrefs::Close();
