@@ -1,5 +1,7 @@
 #include "content/HudKit.h"
 
+#include <utility>
+
 #include "content/Builders.h"
 #include "levelplay/hud/Resumepage.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -15,11 +17,33 @@
 namespace content {
 using namespace platform;
 
+namespace {
+// What a player reads under each HUD button.
+const char* CaptionOf(const std::string& name) {
+  static const std::pair<const char*, const char*> kCaptions[] = {
+      {"Camview", "VIEW"},   {"Pause", "PAUSE"},       {"Horn", "HORN"},        {"Showmap", "MAP"},
+      {"Reverse", "DIR"},    {"Diskbrake", "BRAKE"},   {"Closemap", "CLOSE"},   {"Zoomin", "ZOOM+"},
+      {"Zoomout", "ZOOM-"},  {"Resume", "RESUME"},     {"PauseHome", "HOME"},   {"Retry", "RETRY"},
+      {"Next", "NEXT"},      {"LevelfailRetry", "RETRY"}, {"LevelfailHome", "HOME"},
+  };
+  for (const auto& [button, caption] : kCaptions)
+    if (name == button) return caption;
+  return "";
+}
+}  // namespace
+
 GameObject* HudKit::Button(GameObject* parent, const std::string& name, float x, float y) const {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(At(x, y));
   g->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.2f});
   BoxLook(g, {0.7f, 0.7f, 0.1f}, {0.2f, 0.5f, 0.9f, 1});
+  if (const char* caption = CaptionOf(name); *caption) {
+    GameObject* label = Child(g, "Caption", {0, -0.55f, -0.1f});
+    auto* t = label->AddComponent<TextMesh>();
+    t->SetText(caption);
+    t->SetAnchor(TextAnchor::MiddleCenter);
+    t->SetCharacterSize(0.16f);
+  }
   return g;
 }
 
