@@ -167,11 +167,11 @@ Frame DrawField(const Window::Options& options, std::string* why) {
   MeshPtr shapes[] = {MeshBuilder::Box({1.4f, 1, 1.4f}), MeshBuilder::Cylinder(0.7f, 1.5f, 12),
                       MeshBuilder::Sphere(0.8f, 12, 8)};
   const Color colours[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}};
-  for (int z = 0; z < 16; ++z)
-    for (int x = 0; x < 16; ++x) {
-      int n = z * 16 + x;
+  for (int z = 0; z < 24; ++z)
+    for (int x = 0; x < 24; ++x) {
+      int n = z * 24 + x;
       auto* go = GameObject::Create("m");
-      go->transform()->SetPosition({(x - 8) * 1.1f, (n % 5) * 0.3f, z * 1.1f});
+      go->transform()->SetPosition({(x - 12) * 1.1f, (n % 5) * 0.3f, z * 1.1f});
       go->transform()->SetEulerAngles({0, static_cast<float>(n * 13 % 360), 0});
       go->AddComponent<MeshFilter>()->SetMesh(shapes[n % 3]);
       go->AddComponent<MeshRenderer>()->material().color = colours[n % 3];

@@ -319,6 +319,8 @@ struct StaticBatch {
 
 // Rows of the viewport per band when weighing strips by their triangles.
 constexpr int kLoadRows = 8;
+// Still triangles from which a camera's drawing is shared out to the workers.
+constexpr size_t kThreadedTriangles = 15000;
 
 struct Stillness {
   uint64_t seq = 0, version = 0;
@@ -469,6 +471,7 @@ struct RenderWorker {
 // Where a camera's viewport is cut into strips, in rows from its bottom.
 struct StripLayout {
   std::vector<int> rows;
+  size_t triangles = 0;  // still triangles the camera showed last frame
   size_t last_used = 0;
 };
 
@@ -1113,12 +1116,13 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   // geometry, so that is only done where that is known: a cleared colour and depth.
   Vector3 light = world.settings.lightDirection.Normalized();
   float ambient = world.settings.ambient;
-  const bool threaded =
-      !workers.empty() && scene_bound && (cam->clearFlags() == CameraClearFlags::SolidColor || first);
   std::vector<int> rows;
   const int n_strips = static_cast<int>(workers.size()) + 1;
   StripLayout& layout = strip_layouts[cam];
   layout.last_used = frame;
+  // Handing out a few triangles costs more than drawing them here.
+  const bool threaded = !workers.empty() && scene_bound && layout.triangles >= kThreadedTriangles &&
+                        (cam->clearFlags() == CameraClearFlags::SolidColor || first);
   if (threaded) {
     if (layout.rows.size() != static_cast<size_t>(n_strips) + 1 || layout.rows.back() != vh) {
       layout.rows.clear();
@@ -1198,6 +1202,8 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
       if (moved > 3 * kLoadRows) layout.rows = next;
     }
   }
+  layout.triangles = 0;
+  for (const OwnDraw& od : own) layout.triangles += od.batch->strip_first.back() / 3;
   GLsync fence = nullptr;
   if (threaded) {
     Color under =

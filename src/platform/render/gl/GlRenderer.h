@@ -1,7 +1,8 @@
 #pragma once
 // Draws a RenderWorld with OpenGL 3.3 core: cameras in depth order, opaque meshes merged (still ones) or
 // instanced by mesh and material, then transparent sprites, texts and trails back to front, then the
-// canvas overlays.
+// canvas overlays. With workers started, large amounts of merged still geometry are drawn in horizontal
+// strips on several threads at once, the rasteriser setting up triangles on the thread that submits them.
 // Needs a current GL context; no GL header leaks out of here.
 #include <functional>
 #include <memory>
