@@ -974,7 +974,12 @@ void GlRenderer::Render(RenderWorld& world, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const bool own_buffers = width > 0 && height > 0 && d.BindScene(width, height);
+  // Own buffers only where workers may be given strips, with or without workers so that the frame
+  // looks the same either way; small scenes go straight to the window, saving the copy.
+  bool large = false;
+  for (const auto& [cam, layout] : d.strip_layouts)
+    large = large || (layout.last_used + 1 == d.frame && layout.triangles >= kThreadedTriangles);
+  const bool own_buffers = large && width > 0 && height > 0 && d.BindScene(width, height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   d.scene_bound = own_buffers;
