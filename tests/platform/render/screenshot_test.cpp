@@ -8,6 +8,8 @@
 #include "content/demo/PresentationDemo.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/window/Window.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -144,6 +146,64 @@ TEST_F(ScreenshotTest, StillMeshesLookAsTheyDidWhenFirstDrawn) {
   }
   EXPECT_TRUE(Matches(still, cam->WorldToScreenPoint(demo.box->transform()->position()),
                       content::PresentationDemo::kBox));
+}
+
+}  // namespace
+
+namespace {
+
+// A field of overlapping lit shapes seen at an angle, so that many triangles cross the strips that
+// render workers draw; drawn once with workers and once on one thread, the frames must agree exactly.
+Frame DrawField(const Window::Options& options, std::string* why) {
+  Frame f;
+  Window win;
+  if (!win.Open(640, 360, "strips test", options, why)) return f;
+  Runtime rt;
+  auto* cam_go = GameObject::Create("Main Camera");
+  cam_go->set_tag("MainCamera");
+  cam_go->transform()->SetPosition({0, 7, -6});
+  cam_go->transform()->SetEulerAngles({35, 0, 0});
+  cam_go->AddComponent<Camera>();
+  MeshPtr shapes[] = {MeshBuilder::Box({1.4f, 1, 1.4f}), MeshBuilder::Cylinder(0.7f, 1.5f, 12),
+                      MeshBuilder::Sphere(0.8f, 12, 8)};
+  const Color colours[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}};
+  for (int z = 0; z < 24; ++z)
+    for (int x = 0; x < 24; ++x) {
+      int n = z * 24 + x;
+      auto* go = GameObject::Create("m");
+      go->transform()->SetPosition({(x - 12) * 1.1f, (n % 5) * 0.3f, z * 1.1f});
+      go->transform()->SetEulerAngles({0, static_cast<float>(n * 13 % 360), 0});
+      go->AddComponent<MeshFilter>()->SetMesh(shapes[n % 3]);
+      go->AddComponent<MeshRenderer>()->material().color = colours[n % 3];
+    }
+  // Long enough for the still meshes to be merged.
+  for (int i = 0; i < 40; ++i) {
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
+  return f;
+}
+
+TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Window::Options threaded, single;
+  threaded.render_workers = 3;
+  single.render_workers = 0;
+  Frame a = DrawField(threaded, &why);
+  if (a.w == 0) GTEST_SKIP() << why;
+  Frame b = DrawField(single, &why);
+  ASSERT_EQ(a.w, b.w);
+  ASSERT_EQ(a.h, b.h);
+  int differing = 0, unlike_corner = 0;
+  for (size_t i = 0; i < a.px.size(); i += 4) {
+    if (a.px[i] != b.px[i] || a.px[i + 1] != b.px[i + 1] || a.px[i + 2] != b.px[i + 2]) ++differing;
+    if (b.px[i] != b.px[0] || b.px[i + 1] != b.px[1] || b.px[i + 2] != b.px[2]) ++unlike_corner;
+  }
+  EXPECT_EQ(differing, 0);
+  // The field fills much of the frame, so the comparison means something.
+  EXPECT_GT(unlike_corner, a.w * a.h / 4);
 }
 
 }  // namespace

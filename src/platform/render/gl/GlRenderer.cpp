@@ -5,8 +5,12 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -302,11 +306,21 @@ struct StaticBatch {
   std::vector<Vector3> positions;  // world position of each vertex
   std::vector<float> screen;       // scratch: x, y in pixels and w of each vertex, or w <= 0
   std::vector<BatchPart> parts;
-  std::vector<uint32_t> shown;  // the indices last uploaded
+  std::vector<uint32_t> shown;                  // the indices last uploaded, strip after strip
+  std::vector<uint32_t> strip_first;            // where each strip's triangles start in `shown`, and the end
+  std::vector<int> shown_rows;                  // the strips they were sorted into
+  std::vector<std::vector<uint32_t>> by_strip;  // scratch
+  std::vector<uint32_t> row_load;  // shown triangles by the band of kLoadRows rows they centre on
   float shown_for[16] = {};
   int shown_size[2] = {0, 0};
   bool shown_valid = false;
+  size_t ibo_capacity = 0;  // indices the index buffer holds
 };
+
+// Rows of the viewport per band when weighing strips by their triangles.
+constexpr int kLoadRows = 8;
+// Still triangles from which a camera's drawing is shared out to the workers.
+constexpr size_t kThreadedTriangles = 15000;
 
 struct Stillness {
   uint64_t seq = 0, version = 0;
@@ -320,7 +334,159 @@ struct BakedProgram {
   GLint u_view_proj = -1, u_tex_transform = -1;
 };
 
+// One draw of merged still geometry for a strip drawn on another thread.
+struct StripDraw {
+  GLuint vbo, ibo;
+  GLsizei count;
+  size_t offset;  // bytes into the index buffer
+  GLuint tex;
+  float tex_transform[4];
+};
+
+// A thread with its own context drawing one strip of the screen into its own colour and depth buffers,
+// which the renderer's context then copies into the framebuffer. Vertex arrays and framebuffers are not
+// shared between contexts, so it keeps its own; its programs are its own too, uniforms being per program.
+struct RenderWorker {
+  GlRenderer::ContextBinder bind;
+  std::thread thread;
+  std::mutex mu;
+  std::condition_variable cv;
+  bool ready = false, failed = false, job = false, quit = false;
+  // The job, written by the renderer's thread before `job` is set.
+  std::vector<StripDraw> draws;
+  GLint viewport[4] = {}, scissor[4] = {};
+  float clear[4] = {};
+  float view_proj[16] = {};
+  GLsync fence = nullptr;
+  GLuint color_rb = 0, depth_rb = 0;  // created by the renderer's context
+  uint64_t rb_gen = 0;
+  // The renderer's framebuffer on the same buffers, to copy from.
+  GLuint main_fbo = 0;
+  // Owned by the worker's context.
+  GLuint fbo = 0, vao = 0;
+  uint64_t attached_gen = 0;
+  BakedProgram baked[2];
+
+  void Main() {
+    std::string error;
+    bool ok = bind(true);
+    bool bound = ok;
+    for (int textured = 0; ok && textured < 2; ++textured) {
+      BakedProgram& p = baked[textured];
+      p.program = Link(kBakedVertexShader, kBakedFragmentShader,
+                       textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n", &error);
+      if (!p.program) {
+        ok = false;
+        break;
+      }
+      p.u_view_proj = glGetUniformLocation(p.program, "uViewProj");
+      p.u_tex_transform = glGetUniformLocation(p.program, "uTexTransform");
+      glUseProgram(p.program);
+      glUniform1i(glGetUniformLocation(p.program, "uTex"), 0);
+    }
+    if (ok) {
+      glGenVertexArrays(1, &vao);
+      glGenFramebuffers(1, &fbo);
+      ok = glGetError() == GL_NO_ERROR;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      ready = true;
+      failed = !ok;
+    }
+    cv.notify_all();
+    while (ok) {
+      std::unique_lock<std::mutex> lock(mu);
+      cv.wait(lock, [&] { return job || quit; });
+      if (quit) break;
+      lock.unlock();
+      Draw();
+      lock.lock();
+      job = false;
+      lock.unlock();
+      cv.notify_all();
+    }
+    if (bound) {
+      for (auto& p : baked)
+        if (p.program) glDeleteProgram(p.program);
+      if (vao) glDeleteVertexArrays(1, &vao);
+      if (fbo) glDeleteFramebuffers(1, &fbo);
+      bind(false);
+    }
+  }
+
+  void Draw() {
+    glWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    if (attached_gen != rb_gen) {
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
+      attached_gen = rb_gen;
+    }
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(2);
+    glEnableVertexAttribArray(3);
+    const GLsizei stride = sizeof(BakedVertex);
+    int bound_program = -1;
+    for (const StripDraw& d : draws) {
+      int which = d.tex ? 1 : 0;
+      const BakedProgram& p = baked[which];
+      if (bound_program != which) {
+        glUseProgram(p.program);
+        glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj);
+        bound_program = which;
+      }
+      if (d.tex) {
+        glBindTexture(GL_TEXTURE_2D, d.tex);
+        glUniform4fv(p.u_tex_transform, 1, d.tex_transform);
+      }
+      glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+      glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(3 * sizeof(float)));
+      glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(5 * sizeof(float)));
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+      glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
+    }
+    glFinish();
+  }
+};
+
+// Where a camera's viewport is cut into strips, in rows from its bottom.
+struct StripLayout {
+  std::vector<int> rows;
+  size_t triangles = 0;  // still triangles the camera showed last frame
+  size_t last_used = 0;
+};
+
 struct GlRenderer::Impl {
+  std::vector<std::unique_ptr<RenderWorker>> workers;
+  std::unordered_map<const Camera*, StripLayout> strip_layouts;
+  // The frame is drawn here and then copied to the window's framebuffer: the rasteriser orders the rows
+  // of its own buffers the other way round from the window's, which moves edge pixels and interpolated
+  // values slightly, and strips drawn by workers must come out exactly as if drawn here.
+  GLuint scene_fbo = 0, scene_color = 0, scene_depth = 0;
+  int scene_size[2] = {0, 0};
+  bool scene_bound = false;
+  GLenum worker_depth_format = 0;
+  int worker_size[2] = {0, 0};
+  uint64_t worker_gen = 0;
   std::unordered_map<std::string, StaticBatch> batches;
   BakedProgram baked[2];  // untextured, textured
   std::unordered_map<const Renderer*, Stillness> stillness;
@@ -335,6 +501,10 @@ struct GlRenderer::Impl {
   int draw_calls = 0;
 
   ~Impl() {
+    StopWorkers();
+    if (scene_fbo) glDeleteFramebuffers(1, &scene_fbo);
+    if (scene_color) glDeleteRenderbuffers(1, &scene_color);
+    if (scene_depth) glDeleteRenderbuffers(1, &scene_depth);
     for (auto& [k, b] : batches) ReleaseBatch(b);
     for (auto& [id, m] : meshes) Release(m);
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.tex);
@@ -344,6 +514,69 @@ struct GlRenderer::Impl {
     if (program) glDeleteProgram(program);
     for (auto& p : baked)
       if (p.program) glDeleteProgram(p.program);
+  }
+
+  // Binds the frame's own buffers, sized `width` x `height`; false when they cannot be had.
+  bool BindScene(int width, int height) {
+    if (!scene_fbo) {
+      glGenFramebuffers(1, &scene_fbo);
+      glGenRenderbuffers(1, &scene_color);
+      glGenRenderbuffers(1, &scene_depth);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo);
+    if (scene_size[0] != width || scene_size[1] != height) {
+      scene_size[0] = width;
+      scene_size[1] = height;
+      glBindRenderbuffer(GL_RENDERBUFFER, scene_color);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      glBindRenderbuffer(GL_RENDERBUFFER, scene_depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+      glBindRenderbuffer(GL_RENDERBUFFER, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene_color);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+  }
+
+  void StopWorkers() {
+    for (auto& w : workers) {
+      {
+        std::lock_guard<std::mutex> lock(w->mu);
+        w->quit = true;
+      }
+      w->cv.notify_all();
+      if (w->thread.joinable()) w->thread.join();
+      if (w->main_fbo) glDeleteFramebuffers(1, &w->main_fbo);
+      if (w->color_rb) glDeleteRenderbuffers(1, &w->color_rb);
+      if (w->depth_rb) glDeleteRenderbuffers(1, &w->depth_rb);
+    }
+    workers.clear();
+  }
+
+  // Gives every worker colour and depth buffers of `width` x `height`; the depth buffer matches the
+  // framebuffer's so that it can be copied exactly.
+  void SizeWorkerBuffers(int width, int height) {
+    if (worker_size[0] == width && worker_size[1] == height) return;
+    worker_size[0] = width;
+    worker_size[1] = height;
+    ++worker_gen;
+    for (auto& w : workers) {
+      if (!w->color_rb) glGenRenderbuffers(1, &w->color_rb);
+      if (!w->depth_rb) glGenRenderbuffers(1, &w->depth_rb);
+      glBindRenderbuffer(GL_RENDERBUFFER, w->color_rb);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      glBindRenderbuffer(GL_RENDERBUFFER, w->depth_rb);
+      glRenderbufferStorage(GL_RENDERBUFFER, worker_depth_format, width, height);
+      if (!w->main_fbo) glGenFramebuffers(1, &w->main_fbo);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, w->main_fbo);
+      glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, w->color_rb);
+      glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, w->depth_rb);
+      w->rb_gen = worker_gen;
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_bound ? scene_fbo : 0);
   }
 
   static void ReleaseBatch(StaticBatch& b) {
@@ -445,17 +678,26 @@ struct GlRenderer::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(BakedVertex), verts.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.indices.size() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+    b.ibo_capacity = b.indices.size();
   }
 
   // Keeps in the batch's index buffer only the triangles that `view_proj` shows front on and that cover
   // a pixel centre of a `width` x `height` viewport, of members inside `frustum`. Distant detailed meshes
   // are mostly triangles smaller than a pixel, which the rasteriser would set up only to find them empty.
   // The vertex array object of `b` must be bound.
+  // The triangles are sorted into the strips of rows [rows[i], rows[i + 1]) of the viewport that they
+  // may cover a pixel centre of, those crossing a strip's edge into both.
   static void CullBatch(StaticBatch& b, const Matrix4x4& view_proj, const Frustum& frustum, int width,
-                        int height) {
-    if (b.shown_valid && b.shown_size[0] == width && b.shown_size[1] == height &&
+                        int height, const std::vector<int>& rows) {
+    if (b.shown_valid && b.shown_size[0] == width && b.shown_size[1] == height && b.shown_rows == rows &&
         std::equal(view_proj.m, view_proj.m + 16, b.shown_for))
       return;
+    b.shown_rows = rows;
+    const size_t strips = rows.size() - 1;
+    b.by_strip.resize(strips);
+    for (auto& v : b.by_strip) v.clear();
+    const int bands = (height + kLoadRows - 1) / kLoadRows;
+    b.row_load.assign(static_cast<size_t>(std::max(bands, 1)), 0);
     std::copy_n(view_proj.m, 16, b.shown_for);
     b.shown_size[0] = width;
     b.shown_size[1] = height;
@@ -466,7 +708,6 @@ struct GlRenderer::Impl {
     const float hw = width * 0.5f, hh = height * 0.5f;
     // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
     constexpr float kSnap = 1.0f / 64;
-    b.shown.clear();
     for (const BatchPart& part : b.parts) {
       if (!frustum.Visible(part.centre, part.radius)) continue;
       for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
@@ -484,15 +725,33 @@ struct GlRenderer::Impl {
         // Front faces wind clockwise on screen, that is a negative projected area.
         if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
         const float *s0 = &b.screen[idx[0] * 3], *s1 = &b.screen[idx[1] * 3], *s2 = &b.screen[idx[2] * 3];
+        float row0 = -1e30f, row1 = 1e30f;
         if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
           float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
           float y0 = std::min({s0[1], s1[1], s2[1]}) - kSnap, y1 = std::max({s0[1], s1[1], s2[1]}) + kSnap;
+          row0 = std::ceil(y0 - 0.5f);
+          row1 = std::floor(y1 - 0.5f);
           // No pixel centre (i + 0.5) inside the box, so no fragment.
-          if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || std::ceil(y0 - 0.5f) > std::floor(y1 - 0.5f))
-            continue;
+          if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || row0 > row1) continue;
         }
-        b.shown.insert(b.shown.end(), idx, idx + 3);
+        float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
+        ++b.row_load[static_cast<size_t>(mid) / kLoadRows];
+        for (size_t s = 0; s < strips; ++s)
+          if (row0 < static_cast<float>(rows[s + 1]) && row1 >= static_cast<float>(rows[s]))
+            b.by_strip[s].insert(b.by_strip[s].end(), idx, idx + 3);
       }
+    }
+    b.shown.clear();
+    b.strip_first.clear();
+    for (const auto& v : b.by_strip) {
+      b.strip_first.push_back(static_cast<uint32_t>(b.shown.size()));
+      b.shown.insert(b.shown.end(), v.begin(), v.end());
+    }
+    b.strip_first.push_back(static_cast<uint32_t>(b.shown.size()));
+    // Triangles crossing strips are there more than once.
+    if (b.shown.size() > b.ibo_capacity) {
+      b.ibo_capacity = b.shown.size() + b.shown.size() / 4;
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, b.ibo_capacity * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
     }
     if (!b.shown.empty())
       glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, b.shown.size() * sizeof(uint32_t), b.shown.data());
@@ -603,6 +862,7 @@ struct GlRenderer::Impl {
       }
     }
     std::erase_if(stillness, [&](const auto& kv) { return frame - kv.second.seen > 60; });
+    std::erase_if(strip_layouts, [&](const auto& kv) { return frame - kv.second.last_used > 60; });
     for (auto it = textures.begin(); it != textures.end();) {
       if (it->second.source.expired() || frame - it->second.last_used > 600) {
         glDeleteTextures(1, &it->second.tex);
@@ -629,7 +889,7 @@ struct GlRenderer::Impl {
     ++draw_calls;
   }
 
-  void RenderCamera(RenderWorld& world, Camera* cam, int width, int height);
+  void RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first);
   void RenderOverlay(RenderWorld& world, int width, int height);
 };
 
@@ -669,6 +929,38 @@ bool GlRenderer::Init(std::string* error) {
   return glGetError() == GL_NO_ERROR || (error && (*error = "GL error during set-up", false));
 }
 
+bool GlRenderer::StartWorkers(std::vector<ContextBinder> contexts, std::string* error) {
+  Impl& d = *impl_;
+  d.StopWorkers();
+  if (contexts.empty()) return true;
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  d.worker_depth_format = GL_DEPTH_COMPONENT24;
+  for (auto& bind : contexts) {
+    auto w = std::make_unique<RenderWorker>();
+    w->bind = std::move(bind);
+    d.workers.push_back(std::move(w));
+  }
+  d.worker_size[0] = d.worker_size[1] = 0;
+  d.SizeWorkerBuffers(16, 16);
+  bool ok = glGetError() == GL_NO_ERROR;
+  if (!ok && error) *error = "no buffers for the drawing contexts";
+  glFinish();
+  for (auto& w : d.workers) {
+    if (!ok) break;
+    RenderWorker* raw = w.get();
+    w->thread = std::thread([raw] { raw->Main(); });
+    std::unique_lock<std::mutex> lock(w->mu);
+    w->cv.wait(lock, [&] { return w->ready; });
+    if (w->failed) {
+      ok = false;
+      if (error) *error = "a drawing context cannot be used";
+    }
+  }
+  if (!ok) d.StopWorkers();
+  return ok;
+}
+
 void GlRenderer::Render(RenderWorld& world, int width, int height) {
   Impl& d = *impl_;
   ++d.frame;
@@ -682,15 +974,34 @@ void GlRenderer::Render(RenderWorld& world, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  // Own buffers only where workers may be given strips, with or without workers so that the frame
+  // looks the same either way; small scenes go straight to the window, saving the copy.
+  bool large = false;
+  for (const auto& [cam, layout] : d.strip_layouts)
+    large = large || (layout.last_used + 1 == d.frame && layout.triangles >= kThreadedTriangles);
+  const bool own_buffers = large && width > 0 && height > 0 && d.BindScene(width, height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (Camera* cam : world.CamerasInDrawOrder()) d.RenderCamera(world, cam, width, height);
+  d.scene_bound = own_buffers;
+  if (!d.workers.empty() && own_buffers) d.SizeWorkerBuffers(width, height);
+  bool first = true;
+  for (Camera* cam : world.CamerasInDrawOrder()) {
+    d.RenderCamera(world, cam, width, height, first);
+    first = false;
+  }
   d.RenderOverlay(world, width, height);
   glBindVertexArray(0);
+  if (own_buffers) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.scene_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   d.Purge();
 }
 
-void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, int height) {
+void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first) {
   Rect pr = cam->pixelRect();
   // The camera's rect follows Screen; scale it to this framebuffer in case the two differ.
   float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
@@ -805,10 +1116,35 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     glBindBuffer(GL_ARRAY_BUFFER, instance_vbo);
     glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(float), all.data(), GL_STREAM_DRAW);
   }
-  // Still geometry first, with the projecting-only programs.
+  // Still geometry first, with the projecting-only programs. With workers, each draws a strip of the
+  // viewport and this thread the bottom one; a worker's strip starts from what is under the camera's
+  // geometry, so that is only done where that is known: a cleared colour and depth.
   Vector3 light = world.settings.lightDirection.Normalized();
   float ambient = world.settings.ambient;
-  int bound_baked = -1;
+  std::vector<int> rows;
+  const int n_strips = static_cast<int>(workers.size()) + 1;
+  StripLayout& layout = strip_layouts[cam];
+  layout.last_used = frame;
+  // Handing out a few triangles costs more than drawing them here.
+  const bool threaded = !workers.empty() && scene_bound && layout.triangles >= kThreadedTriangles &&
+                        (cam->clearFlags() == CameraClearFlags::SolidColor || first);
+  if (threaded) {
+    if (layout.rows.size() != static_cast<size_t>(n_strips) + 1 || layout.rows.back() != vh) {
+      layout.rows.clear();
+      for (int i = 0; i <= n_strips; ++i)
+        layout.rows.push_back(static_cast<int>(static_cast<int64_t>(vh) * i / n_strips));
+    }
+    rows = layout.rows;
+    for (auto& w : workers) w->draws.clear();
+  } else {
+    rows = {INT_MIN, INT_MAX};
+  }
+  struct OwnDraw {
+    StaticBatch* batch;
+    GLuint tex;
+    const Material* mat;
+  };
+  std::vector<OwnDraw> own;
   for (size_t i = 0; i < groups.size(); ++i) {
     if (groups[i].still.empty()) continue;
     const Material& mat = *groups[i].material;
@@ -828,21 +1164,111 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
     }
     if (!frustum.Visible(b.centre, b.radius)) continue;
     glBindVertexArray(b.vao);
-    CullBatch(b, view_proj, frustum, vw, vh);
+    CullBatch(b, view_proj, frustum, vw, vh, rows);
     if (b.shown.empty()) continue;
     GLuint tex = Bind(mat.mainTexture);
-    int which = tex ? 1 : 0;
+    own.push_back({&b, tex, &mat});
+    ++draw_calls;
+    for (size_t s = 1; threaded && s + 1 < b.strip_first.size(); ++s) {
+      GLsizei count = static_cast<GLsizei>(b.strip_first[s + 1] - b.strip_first[s]);
+      if (count == 0) continue;
+      workers[s - 1]->draws.push_back({b.vbo,
+                                       b.ibo,
+                                       count,
+                                       b.strip_first[s] * sizeof(uint32_t),
+                                       tex,
+                                       {mat.mainTextureScale.x, mat.mainTextureScale.y,
+                                        mat.mainTextureOffset.x, mat.mainTextureOffset.y}});
+    }
+  }
+  if (threaded) {
+    // The strips for the next frame share the triangles drawn now evenly. They move only for a clear
+    // gain, each move making every batch sort its triangles again.
+    std::vector<uint64_t> load;
+    for (const OwnDraw& od : own) {
+      const auto& rl = od.batch->row_load;
+      if (load.size() < rl.size()) load.resize(rl.size(), 0);
+      for (size_t k = 0; k < rl.size(); ++k) load[k] += rl[k];
+    }
+    uint64_t total = 0;
+    for (uint64_t v : load) total += v;
+    if (total > 0) {
+      std::vector<int> next = {0};
+      uint64_t acc = 0;
+      size_t band = 0;
+      for (int i = 1; i < n_strips; ++i) {
+        uint64_t want = total * static_cast<uint64_t>(i) / static_cast<uint64_t>(n_strips);
+        while (band < load.size() && acc + load[band] <= want) acc += load[band++];
+        next.push_back(std::clamp(static_cast<int>(band) * kLoadRows, next.back(), vh));
+      }
+      next.push_back(vh);
+      int moved = 0;
+      for (size_t i = 0; i < next.size(); ++i) moved = std::max(moved, std::abs(next[i] - layout.rows[i]));
+      if (moved > 3 * kLoadRows) layout.rows = next;
+    }
+  }
+  layout.triangles = 0;
+  for (const OwnDraw& od : own) layout.triangles += od.batch->strip_first.back() / 3;
+  GLsync fence = nullptr;
+  if (threaded) {
+    Color under =
+        cam->clearFlags() == CameraClearFlags::SolidColor ? cam->backgroundColor() : Color{0, 0, 0, 1};
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    for (size_t s = 0; s < workers.size(); ++s) {
+      RenderWorker& w = *workers[s];
+      {
+        std::lock_guard<std::mutex> lock(w.mu);
+        w.fence = fence;
+        const GLint v[4] = {vx, vy, vw, vh};
+        std::copy_n(v, 4, w.viewport);
+        const GLint sc[4] = {vx, vy + rows[s + 1], vw, rows[s + 2] - rows[s + 1]};
+        std::copy_n(sc, 4, w.scissor);
+        const float c[4] = {under.r, under.g, under.b, under.a};
+        std::copy_n(c, 4, w.clear);
+        std::copy_n(view_proj.m, 16, w.view_proj);
+        w.job = true;
+      }
+      w.cv.notify_all();
+    }
+    glScissor(vx, vy + rows[0], vw, rows[1] - rows[0]);
+  }
+  int bound_baked = -1;
+  for (const OwnDraw& od : own) {
+    StaticBatch& b = *od.batch;
+    GLsizei count = static_cast<GLsizei>(b.strip_first[1] - b.strip_first[0]);
+    if (count == 0) continue;
+    int which = od.tex ? 1 : 0;
     const BakedProgram& p = baked[which];
     if (bound_baked != which) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj.m);
       bound_baked = which;
     }
-    if (tex)
-      glUniform4f(p.u_tex_transform, mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
-                  mat.mainTextureOffset.y);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.shown.size()), GL_UNSIGNED_INT, nullptr);
-    ++draw_calls;
+    if (od.tex) {
+      glBindTexture(GL_TEXTURE_2D, od.tex);
+      glUniform4f(p.u_tex_transform, od.mat->mainTextureScale.x, od.mat->mainTextureScale.y,
+                  od.mat->mainTextureOffset.x, od.mat->mainTextureOffset.y);
+    }
+    glBindVertexArray(b.vao);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  }
+  if (threaded) {
+    glScissor(vx, vy, vw, vh);
+    for (size_t s = 0; s < workers.size(); ++s) {
+      RenderWorker& w = *workers[s];
+      {
+        std::unique_lock<std::mutex> lock(w.mu);
+        w.cv.wait(lock, [&] { return !w.job; });
+      }
+      int y0 = vy + rows[s + 1], y1 = vy + rows[s + 2];
+      if (y1 <= y0) continue;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, w.main_fbo);
+      glBlitFramebuffer(vx, y0, vx + vw, y1, vx, y0, vx + vw, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                        GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo);
+    glDeleteSync(fence);
   }
   glUseProgram(program);
 

@@ -5,7 +5,12 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/sdl/SdlAudioOutput.h"
@@ -82,6 +87,8 @@ const char* kHowToRun =
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
+  // Hidden windows and contexts sharing objects with `gl`, one per render worker.
+  std::vector<std::pair<SDL_Window*, SDL_GLContext>> workers;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<AudioOutput> audio;
   int width = 0, height = 0;
@@ -144,6 +151,12 @@ bool Window::Open(int w, int h, const std::string& title, const Options& options
     return false;
   }
   d.video_inited = true;
+#if defined(__GLIBC__)
+  // The software rasteriser allocates and frees large blocks every frame; returned to the system each
+  // time, they come back as fresh pages to fault in, which costs it as much as the drawing itself.
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -173,6 +186,30 @@ bool Window::Open(int w, int h, const std::string& title, const Options& options
     Close();
     return false;
   }
+  int render_workers = options.render_workers;
+  if (const char* e = std::getenv("TRAIN_RENDER_WORKERS"); e && *e) render_workers = std::atoi(e);
+  if (render_workers > 0) {
+    std::vector<GlRenderer::ContextBinder> binders;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    for (int i = 0; i < render_workers; ++i) {
+      SDL_Window* ww = SDL_CreateWindow("render worker", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+      if (!ww) break;
+      SDL_GL_MakeCurrent(d.window, d.gl);
+      SDL_GLContext wc = SDL_GL_CreateContext(ww);
+      if (!wc) {
+        SDL_DestroyWindow(ww);
+        break;
+      }
+      d.workers.push_back({ww, wc});
+      binders.push_back(
+          [ww, wc](bool on) { return SDL_GL_MakeCurrent(on ? ww : nullptr, on ? wc : nullptr) == 0; });
+    }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(d.window, d.gl);
+    std::string werr;
+    if (binders.empty() || !d.renderer->StartWorkers(std::move(binders), &werr))
+      Log::Info("drawing on one thread" + (werr.empty() ? std::string() : ": " + werr));
+  }
   d.UpdateSize();
   Log::Info(std::string("window open: ") + std::to_string(d.width) + "x" + std::to_string(d.height) + " on " +
             driver + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -188,6 +225,12 @@ void Window::Close() {
     d.audio.reset();
   }
   d.renderer.reset();
+  for (auto& [ww, wc] : d.workers) {
+    SDL_GL_DeleteContext(wc);
+    SDL_DestroyWindow(ww);
+  }
+  d.workers.clear();
+  if (d.window && d.gl) SDL_GL_MakeCurrent(d.window, d.gl);
   if (d.gl) SDL_GL_DeleteContext(d.gl);
   d.gl = nullptr;
   if (d.window) SDL_DestroyWindow(d.window);

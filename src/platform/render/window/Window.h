@@ -18,6 +18,9 @@ class Window {
     bool offscreen = false;
     bool vsync = false;
     bool resizable = true;
+    // Extra threads, each with its own GL context, that draw the still scenery in strips alongside the
+    // main one; 0 draws everything on the calling thread.
+    int render_workers = 3;
   };
 
   Window();
