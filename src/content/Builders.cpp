@@ -2,6 +2,7 @@
 
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/adjustToScreen.h"
+#include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/CheckJoint.h"
@@ -80,6 +81,17 @@ void MainStation(game::AllstationsContainer* route, const std::string& name, con
   cs->Finderobj = marker;
   cs->Colliderobj = stop;
   route->_AllstationFinishpoints.push_back(fp);
+}
+
+game::Controlsdrag* SliderSet(GameObject* hud, const std::string& name, const std::string& knob_name,
+                              const Vector3& set_local, const Vector3& knob_at, Camera* cam, bool horizontal) {
+  GameObject* set = Child(hud, name, set_local);
+  GameObject* knob = Knob(set, knob_name, knob_at);
+  auto* slider = set->AddComponent<game::Controlsdrag>();
+  slider->Ishorizontal = horizontal;
+  slider->Button = knob;
+  slider->Cam = cam;
+  return slider;
 }
 
 Camera* HudCamera(GameObject* hud, const Vector3& at) {

@@ -13,6 +13,7 @@ class RailTrack;
 
 namespace game {
 class AllstationsContainer;
+class Controlsdrag;
 class UIResolutionSet;
 }  // namespace game
 
@@ -34,6 +35,11 @@ platform::GameObject* Knob(platform::GameObject* set, const std::string& name, c
 // whose parent carries the station component. Added to the route's stations and finish points.
 void MainStation(game::AllstationsContainer* route, const std::string& name, const platform::Vector3& at,
                  float yaw);
+// A screen slider of the HUD: the set `name` under `hud` (at `set_local`), its knob `knob_name` at the
+// world point `knob_at`, driven through `cam`.
+game::Controlsdrag* SliderSet(platform::GameObject* hud, const std::string& name, const std::string& knob_name,
+                              const platform::Vector3& set_local, const platform::Vector3& knob_at,
+                              platform::Camera* cam, bool horizontal);
 // The level HUD's orthographic camera, a child of `hud`, drawn over the world. The screen fitting scales
 // world x about 0, so the camera stands on the world's x = 0 axis (far from the track along z).
 platform::Camera* HudCamera(platform::GameObject* hud, const platform::Vector3& at);

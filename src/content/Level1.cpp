@@ -164,19 +164,16 @@ void BuildLevel1() {
   Camera* hud_cam = HudCamera(hud, L::kHudCamera);
   // Each slider set stands where its knob is, so fitting the set moves its bar and knob before the
   // slider records its rest place.
-  GameObject* vset = Child(hud, "Verticalset", {L::kThrottleKnob.x, 0, 0});
+  game::Controlsdrag* throttle = SliderSet(hud, "Verticalset", "Verticalbutton", {L::kThrottleKnob.x, 0, 0},
+                                           L::kThrottleKnob, hud_cam, false);
+  GameObject* vset = throttle->gameObject();
   BoxLook(Child(vset, "Bar", {0, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
-  GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
-  auto* throttle = vset->AddComponent<game::Controlsdrag>();
-  throttle->Button = vknob;
-  throttle->Cam = hud_cam;
-  GameObject* hset = Child(hud, "Horizontalset", {L::kTrackKnob.x, 0, 0});
+  GameObject* vknob = throttle->Button.get();
+  GameObject* hset = SliderSet(hud, "Horizontalset", "Horizontaltrack", {L::kTrackKnob.x, 0, 0}, L::kTrackKnob,
+                               hud_cam, true)
+                         ->gameObject();
   BoxLook(Child(hset, "Bar", {0, -4, 0.1f}), {4.4f, 0.3f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
-  GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
-  auto* track = hset->AddComponent<game::Controlsdrag>();
-  track->Ishorizontal = true;
-  track->Button = hknob;
-  track->Cam = hud_cam;
+  GameObject* hknob = hset->GetComponent<game::Controlsdrag>()->Button.get();
 
   auto* ui = hud->AddComponent<game::UIcontrols>();
   ui->Cam = hud_cam;

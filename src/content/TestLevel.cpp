@@ -107,17 +107,12 @@ void BuildTestLevel() {
   Camera* hud_cam = HudCamera(hud, L::kHudCamera);
   // Each slider set stands where its knob is, so fitting the set moves the knob before the slider
   // records its rest place.
-  GameObject* vset = Child(hud, "Verticalset", {L::kThrottleKnob.x, 0, 0});
-  GameObject* vknob = Knob(vset, "Verticalbutton", L::kThrottleKnob);
-  auto* throttle = vset->AddComponent<game::Controlsdrag>();
-  throttle->Button = vknob;
-  throttle->Cam = hud_cam;
-  GameObject* hset = Child(hud, "Horizontalset", {L::kTrackKnob.x, 0, 0});
-  GameObject* hknob = Knob(hset, "Horizontaltrack", L::kTrackKnob);
-  auto* track = hset->AddComponent<game::Controlsdrag>();
-  track->Ishorizontal = true;
-  track->Button = hknob;
-  track->Cam = hud_cam;
+  GameObject* vset = SliderSet(hud, "Verticalset", "Verticalbutton", {L::kThrottleKnob.x, 0, 0},
+                               L::kThrottleKnob, hud_cam, false)
+                         ->gameObject();
+  GameObject* hset = SliderSet(hud, "Horizontalset", "Horizontaltrack", {L::kTrackKnob.x, 0, 0}, L::kTrackKnob,
+                               hud_cam, true)
+                         ->gameObject();
   GameObject* gear = Child(hud, "Gearobj");
   gear->transform()->SetPosition(L::kHudCamera + Vector3{7, 2, 10});
   auto* ui = hud->AddComponent<game::UIcontrols>();

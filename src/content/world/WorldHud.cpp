@@ -42,15 +42,8 @@ game::UIcontrols* BuildWorldHud(GameObject* main_cam, Camera* main_camera, Camer
   hud->transform()->SetPosition({H::kHudCamera.x, 0, 0});
   Camera* cam = HudCamera(hud, H::kHudCamera);
 
-  GameObject* vset = Child(hud, "Verticalset");
-  auto* throttle = vset->AddComponent<game::Controlsdrag>();
-  throttle->Button = Knob(vset, "Verticalbutton", H::kThrottleKnob);
-  throttle->Cam = cam;
-  GameObject* hset = Child(hud, "Horizontalset");
-  auto* track = hset->AddComponent<game::Controlsdrag>();
-  track->Ishorizontal = true;
-  track->Button = Knob(hset, "Horizontaltrack", H::kTrackKnob);
-  track->Cam = cam;
+  GameObject* vset = SliderSet(hud, "Verticalset", "Verticalbutton", {}, H::kThrottleKnob, cam, false)->gameObject();
+  GameObject* hset = SliderSet(hud, "Horizontalset", "Horizontaltrack", {}, H::kTrackKnob, cam, true)->gameObject();
 
   auto* ui = hud->AddComponent<game::UIcontrols>();
   ui->Cam = cam;
