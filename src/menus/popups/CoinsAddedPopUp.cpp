@@ -1,0 +1,9 @@
+#include "menus/popups/CoinsAddedPopUp.h"
+
+namespace game {
+
+void CoinsAddedPopUp::Open(int, common::RewardDescType) {}
+void CoinsAddedPopUp::Close() {}
+void CoinsAddedPopUp::WatchVideoClick() {}
+
+}  // namespace game
