@@ -1,0 +1,84 @@
+#include "content/menu/UpgradePageBuilder.h"
+
+#include <string>
+
+#include "content/Builders.h"
+#include "content/menu/PageWidgets.h"
+#include "menus/pages/Upgradepage.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Graphic.h"
+
+namespace content {
+using namespace platform;
+using L = UpgradePageLayout;
+using pagekit::Label;
+using pagekit::PageButton;
+using pagekit::Panel;
+
+namespace {
+
+const Color kTrainColors[5] = {{0.8f, 0.2f, 0.1f, 1},
+                               {0.1f, 0.4f, 0.8f, 1},
+                               {0.2f, 0.6f, 0.2f, 1},
+                               {0.9f, 0.7f, 0.1f, 1},
+                               {0.5f, 0.2f, 0.6f, 1}};
+
+// The five trains with a viewpoint each, and the page's camera at the first viewpoint.
+void BuildSet(game::Upgradepage* page) {
+  GameObject* set = Child(nullptr, "Upgradeset", L::kSetOrigin);
+  for (int i = 0; i < game::Upgradepage::kTrains; ++i) {
+    const Vector3 at{i * L::kTrainSpacing, 0, 0};
+    GameObject* train = Child(set, "Train" + std::to_string(i + 1), at + Vector3{0, 1.5f, 0});
+    BoxLook(train, {3, 3, 11}, kTrainColors[i]);
+    GameObject* cab = Child(train, "Cab", {0, 2, -3});
+    BoxLook(cab, {2.6f, 1.2f, 3}, {0.2f, 0.2f, 0.2f, 1});
+    GameObject* view = Child(set, "Campos" + std::to_string(i + 1), at + L::kViewOffset);
+    view->transform()->LookAt(set->transform()->TransformPoint(at + Vector3{0, 1.5f, 0}));
+    page->AllCampos.push_back(view);
+  }
+  GameObject* floor = Child(set, "Platform", {2 * L::kTrainSpacing, -0.1f, 0});
+  BoxLook(floor, {5 * L::kTrainSpacing + 10, 0.2f, 20}, {0.45f, 0.45f, 0.5f, 1});
+  set->SetActive(false);
+  page->Upgradeset = set;
+
+  GameObject* cam = Child(nullptr, "Upgradecam");
+  cam->transform()->SetPositionAndRotation(page->AllCampos[0]->transform()->position(),
+                                           page->AllCampos[0]->transform()->rotation());
+  auto* camera = cam->AddComponent<Camera>();
+  camera->SetDepth(1);
+  camera->SetEnabled(false);
+  page->Upgradecam = cam;
+  page->_Upgradecam = camera;
+}
+
+}  // namespace
+
+game::Upgradepage* BuildUpgradePage(GameObject* canvasRoot) {
+  GameObject* root = Panel(canvasRoot, "Upgradepage", {0, 0}, {1280, 720});
+  auto* page = root->AddComponent<game::Upgradepage>();
+  for (int i = 0; i < game::Upgradepage::kTrains; ++i) {
+    page->_AllTrainPrices.push_back(L::kPrices[i]);
+    page->Shareunlocktrains.push_back(L::kShareUnlock[i]);
+  }
+
+  Label(root, "Title", {0, 320}, {600, 60}, "SELECT TRAIN", 40);
+  GameObject* coins = Panel(root, "Coins", {520, 320}, {220, 56}, {0, 0, 0, 0.5f});
+  page->_Storetext = Label(coins, "Storetext", {0, 0}, {220, 56}, "0");
+  PageButton(root, "Back", {-560, 320}, {120, 60}, "BACK", page, "ShowMenu");
+  PageButton(root, "Previous", {-560, 0}, {100, 100}, "<", page, "Previousbuttonclicked");
+  PageButton(root, "Next", {560, 0}, {100, 100}, ">", page, "Nextbuttonclicked");
+
+  page->Selectbtn = PageButton(root, "Select", {0, -280}, {260, 80}, "SELECT", page, "GotoIngame");
+  page->Buybtn = PageButton(root, "Buy", {0, -280}, {260, 80}, "BUY", page, "PurchaseTrain");
+  page->_Pricetext = Label(page->Buybtn.get(), "Price", {0, 70}, {260, 50}, "");
+  page->Sharebuttontounlock =
+      PageButton(root, "Share", {0, -280}, {300, 80}, "SHARE TO UNLOCK", page, "ShareFunc");
+  GameObject* hand = Panel(root, "Handanim", {120, -320}, {60, 60}, {1, 0.85f, 0.7f, 1});
+  hand->SetActive(false);
+  page->Handanim = hand;
+
+  BuildSet(page);
+  return page;
+}
+
+}  // namespace content
