@@ -1,14 +1,16 @@
 #pragma once
-// The level selection page. Its class-level operations read and change the profile's level and star
-// strings and create the first-run profile; they work in any scene without a page. The page also carries
-// the station map: a start and a destination state picked from a list or stepped through, a small train
-// travelling between their markers, and buying a closed pair with coins.
-#include <array>
+// The level page of the menu scene: the 90-level grid with its arrows and scroll bar, the coin label, the
+// video reward and the launch of a level, which writes the values the level scene reads when it is
+// created. The page also carries the station map: a start and a destination state picked from a list or
+// stepped through, a small train travelling between their markers, and buying a closed pair with coins. Its
+// class-level operations read and change the profile's level and star strings and create the first-run
+// profile; they work in any scene without a page.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "menus/pages/GameConfigure.h"
+#include "menus/pages/StringNameManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +19,7 @@
 namespace platform {
 class Animator;
 class Camera;
+class Scrollbar;
 class Text;
 class TrailRenderer;
 }  // namespace platform
@@ -24,50 +27,71 @@ class TrailRenderer;
 namespace game {
 
 class Menupage;
+class Setlevelvalues;
+class Upgradepage;
 
 class Levelselction : public platform::Behaviour {
  public:
+  static inline platform::Ref<Levelselction> Obj;
+  // Level chosen on the grid (1-based), set by the level button just before the launch.
+  static inline int Selectedlevlenumber = 0;
   // Level hand-over values read by the level scene.
   static inline int Rewardvalue = 0;
   static inline int AssignTimerIndexvalue = 0;
-
-  // Writes the first-run value of every missing profile key, then opens level 1.
-  static void Initializedata();
-  // 1 when level `LevelNumber` (1-based) is open, else 0. A level beyond the stored string is closed.
-  static int GetLevelStatus(int LevelNumber);
-  static void SetLevelStatus(int LevelNumber);
-  // The level's best stars; a level beyond the string or a non-digit character reads 0.
-  static int GetLevelStarstatus(int LevelNumber);
-  static void SetLevelStarsStatus(int LevelNumber, int starscollected);
-  // The number of '1' characters in the open-levels string (a count, not a level number).
-  static int GetHighestlevelunlocked();
-
-  // ---- the page
-  static inline platform::Ref<Levelselction> Obj;
-  static inline int Selectedlevlenumber = 0;  // level chosen on the grid, 1-based; 0 before any choice
-  platform::Ref<Menupage> _Menupageref;
-  std::shared_ptr<const GameConfigure> gameData;
-  std::vector<int> LevelPrices;  // by level number - 1 on the grid; by destination slot on the map
-
-  static void RegisterMethods(platform::MethodTable& m);
-  void ShowLevelSelection();
-  void CheckCash();
-  void Playbuttonclicked();
-  void Disableit();
-
-  // ---- the station map
-  // Start state s, destination state d (0 to 9) and destination slot t (0 to 8); written by the launch too.
+  // Grid page 0..8 reached by the arrows; kept across scene loads.
+  static inline int indexvalue = 0;
+  // Start and destination state of the launched or picked level, and the map's destination slot.
   static inline int Startpointindex = 0;
   static inline int Destinationpointindex = 1;
   static inline int Tempdestinationindex = 1;
+
+  static constexpr int kGridPages = 9;
+  static constexpr float kPageWidth = 1200;
+  static constexpr float kSlide = 0.15f;
+
+  platform::Ref<Menupage> _Menupageref;
+  platform::Ref<Upgradepage> _upgradepageref;
+  platform::Ref<platform::GameObject> Containerobj;
+  platform::Ref<platform::Scrollbar> _scrollbar;
+  platform::Ref<platform::Text> Availabelcashtext;
+  platform::Ref<platform::GameObject> WatchADButton;
+  platform::Ref<platform::Text> Startstate, Endstate, StartstationState, EndstationState;
+  std::vector<std::string> SubstationNames;  // by level - 1: an intermediate target, or empty
+  std::vector<int> LevelPrices;              // by level - 1 on the grid, by slot on the map
+  std::shared_ptr<const GameConfigure> gameData;
+  std::shared_ptr<const StringNameManager> snm;
+  platform::Ref<Setlevelvalues> _Setlevelstatus;
+  platform::Ref<platform::Camera> Maincam;
+  platform::Ref<platform::GameObject> Mapobj;
+  // A copy of the main station names; nothing reads it.
+  std::vector<std::string> MainStationNames = GameConfigure{}.MainStationNames;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+  void Start() override;
+
+  // ---- page
+  void ShowLevelSelection();
+  void ClickedNext();
+  void ClickedPrev();
+  void WatchVedio();
+  void AddCash();
+  void CheckCash();
+  void Playbuttonclicked();
+  void ShowMenu();
+  void Showupgradepage();
+  void Disableit();
+  void SelectLevelNow(int LevelNumber);
+  // The scroll bar position that shows the page holding the last of `open_levels` open levels.
+  static float ScrollValueFor(int open_levels);
+
+  // ---- station map
   static constexpr int kStates = 10;
   static constexpr int kSlots = 9;
   // The map train closes this fraction of its gap to the destination marker per second of physics.
   static constexpr float kTrainApproach = 5.0f;
   static constexpr float kTrailTime = 1000.0f;
 
-  platform::Ref<platform::GameObject> Mapobj;
-  platform::Ref<platform::Camera> Maincam;
   std::vector<platform::Ref<platform::GameObject>> Soucestates;        // start markers, by state
   std::vector<platform::Ref<platform::GameObject>> DestinationStates;  // destination markers, by state
   platform::Ref<platform::GameObject> Trainobj;
@@ -96,7 +120,25 @@ class Levelselction : public platform::Behaviour {
   void EnableTrailTimer();
   platform::Coroutine RandomLevelAppearance();
 
+  // ---- profile
+  // Writes the first-run value of every missing profile key, then opens level 1.
+  static void Initializedata();
+  // 1 when level `LevelNumber` (1-based) is open, else 0. A level beyond the stored string is closed.
+  static int GetLevelStatus(int LevelNumber);
+  static void SetLevelStatus(int LevelNumber);
+  // The level's best stars; a level beyond the string or a non-digit character reads 0.
+  static int GetLevelStarstatus(int LevelNumber);
+  static void SetLevelStarsStatus(int LevelNumber, int starscollected);
+  // The number of '1' characters in the open-levels string (a count, not a level number).
+  static int GetHighestlevelunlocked();
+
  private:
+  // The coins a level pays by its price: 0, 5000 and 10000 pay 2000, 4000 and 6000; any other price
+  // leaves the reward as it was.
+  static void SetRewardByPrice(int price);
+  void SlideOut();
+
+  // ---- station map
   static void RegisterMapMethods(platform::MethodTable& m);
   void Enableshownow();
   void ShowMapIcons();
@@ -112,11 +154,12 @@ class Levelselction : public platform::Behaviour {
   void ButtonSound();
   // The grid level whose start and destination are the map's pair, or 0.
   int LevelOfPair() const;
+  bool Shownow = false;  // the map train may travel
 
-  bool Shownow = false;
-  const std::array<std::string, kStates> Statnames = {"MADHYA PRADESH", "BIHAR",   "KERALA",  "TELANGANA",
-                                                      "WEST BENGAL",    "KASHMIR", "GUJARAT", "KARNATAKA",
-                                                      "RAJASTHAN",      "DELHI"};
+  // State names by state number.
+  const std::vector<std::string> Statnames = {"MADHYA PRADESH", "BIHAR",   "KERALA",  "TELANGANA",
+                                              "WEST BENGAL",    "KASHMIR", "GUJARAT", "KARNATAKA",
+                                              "RAJASTHAN",      "DELHI"};
 };
 
 }  // namespace game

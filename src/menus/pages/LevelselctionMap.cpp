@@ -158,12 +158,7 @@ void Levelselction::CheckLevelStatus() {
   if (t >= 0 && static_cast<size_t>(t) < LevelPrices.size()) {
     const int price = LevelPrices[static_cast<size_t>(t)];
     SetLabel(Pricetext, std::to_string(price));
-    if (price == 0)
-      Rewardvalue = 2000;
-    else if (price == 5000)
-      Rewardvalue = 4000;
-    else if (price == 10000)
-      Rewardvalue = 6000;
+    SetRewardByPrice(price);
   } else {
     SetLabel(Pricetext, "");
   }

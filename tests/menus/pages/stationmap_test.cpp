@@ -1,6 +1,7 @@
 #include <set>
 
 #include "fixtures/MenuPagesRig.h"
+#include "levelplay/track/AllstationsContainer.h"
 #include "menus/pages/CheckToggle.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,15 @@ const char* const kNames[10] = {"MADHYA PRADESH", "BIHAR",   "KERALA",    "TELAN
 
 class StationMapTest : public MenuPagesTest {
  protected:
+  void SetUp() override {
+    MenuPagesTest::SetUp();
+    OpenPage();
+  }
+  // The level page opens and draws its map a quarter second later.
+  void OpenPage() {
+    level_->ShowLevelSelection();
+    Seconds(0.3f);
+  }
   static void Pair(int s, int t, int d) {
     Levelselction::Startpointindex = s;
     Levelselction::Tempdestinationindex = t;
@@ -48,10 +58,12 @@ TEST_F(StationMapTest, StartSteppingCyclesSkipsTheDestinationAndLeavesTheMapAsIt
                {4, 3, -1, 2}, {9, 0, +1, 1}, {0, 9, -1, 8}};
   for (const auto& c : cases) {
     Pair(c.s, 5, c.d);
+    Clicked();
     if (c.dir > 0)
       level_->StartpointNextAction();
     else
       level_->StartpointPrevAction();
+    EXPECT_TRUE(Clicked());
     EXPECT_EQ(Levelselction::Startpointindex, c.expect) << c.s << " " << c.dir;
     EXPECT_EQ(Levelselction::Tempdestinationindex, 0);
     EXPECT_EQ(Levelselction::Destinationpointindex, (c.expect + 1) % 10);
@@ -123,6 +135,7 @@ TEST_F(StationMapTest, FirstUseHintsLeadThroughTheListAndTheChoiceIsStored) {
   EXPECT_FALSE(ButtonEnabled(level_->Backbutton));
   Pair(4, 0, 5);
   Click(level_->Dropdownbuttondown);
+  EXPECT_TRUE(Selected());
   EXPECT_TRUE(level_->_Listanim->IsTriggerSet("Listdown"));
   EXPECT_FALSE(Shown(level_->Dropdownbuttondown));
   EXPECT_FALSE(Shown(level_->Dropdownupbutton));
@@ -211,7 +224,9 @@ TEST_F(StationMapTest, BuyingAPairTakesExactlyItsPriceOrNothing) {
     Pair(3, 0, 3);
     level_->DestinationpointNextAction();  // slot 1, destination 5, price 5000
     ExpectPair(3, 1, 5);
+    Clicked();
     Click(level_->Buybtn);
+    EXPECT_TRUE(Clicked());
     EXPECT_EQ(Cash(), c.bought ? 0 : c.cash);
     EXPECT_EQ(Levelselction::GetLevelStatus(3 * 10 + 5 + 1), c.bought ? 1 : 0);
     EXPECT_EQ(Shown(level_->Playbtn), c.bought);
@@ -226,6 +241,7 @@ TEST_F(StationMapTest, BuyingAPairTakesExactlyItsPriceOrNothing) {
 TEST_F(StationMapTest, MapPlayLaunchesTheChosenPairsLevelWhenNoGridLevelWasChosen) {
   platform::PlayerPrefs::SetString(Upgradepage::Leveltutorialcheck, "true");
   Reload();
+  OpenPage();
   SetCash(10000);
   Pair(2, 0, 3);
   level_->DestinationpointNextAction();  // slot 1, destination 4
@@ -233,7 +249,15 @@ TEST_F(StationMapTest, MapPlayLaunchesTheChosenPairsLevelWhenNoGridLevelWasChose
   ASSERT_TRUE(Shown(level_->Playbtn));
   Click(level_->Playbtn);
   EXPECT_EQ(Levelselction::Selectedlevlenumber, 2 * 10 + 1 + 1);  // the grid level from 2 to 4
+  EXPECT_EQ(game::UIcontrols::LevelNumber, 22);
+  EXPECT_EQ(game::AllstationsContainer::MainstationNumber, 2);
+  EXPECT_EQ(game::AllstationsContainer::DestinationStationNumber, 4);
+  EXPECT_EQ(Levelselction::AssignTimerIndexvalue, 22);
   EXPECT_TRUE(level_->IsInvoking("Disableit"));
+  Frames(1);
+  EXPECT_EQ(rt_->activeScene().name, "Levelscene");
+  Reload();
+  OpenPage();
 
   // A level chosen on the grid earlier is what the map plays.
   Levelselction::Selectedlevlenumber = 37;

@@ -14,6 +14,7 @@ class TrainPageTest : public MenuPagesTest {
   void Open() {
     trains_->ShowUpgradepage();
     Frames(1);
+    Clicked();
   }
   // Which of the three buttons shows: "select", "buy", "share" or "" when none or several.
   std::string Offer() const {
@@ -45,6 +46,7 @@ TEST_F(TrainPageTest, BrowsingStopsAtBothEndsAndShowsEachTrainsOffer) {
   } expected[] = {{"select", ""}, {"buy", "5000"}, {"share", ""}, {"buy", "15000"}, {"buy", "25000"}};
   for (int i = 1; i <= 5; ++i) {
     Click(trains_->gameObject()->transform()->Find("Next")->gameObject());
+    EXPECT_FALSE(Clicked());  // browsing is silent
     const int shown = i < 5 ? i : 4;
     EXPECT_EQ(Upgradepage::Currenttrainnum, shown) << "press " << i;
     EXPECT_EQ(trains_->currentTrainIndex(), shown);
@@ -86,6 +88,7 @@ TEST_F(TrainPageTest, BuyingNeedsThePriceAndNeverTakesMore) {
     ShowTrain(1);
     ASSERT_EQ(Offer(), "buy");
     Click(trains_->Buybtn);
+    EXPECT_TRUE(Clicked());
     EXPECT_EQ(Cash(), c.left) << c.cash;
     EXPECT_EQ(Text(trains_->_Storetext), std::to_string(c.left));
     EXPECT_EQ(Str(Upgradepage::AlltrainsStatus), c.bought ? "1100000000" : "1000000000");
@@ -131,6 +134,8 @@ TEST_F(TrainPageTest, SelectHandsTheTrainToTheLevelAndClosesThePage) {
   ShowTrain(3);
   Click(trains_->Selectbtn);
   EXPECT_EQ(UIcontrols::Engineselected, 4);
+  EXPECT_TRUE(level_->gameObject()->activeSelf());  // the level page opens
+  EXPECT_EQ(game::Levelselction::Obj.get(), level_);
   EXPECT_FALSE(trains_->_Upgradecam->enabled());
   EXPECT_FALSE(Shown(trains_->Upgradeset));
   Frames(2);
@@ -157,9 +162,11 @@ TEST_F(TrainPageTest, TheHintFlagIsStoredOnceAndTheTrainSurvivesTheReturnFromALe
   Open();
   EXPECT_EQ(Str(Upgradepage::Handanimshown), "true");
   ShowTrain(3);
-  Reload();
+  Reload();                                    // back from a level: the menu opens the train page by itself
   EXPECT_EQ(trains_->currentTrainIndex(), 0);  // a new page
-  Open();
+  EXPECT_FALSE(trains_->gameObject()->activeSelf());
+  Seconds(0.3f);
+  EXPECT_TRUE(trains_->gameObject()->activeSelf());
   EXPECT_EQ(Upgradepage::Currenttrainnum, 3);
   EXPECT_EQ(trains_->currentTrainIndex(), 3);
   EXPECT_EQ(Offer(), "select");
