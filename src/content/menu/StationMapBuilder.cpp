@@ -49,8 +49,9 @@ std::shared_ptr<AnimatorController> ListController() {
   return c;
 }
 
+// Uses the page's map and map camera when the scene made them already.
 void BuildWorldMap(game::Levelselction* page) {
-  GameObject* map = Child(nullptr, "Mapobj", L::kMapOrigin);
+  GameObject* map = page->Mapobj ? page->Mapobj.get() : Child(nullptr, "Mapobj", L::kMapOrigin);
   GameObject* ground = Child(map, "Ground", {0, -0.1f, 0});
   BoxLook(ground, {24, 0.2f, 28}, {0.85f, 0.8f, 0.6f, 1});
   for (int s = 0; s < game::Levelselction::kStates; ++s) {
@@ -75,9 +76,9 @@ void BuildWorldMap(game::Levelselction* page) {
   map->SetActive(false);
   page->Mapobj = map;
 
-  GameObject* cam = Child(nullptr, "Mapcamera", L::kMapOrigin + Vector3{0, L::kCameraHeight, 0});
-  cam->transform()->SetEulerAngles({90, 0, 0});
-  auto* camera = cam->AddComponent<Camera>();
+  Camera* camera = page->Maincam ? page->Maincam.get() : Child(nullptr, "Mapcamera")->AddComponent<Camera>();
+  camera->transform()->SetPosition(map->transform()->position() + Vector3{0, L::kCameraHeight, 0});
+  camera->transform()->SetEulerAngles({90, 0, 0});
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(L::kCameraSize);
   camera->SetRect({0.5f, 0.1f, 0.45f, 0.75f});

@@ -24,9 +24,10 @@ struct StationMapLayout {
 };
 
 // Builds the map's widgets under `pageRoot` (the level page's panel) and the map in the world, and wires
-// them into `page`. On a profile whose start-state hint has not run yet ("Leveltutorialcheck" not
-// "true") the first hint shows and the Play button and the page's `Backbutton`, when already set, wait
-// for the first start choice.
+// them into `page`. A `Mapobj` or `Maincam` the page already has is used and fitted (the camera looks
+// straight down on the map); otherwise they are made at kMapOrigin. On a profile whose start-state hint has
+// not run yet ("Leveltutorialcheck" not "true") the first hint shows and the Play button and the page's
+// `Backbutton`, when already set, wait for the first start choice.
 void BuildStationMap(game::Levelselction* page, platform::GameObject* pageRoot);
 
 }  // namespace content
