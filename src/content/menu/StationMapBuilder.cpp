@@ -31,12 +31,16 @@ const Color kDestinationColor{0.9f, 0.15f, 0.1f, 1};
 const Color kListColor{0.1f, 0.1f, 0.15f, 0.9f};
 const Color kHandColor{1, 0.85f, 0.7f, 1};
 
+// The folded list's height scale: small but not zero, since a rect scaled to nothing would take every
+// press along its pivot line.
+constexpr Vector3 kFolded{1, 0.001f, 1};
+
 // The list unfolds downwards from the drop-down button and folds back up.
 std::shared_ptr<AnimatorController> ListController() {
   auto c = std::make_shared<AnimatorController>();
-  c->AddClip("Folded", 0.01f).Track("", TrackProperty::LocalScale).Key(0, {1, 0, 1});
-  c->AddClip("Unfold", 0.2f).Track("", TrackProperty::LocalScale).Key(0, {1, 0, 1}).Key(0.2f, {1, 1, 1});
-  c->AddClip("Fold", 0.2f).Track("", TrackProperty::LocalScale).Key(0, {1, 1, 1}).Key(0.2f, {1, 0, 1});
+  c->AddClip("Folded", 0.01f).Track("", TrackProperty::LocalScale).Key(0, kFolded);
+  c->AddClip("Unfold", 0.2f).Track("", TrackProperty::LocalScale).Key(0, kFolded).Key(0.2f, {1, 1, 1});
+  c->AddClip("Fold", 0.2f).Track("", TrackProperty::LocalScale).Key(0, {1, 1, 1}).Key(0.2f, kFolded);
   c->AddState("Up", "Folded");
   c->AddState("Listdown", "Unfold");
   c->AddState("Listup", "Fold");
@@ -81,7 +85,7 @@ void BuildWorldMap(game::Levelselction* page) {
   camera->transform()->SetEulerAngles({90, 0, 0});
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(L::kCameraSize);
-  camera->SetRect({0.5f, 0.1f, 0.45f, 0.75f});
+  camera->SetRect(L::kViewport);
   camera->SetDepth(2);
   camera->SetEnabled(false);
   page->Maincam = camera;
@@ -94,21 +98,21 @@ void BuildList(game::Levelselction* page, GameObject* panel) {
       PageButton(panel, "Dropdownupbutton", {0, 200}, {320, 60}, "CLOSE", page, "HideList");
   page->Dropdownupbutton->SetActive(false);
 
-  GameObject* list = Panel(panel, "Statelist", {0, -110}, {320, 560}, kListColor);
+  GameObject* list = Panel(panel, "Statelist", {0, 0}, {320, 480}, kListColor);
   RectTransform::Ensure(list)->SetPivot({0.5f, 1});
   RectTransform::Ensure(list)->SetAnchoredPosition({0, 170});
-  list->transform()->SetLocalScale({1, 0, 1});
+  list->transform()->SetLocalScale(kFolded);
   auto* anim = list->AddComponent<Animator>();
   anim->SetController(ListController());
   page->_Listanim = anim;
   for (int s = 0; s < game::Levelselction::kStates; ++s) {
-    GameObject* b = PageButton(list, "State" + std::to_string(s), {0, 250.0f - s * 55.0f}, {300, 50}, "",
+    GameObject* b = PageButton(list, "State" + std::to_string(s), {0, 216.0f - s * 48.0f}, {300, 42}, "",
                                page, "CheckStartpointIndex", MethodArg(s));
     auto* toggle = b->AddComponent<game::CheckToggle>();
     GameObject* tick = Panel(b, "Tick", {-130, 0}, {30, 30}, {1, 1, 1, 1});
     tick->SetActive(false);
     toggle->Toggleobj = tick;
-    toggle->Statename = Label(b, "Statename", {20, 0}, {240, 50}, "", 22);
+    toggle->Statename = Label(b, "Statename", {20, 0}, {240, 42}, "", 22);
     page->AllStatesbtns.push_back(b);
   }
 

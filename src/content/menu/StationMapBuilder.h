@@ -3,6 +3,7 @@
 // destination steppers, the pair panel with Play and Buy, and in the world the map of the ten states with
 // its markers, its camera and the small train with its trail.
 #include "platform/core/GameObject.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct StationMapLayout {
   static constexpr platform::Vector3 kMapOrigin{3000, 0, 3000};
   static constexpr float kCameraHeight = 60;
   static constexpr float kCameraSize = 14;
+  // The map camera's part of the screen (normalised, origin bottom-left); the page leaves it clear.
+  static constexpr platform::Rect kViewport{0.5f, 0.2f, 0.45f, 0.7f};
   // Where each state's markers stand on the map (x east, z north), by state number.
   static constexpr platform::Vector3 kStatePoints[10] = {
       {0, 0.5f, 0},   {6, 0.5f, 3},   {-2, 0.5f, -11}, {1, 0.5f, -5}, {8, 0.5f, 1},

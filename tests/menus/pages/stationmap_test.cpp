@@ -166,6 +166,23 @@ TEST_F(StationMapTest, FirstUseHintsLeadThroughTheListAndTheChoiceIsStored) {
   EXPECT_FALSE(Shown(level_->Dropdownupbutton));
 }
 
+TEST_F(StationMapTest, TheListUnfoldsUnderThePointerAndFoldsAway) {
+  Tap(level_->Dropdownbuttondown);
+  EXPECT_TRUE(Shown(level_->Showhand2));
+  Seconds(0.3f);
+  const platform::Vector2 fifth = Middle(level_->AllStatesbtns[5]);
+  Tap(level_->AllStatesbtns[3]);
+  EXPECT_EQ(Levelselction::Startpointindex, 3);
+  Seconds(1);
+  // Folded, the list takes no presses.
+  Tap(fifth);
+  EXPECT_EQ(Levelselction::Startpointindex, 3);
+  Tap(level_->Dropdownbuttondown);
+  Seconds(0.3f);
+  Tap(level_->AllStatesbtns[5]);
+  EXPECT_EQ(Levelselction::Startpointindex, 5);
+}
+
 TEST_F(StationMapTest, ChoosingAStartShufflesAndSettlesOnTheFirstOtherSlotAfterSixTenths) {
   constexpr float kFine = 0.005f;  // small frames, so the waits between draws keep their length
   for (int s : {0, 6}) {
