@@ -32,6 +32,7 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, Vector2 siz
   GameObject* g = Panel(parent, name, at, size);
   auto* t = g->AddComponent<Text>();
   t->SetText(text);
+  t->SetColor(kCaption);
   t->fontSize = font_size;
   t->alignment = TextAnchor::MiddleCenter;
   t->raycastTarget = false;
@@ -45,8 +46,7 @@ GameObject* PageButton(GameObject* parent, const std::string& name, Vector2 at, 
   auto* b = g->AddComponent<Button>();
   b->onClick.AddPersistentCall(target, method, std::move(arg));
   if (!caption.empty()) {
-    Text* t = Label(g, "Caption", {0, 0}, size, caption, 24);
-    t->SetColor(kCaption);
+    Label(g, "Caption", {0, 0}, size, caption, 24);
   }
   return g;
 }

@@ -133,7 +133,7 @@ void BuildPairPanel(game::Levelselction* page, GameObject* panel) {
   PageButton(pair, "DestinationNext", {-10, -30}, {50, 50}, ">", page, "DestinationpointNextAction");
   page->Playbtn = PageButton(pair, "Mapplay", {170, 0}, {160, 70}, "PLAY", page, "Showupgrade");
   page->Buybtn = PageButton(pair, "Mapbuy", {170, 0}, {160, 70}, "BUY", page, "PurchaseLevel");
-  page->Pricetext = Label(page->Buybtn.get(), "Pricetext", {0, -50}, {160, 30}, "", 20);
+  page->Pricetext = Label(page->Buybtn.get(), "Pricetext", {0, 50}, {160, 30}, "", 20);
   page->Playbtn->SetActive(false);
 }
 

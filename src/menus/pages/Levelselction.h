@@ -148,6 +148,8 @@ class Levelselction : public platform::Behaviour {
   int SlotDestination(int s, int t) const;
   // d := the destination of slot t; false (nothing changed) when the table has none.
   bool TakeSlot(int t);
+  // t := the slot of the start that leads to the destination, when the current slot does not.
+  void SyncSlotToPair();
   void StepStart(int dir);
   void StepDestination(int dir);
   void FinishStartStep();

@@ -99,7 +99,20 @@ void Levelselction::ButtonSound() {
 
 // ---- the map
 
+void Levelselction::SyncSlotToPair() {
+  if (SlotDestination(Startpointindex, Tempdestinationindex) == Destinationpointindex) return;
+  for (int t = 0; t < kSlots; ++t)
+    if (SlotDestination(Startpointindex, t) == Destinationpointindex) {
+      Tempdestinationindex = t;
+      return;
+    }
+}
+
 void Levelselction::Showtotalmapnow() {
+  // The panel describes the pair the map shows. A grid launch writes the start and destination but not
+  // the slot, whose price the panel shows and a purchase takes, so the slot is found again first.
+  SyncSlotToPair();
+  CheckLevelStatus();
   if (_Trailrenderobj) _Trailrenderobj->Clear();
   HideMapIcons();
   ShowMapIcons();

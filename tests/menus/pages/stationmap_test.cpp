@@ -231,6 +231,23 @@ TEST_F(StationMapTest, ThePairPanelShowsPlayForAnOpenPairAndBuyWithThePriceAndRe
   EXPECT_TRUE(Shown(level_->Playbtn));
 }
 
+TEST_F(StationMapTest, OpeningDescribesThePairTheLastLaunchLeft) {
+  // A grid launch writes the start and destination but leaves the slot as it was.
+  Pair(3, 8, 7);  // the slot from 3 to 7 is 3
+  OpenPair(3, 7);
+  OpenPage();
+  EXPECT_EQ(Levelselction::Tempdestinationindex, 3);
+  EXPECT_EQ(Text(level_->Startpointtext), kNames[3]);
+  EXPECT_EQ(Text(level_->Endpointext), kNames[7]);
+  EXPECT_TRUE(Shown(level_->Playbtn));
+  EXPECT_FALSE(Shown(level_->Buybtn));
+  Pair(3, 8, 6);  // slot 2, closed
+  OpenPage();
+  EXPECT_EQ(Text(level_->Pricetext), "10000");
+  EXPECT_TRUE(Shown(level_->Buybtn));
+  EXPECT_FALSE(Shown(level_->Playbtn));
+}
+
 TEST_F(StationMapTest, BuyingAPairTakesExactlyItsPriceOrNothing) {
   const struct {
     int cash;
