@@ -103,8 +103,8 @@ game::WelcomeGiftPage* BuildWelcomeGiftPage(GameObject* canvasRoot) {
   popup->PopUp = panel;
   Label(panel, "Title", {0, 170}, {600, 70}, "WELCOME GIFT", 44);
   popup->Desc = Label(panel, "Desc", {0, 40}, {660, 120}, "A bag of coins to start your journey!", 34);
-  popup->ClaimBtn = BoundButton(panel, N::kClaim, {0, -140}, {320, 90}, "CLAIM", kButton, popup,
-                                "claimBtnClick");
+  popup->ClaimBtn =
+      BoundButton(panel, N::kClaim, {0, -140}, {320, 90}, "CLAIM", kButton, popup, "claimBtnClick");
   return popup;
 }
 
@@ -114,7 +114,8 @@ game::SharePage* BuildSharePage(GameObject* canvasRoot) {
   auto* popup = Root<game::SharePage>(canvasRoot, N::kShare, &panel, size);
   popup->PopUp = panel;
   Label(panel, "Title", {0, 170}, {600, 70}, "SHARE", 44);
-  popup->Desc = Label(panel, "Desc", {0, 40}, {660, 120}, "Share the game with your friends and earn coins!", 34);
+  popup->Desc =
+      Label(panel, "Desc", {0, 40}, {660, 120}, "Share the game with your friends and earn coins!", 34);
   BoundButton(panel, N::kShareBtn, {0, -140}, {320, 90}, "SHARE", kButton, popup, "ShareClick");
   popup->CloseBtn = CloseButton(panel, size, popup);
   return popup;

@@ -41,6 +41,7 @@ game::RatePage* BuildRatePage(platform::GameObject* canvasRoot);
 
 // A rate button for a menu page at `at` (canvas units from the parent's centre), greyed out once the
 // player has rated; a click goes to the manager's rate opener.
-game::RateBtnHandler* BuildRateButton(platform::GameObject* parent, const std::string& name, platform::Vector2 at);
+game::RateBtnHandler* BuildRateButton(platform::GameObject* parent, const std::string& name,
+                                      platform::Vector2 at);
 
 }  // namespace content

@@ -88,7 +88,8 @@ void RatePage::ThankYouClick() {
 void RatePage::RateClick() {
   common::KeyValue::SetString(kRatedKey, "true");
   AdManager* ad = AdManager::instance.get();
-  if (ad && ad->RateCoins > 0) ad->StartCoroutine(ad->AddCoinsWithDelay(2, ad->RateCoins, RewardDescType::Rating));
+  if (ad && ad->RateCoins > 0)
+    ad->StartCoroutine(ad->AddCoinsWithDelay(2, ad->RateCoins, RewardDescType::Rating));
   if (RateSuccessCallBack.HasSubscribers()) RateSuccessCallBack.Raise();
   Close();
 }

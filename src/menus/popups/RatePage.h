@@ -41,10 +41,10 @@ class RatePage : public platform::Behaviour {
   // "IsRated": "true" once the Rate or the Thank-you button was pressed; never reset.
   static constexpr const char* kRatedKey = "IsRated";
 
-  platform::Ref<platform::GameObject> PopUp;                  // the panel that drops in
+  platform::Ref<platform::GameObject> PopUp;                   // the panel that drops in
   std::vector<platform::Ref<platform::GameObject>> FillStars;  // lit star images, index 0 = first star
-  platform::Ref<platform::GameObject> RateBtn;                // shown for four stars or more
-  platform::Ref<platform::GameObject> ThankYouBtn;            // shown for one to three stars
+  platform::Ref<platform::GameObject> RateBtn;                 // shown for four stars or more
+  platform::Ref<platform::GameObject> ThankYouBtn;             // shown for one to three stars
   platform::Ref<platform::Text> Desc;  // the request text; the remote text replaces it when set
 
   static void RegisterMethods(platform::MethodTable& m);

@@ -55,7 +55,8 @@ void SharePage::ShareClick() {
       return;
     }
     // The payment runs on the manager, which outlives this popup and its scene.
-    if (ad->ShareCoins > 0) ad->StartCoroutine(ad->AddCoinsWithDelay(2, ad->ShareCoins, RewardDescType::Sharing));
+    if (ad->ShareCoins > 0)
+      ad->StartCoroutine(ad->AddCoinsWithDelay(2, ad->ShareCoins, RewardDescType::Sharing));
   }
   Close();
 }

@@ -1,3 +1,5 @@
+#include "content/popups/Popups.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "common/GameTypes.h"
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
-#include "content/popups/Popups.h"
 #include "menus/pages/Upgradepage.h"
 #include "menus/popups/CoinsAddedPopUp.h"
 #include "menus/popups/RateBtnHandler.h"
@@ -175,7 +176,8 @@ TEST_F(PopupsTest, PanelsDropInAndCloseButtonsPopInLate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Transform* panel = Part(c.popup, PopupNames::kPanel)->transform();
-    Transform* close = Part(c.popup, PopupNames::kClose) ? Part(c.popup, PopupNames::kClose)->transform() : nullptr;
+    Transform* close =
+        Part(c.popup, PopupNames::kClose) ? Part(c.popup, PopupNames::kClose)->transform() : nullptr;
     for (int round = 0; round < 2; ++round) {
       c.open();
       EXPECT_FLOAT_EQ(panel->localPosition().y, 1000);
