@@ -31,7 +31,8 @@ LCMoreGames* BuildLCMoreGames(GameObject* canvasRoot, int entries) {
   auto* lc = strip->AddComponent<LCMoreGames>();
   Label(strip, "Heading", {0, 65}, {400, 30}, "MORE GAMES", 22)->SetColor(Color::White());
   for (int i = 0; i < entries; ++i) {
-    GameObject* tile = Panel(strip, "MGTile" + std::to_string(i), {0, -10}, {360, 120}, Color::White())->gameObject();
+    GameObject* tile =
+        Panel(strip, "MGTile" + std::to_string(i), {0, -10}, {360, 120}, Color::White())->gameObject();
     tile->GetComponent<Image>()->preserveAspect = true;
     BindButton(tile, lc, "MGBtnClick", i);
     lc->MGList.push_back(tile);
@@ -40,7 +41,8 @@ LCMoreGames* BuildLCMoreGames(GameObject* canvasRoot, int entries) {
 }
 
 RateMoreGame* BuildRateMoreGame(GameObject* parent, bool buttons) {
-  GameObject* holder = buttons ? Element(parent, "RateMoreGame", {0, 0}, {0, 0}) : GameObject::Create("RateMoreGame");
+  GameObject* holder =
+      buttons ? Element(parent, "RateMoreGame", {0, 0}, {0, 0}) : GameObject::Create("RateMoreGame");
   if (!buttons && parent) holder->transform()->SetParent(parent->transform(), false);
   auto* hook = holder->AddComponent<RateMoreGame>();
   if (buttons) {

@@ -6,8 +6,8 @@
 #include "content/promotion/PromotionUi.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "publishersdk/dialogs/QuitGameNormal.h"
 #include "publishersdk/promotion/MoreGames.h"
 #include "publishersdk/promotion/PanelMask.h"
@@ -85,7 +85,8 @@ UISdkInterstitial* QuitPanel(GameObject* root, QuitGameNormal* dialog) {
   return quit;
 }
 
-ScrollViewController* PopAdPanel(GameObject* root, MoreGames* games, const std::vector<TexturePtr>& pictures) {
+ScrollViewController* PopAdPanel(GameObject* root, MoreGames* games,
+                                 const std::vector<TexturePtr>& pictures) {
   GameObject* panel = Panel(root, "PopAdPanel", {0, 0}, {1000, 480}, kPanelColor)->gameObject();
   auto* scroller = panel->AddComponent<ScrollViewController>();
   RawImage* pages[3];

@@ -19,8 +19,8 @@ namespace content {
 
 struct PromotionPanels {
   MoreGames* games = nullptr;
-  UISdkMoreGame* list = nullptr;           // on the more-games panel
-  UISdkInterstitial* quitPanel = nullptr;  // on the quit panel, which the quit dialog shows
+  UISdkMoreGame* list = nullptr;             // on the more-games panel
+  UISdkInterstitial* quitPanel = nullptr;    // on the quit panel, which the quit dialog shows
   ScrollViewController* scroller = nullptr;  // on the pop-ad panel
   PanelMask* mask = nullptr;
   QuitGameNormal* quitDialog = nullptr;

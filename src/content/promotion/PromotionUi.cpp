@@ -53,7 +53,8 @@ Button* BindButton(GameObject* go, Behaviour* target, const std::string& method,
 }
 
 Button* CaptionButton(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
-                      const std::string& caption, Behaviour* target, const std::string& method, MethodArg arg) {
+                      const std::string& caption, Behaviour* target, const std::string& method,
+                      MethodArg arg) {
   GameObject* g = Element(parent, name, at, size);
   g->AddComponent<Image>()->SetColor({0.18f, 0.45f, 0.85f, 1});
   Button* b = BindButton(g, target, method, std::move(arg));

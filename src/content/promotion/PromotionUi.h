@@ -30,8 +30,9 @@ platform::Text* Label(platform::GameObject* parent, const std::string& name, pla
                       platform::Vector2 size, const std::string& text, int font_size);
 // A button with a caption, bound in the scene to `method` of `target` (with `arg` when given).
 platform::Button* CaptionButton(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
-                                platform::Vector2 size, const std::string& caption, platform::Behaviour* target,
-                                const std::string& method, platform::MethodArg arg = {});
+                                platform::Vector2 size, const std::string& caption,
+                                platform::Behaviour* target, const std::string& method,
+                                platform::MethodArg arg = {});
 // Makes an existing element a button bound to `method` of `target`.
 platform::Button* BindButton(platform::GameObject* go, platform::Behaviour* target, const std::string& method,
                              platform::MethodArg arg = {});

@@ -36,8 +36,8 @@ void MenuAdPage::showMenuAd() {
   if (MenuAdImg) MenuAdImg->CrossFadeAlpha(1, 1, true);
   if (CloseBtn) {
     CloseBtn->transform()->SetLocalScale(platform::Vector3::One());
-    platform::Tween::ScaleFrom(CloseBtn.get(),
-                               {.x = 0, .y = 0, .time = 0.4f, .delay = 2.5f, .easing = platform::Ease::Spring});
+    platform::Tween::ScaleFrom(
+        CloseBtn.get(), {.x = 0, .y = 0, .time = 0.4f, .delay = 2.5f, .easing = platform::Ease::Spring});
   }
 }
 

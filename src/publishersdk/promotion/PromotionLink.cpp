@@ -30,7 +30,8 @@ std::string Printable(const std::string& s) {
 bool OpenPromotionLink(const std::string& url) {
   if (!url.empty() && !HasScheme(url, "http://") && !HasScheme(url, "https://") &&
       !HasScheme(url, "market://")) {
-    platform::Log::Warning("promotion link refused (only http, https and market addresses open): " + Printable(url));
+    platform::Log::Warning("promotion link refused (only http, https and market addresses open): " +
+                           Printable(url));
     return false;
   }
   return platform::UrlOpener::OpenURL(url);

@@ -35,9 +35,11 @@ void UISdkMoreGame::InitPage() {
       if (auto* icon = t->gameObject()->GetComponent<platform::RawImage>())
         icon->SetTexture(games->GetNormalIconTexture(idx));
     if (auto* t = entry->transform()->Find("Title"))
-      if (auto* title = t->gameObject()->GetComponent<platform::Text>()) title->SetText(games->GetMoreGameTitle(idx));
+      if (auto* title = t->gameObject()->GetComponent<platform::Text>())
+        title->SetText(games->GetMoreGameTitle(idx));
     if (auto* t = entry->transform()->Find("Des"))
-      if (auto* des = t->gameObject()->GetComponent<platform::Text>()) des->SetText(games->GetMoreGameDes(idx));
+      if (auto* des = t->gameObject()->GetComponent<platform::Text>())
+        des->SetText(games->GetMoreGameDes(idx));
   }
 }
 
