@@ -10,7 +10,7 @@ class ScrollViewController : public platform::Behaviour {
   static constexpr float kSmoothTime = 0.3f;
 
   platform::Ref<platform::Transform> content;
-  float distance = 0;
+  float distance = kPageOffset;  // the row's local x: 892 page 0, 0 page 1, -892 page 2
   float time = 0;
   float bounceFri = 0;  // the smoothing's velocity, carried from frame to frame
   platform::Ref<platform::Image> dot1, dot2, dot3;

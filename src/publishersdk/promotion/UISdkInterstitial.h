@@ -14,7 +14,7 @@ class UISdkInterstitial : public platform::Behaviour {
   static constexpr float kPageOffset = 892;  // the row's local x showing page 0 (page 2 at the negative)
 
   platform::Ref<platform::Transform> content;  // the row of the three pages, moved along local x
-  float distance = 0;
+  float distance = kPageOffset;  // the row's local x: 892 page 0, 0 page 1, -892 page 2
   float bounceFri = 3000;  // slide speed, units per second of unscaled time
   float time = 0;          // scaled seconds since the cycle began
   platform::Ref<platform::Image> dot1, dot2, dot3;
