@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "promo_fixture.h"
 
@@ -169,13 +168,24 @@ TEST_F(PanelsTest, ReopeningTheInterstitialStartsAtPageZeroWithNewReviewCounts) 
 }
 
 TEST_F(PanelsTest, ReviewCountsStayBetweenOneAndFiveThousandWithoutLeadingZeros) {
-  const std::regex form(R"(\(([1-4]),(0|[1-9][0-9]{0,2})\))");
+  // "(" thousands "," the rest without leading zeros ")"; gives the count, or -1 for another form.
+  auto value = [](const std::string& s) {
+    size_t comma = s.find(',');
+    if (s.size() < 5 || s.front() != '(' || s.back() != ')' || comma != 2) return -1;
+    std::string thousands = s.substr(1, 1), rest = s.substr(3, s.size() - 4);
+    if (rest.empty() || rest.size() > 3 || rest.find_first_not_of("0123456789") != std::string::npos ||
+        std::to_string(std::stoi(rest)) != rest ||
+        thousands.find_first_not_of("0123456789") != std::string::npos)
+      return -1;
+    return std::stoi(thousands) * 1000 + std::stoi(rest);
+  };
+  ASSERT_EQ(value("(3,42)"), 3042);
+  ASSERT_EQ(value("(3,042)"), -1);
   int lowest = 10000, highest = 0;
   for (int i = 0; i < 4000; ++i) {
     std::string s = UISdkInterstitial::GetPinglunNum();
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(s, m, form)) << s;
-    int n = std::stoi(m[1]) * 1000 + std::stoi(m[2]);
+    int n = value(s);
+    ASSERT_NE(n, -1) << s;
     lowest = std::min(lowest, n);
     highest = std::max(highest, n);
   }
