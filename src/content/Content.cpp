@@ -5,6 +5,7 @@
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
+#include "content/promotion/PromotionTemplate.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
@@ -13,6 +14,7 @@ namespace content {
 
 void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
+  rt.AddResource<platform::Prefab>("MoreGames", MakePromotionTemplate());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   AddTestLevelPlayResources(rt);
   RegisterStationSounds(rt);
