@@ -24,10 +24,14 @@ bool SocialBtnsController::IsUsed(int position) {
 
 platform::GameObject* SocialBtnsController::Button(int position) const {
   switch (position) {
-    case Facebook: return FacebookBtn.get();
-    case Youtube: return YoutubeBtn.get();
-    case Twitter: return TwitterBtn.get();
-    case Instagram: return InstagramBtn.get();
+    case Facebook:
+      return FacebookBtn.get();
+    case Youtube:
+      return YoutubeBtn.get();
+    case Twitter:
+      return TwitterBtn.get();
+    case Instagram:
+      return InstagramBtn.get();
   }
   return nullptr;
 }

@@ -26,7 +26,8 @@ void ShowMyCoins(platform::Text* label) {
 void DropIn(platform::GameObject* panel) {
   if (!panel) return;
   panel->transform()->SetLocalPosition({0, 0, 0});
-  platform::Tween::MoveFrom(panel, {.y = 1000.0f, .time = 0.4f, .easing = platform::Ease::Spring, .local = true});
+  platform::Tween::MoveFrom(panel,
+                            {.y = 1000.0f, .time = 0.4f, .easing = platform::Ease::Spring, .local = true});
 }
 
 void ReportPage(common::PageType page, int LvlNo, int score) {

@@ -24,8 +24,9 @@ void PreLFPage::Open() {
   if (WatchToContinueBtn) WatchToContinueBtn->SetActive(true);
   demo::DropIn(PopUp.get());
   if (CloseBtn)
-    platform::Tween::ScaleFrom(CloseBtn.get(),
-                               {.x = 0.0f, .y = 0.0f, .time = 0.5f, .delay = 0.5f, .easing = platform::Ease::Spring});
+    platform::Tween::ScaleFrom(
+        CloseBtn.get(),
+        {.x = 0.0f, .y = 0.0f, .time = 0.5f, .delay = 0.5f, .easing = platform::Ease::Spring});
 }
 
 void PreLFPage::Close() {

@@ -74,7 +74,9 @@ GameObject* SceneCanvas(const std::string& title) {
   scaler->matchWidthOrHeight = 0.5f;
   canvas->AddComponent<GraphicRaycaster>();
   Label(canvas, "Title", {0, 320}, title);
-  Label(canvas, "SessionCountText", {450, 320})->gameObject()->AddComponent<game::Session_N_PageNav_CountDisplay>();
+  Label(canvas, "SessionCountText", {450, 320})
+      ->gameObject()
+      ->AddComponent<game::Session_N_PageNav_CountDisplay>();
   return canvas;
 }
 
@@ -179,9 +181,8 @@ void BuildInGameSample() {
   auto* pre = pre_root->AddComponent<game::PreLFPage>();
   pre->PopUp = panel;
   pre->Desc = Label(panel, "Desc", {0, 150});
-  pre->WatchToContinueBtn = Btn(panel, "WatchToContinueBtn", {0, 0}, "Watch to continue", pre,
-                                "WatchVideoBtnClick")
-                                ->gameObject();
+  pre->WatchToContinueBtn =
+      Btn(panel, "WatchToContinueBtn", {0, 0}, "Watch to continue", pre, "WatchVideoBtnClick")->gameObject();
   pre->CloseBtn = Btn(panel, "CloseBtn", {0, -150}, "Close", pre, "Close")->gameObject();
 }
 

@@ -64,10 +64,18 @@ game::SocialBtnsController* BuildSocialBtnsPanel(GameObject* canvasRoot) {
     Caption(go, "Text", {0, 20}, e.caption);
     Text* coins = Caption(go, "CoinsTxt", {0, -25}, "");
     switch (i) {
-      case 0: social->FacebookBtn = go, social->FBCoinsTxt = coins; break;
-      case 1: social->YoutubeBtn = go, social->YoutubeCoinsTxt = coins; break;
-      case 2: social->TwitterBtn = go, social->TwitterCoinsTxt = coins; break;
-      case 3: social->InstagramBtn = go, social->InstagramCoinsTxt = coins; break;
+      case 0:
+        social->FacebookBtn = go, social->FBCoinsTxt = coins;
+        break;
+      case 1:
+        social->YoutubeBtn = go, social->YoutubeCoinsTxt = coins;
+        break;
+      case 2:
+        social->TwitterBtn = go, social->TwitterCoinsTxt = coins;
+        break;
+      case 3:
+        social->InstagramBtn = go, social->InstagramCoinsTxt = coins;
+        break;
     }
   }
   social->FBRewardCoins = social->YoutubeRewardCoins = social->TwitterRewardCoins =
