@@ -27,6 +27,7 @@ constexpr Color kBackground{0.12f, 0.14f, 0.2f, 1};
 constexpr Color kPanel{0.2f, 0.24f, 0.34f, 1};
 constexpr Color kButton{0.95f, 0.75f, 0.2f, 1};
 constexpr Color kLight{1, 1, 1, 1};
+constexpr Vector2 kSmall{200, 64};  // popup buttons side by side
 
 GameObject* UiObject(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
   GameObject* g = GameObject::Create(name);
@@ -44,19 +45,19 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, const std::
   t->fontSize = 30;
   t->alignment = TextAnchor::MiddleCenter;
   t->SetColor(kLight);
+  t->raycastTarget = false;
   return t;
 }
 
 // A button with a caption whose click calls `method` of `target` (with `arg` when given).
 Button* Btn(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption,
-            Behaviour* target, const std::string& method, MethodArg arg = {}) {
-  GameObject* g = UiObject(parent, name, at, {280, 64});
+            Behaviour* target, const std::string& method, MethodArg arg = {}, Vector2 size = {280, 64}) {
+  GameObject* g = UiObject(parent, name, at, size);
   g->AddComponent<Image>()->SetColor(kButton);
   auto* b = g->AddComponent<Button>();
   if (target) b->onClick.AddPersistentCall(target, method, std::move(arg));
-  Text* t = Label(g, "Text", {0, 0}, caption, {280, 64});
+  Text* t = Label(g, "Text", {0, 0}, caption, size);
   t->SetColor({0.1f, 0.1f, 0.1f, 1});
-  t->raycastTarget = false;
   return b;
 }
 
@@ -166,16 +167,16 @@ void BuildInGameSample() {
   Label(panel, "Heading", {0, 180}, "LEVEL COMPLETE");
   lc->CoinsTxt = Label(panel, "CoinsTxt", {0, 90});
   Btn(panel, "DoubleRewardBtn", {0, 0}, "Double reward", lc, "WatchVideoDoubleReward");
-  Btn(panel, "RetryBtn", {-220, -150}, "Retry", lc, "RetryBtnClick");
-  Btn(panel, "NextBtn", {0, -150}, "Next", lc, "NextBtnClick");
-  Btn(panel, "CloseBtn", {220, -150}, "Menu", lc, "Close");
+  Btn(panel, "RetryBtn", {-220, -150}, "Retry", lc, "RetryBtnClick", {}, kSmall);
+  Btn(panel, "NextBtn", {0, -150}, "Next", lc, "NextBtnClick", {}, kSmall);
+  Btn(panel, "CloseBtn", {220, -150}, "Menu", lc, "Close", {}, kSmall);
 
   GameObject* lf_root = PopupRoot(canvas, "LevelFailSample", panel);
   auto* lf = lf_root->AddComponent<game::LevelFailSample>();
   lf->PopUp = panel;
   Label(panel, "Heading", {0, 180}, "LEVEL FAILED");
-  Btn(panel, "RetryBtn", {-150, -150}, "Retry", lf, "RetryBtnClick");
-  Btn(panel, "CloseBtn", {150, -150}, "Menu", lf, "Close");
+  Btn(panel, "RetryBtn", {-150, -150}, "Retry", lf, "RetryBtnClick", {}, kSmall);
+  Btn(panel, "CloseBtn", {150, -150}, "Menu", lf, "Close", {}, kSmall);
 
   GameObject* pre_root = PopupRoot(canvas, "PreLFPage", panel);
   auto* pre = pre_root->AddComponent<game::PreLFPage>();

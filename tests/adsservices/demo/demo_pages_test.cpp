@@ -46,6 +46,12 @@ class DemoPagesTest : public AdsServicesTest {
     return go ? go->GetComponent<platform::Text>()->text() : "(missing " + name + ")";
   }
   std::string Scene() const { return rt.activeScene().name; }
+  // Warnings of taps whose bound method does not exist.
+  int BindingWarnings() const {
+    int n = 0;
+    for (auto& l : log.lines()) n += l.rfind("warning: UI binding:", 0) == 0;
+    return n;
+  }
 };
 
 TEST_F(DemoPagesTest, EachPageShowsTheDemoCoinsAndReportsItselfWhenItStarts) {
@@ -106,6 +112,7 @@ TEST_F(DemoPagesTest, MenuButtonsThatForwardToTheFrameworkKeepThePageWhereItIs) 
     EXPECT_EQ(Scene(), "MenuSample") << name;
   }
   EXPECT_FALSE(PlayerPrefs::HasKey("MyCoins")) << "the framework's rewards go to the game's wallet";
+  EXPECT_EQ(BindingWarnings(), 0);
 }
 
 TEST_F(DemoPagesTest, TheFlowRunsFromTheMenuToALevelAndTheBackButtonsReturn) {
@@ -269,4 +276,5 @@ TEST_F(DemoPagesTest, WithoutTheRunLongObjectsThePagesStillWork) {
   Tap("DoubleRewardBtn");
   EXPECT_EQ(Text("CoinsTxt"), "1000");
   EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(BindingWarnings(), 0);
 }
