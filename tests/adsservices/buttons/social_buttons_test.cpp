@@ -101,7 +101,7 @@ TEST_F(SocialPanelTest, TheRotationSkipsUsedNetworksAndWrapsStrayPositions) {
   }
 }
 
-TEST_F(SocialPanelTest, ATapForwardsItsRewardAndMovesToTheNextNetwork) {
+TEST_F(SocialPanelTest, EachTapMovesTheRotationOnAndMarksNoVideoOrTwitterUse) {
   SocialBtnsController* panel = OpenScene();
   ASSERT_EQ(Shown(panel), "FacebookBtn");
   Tap(panel->FacebookBtn.get());
@@ -112,12 +112,6 @@ TEST_F(SocialPanelTest, ATapForwardsItsRewardAndMovesToTheNextNetwork) {
   EXPECT_EQ(Shown(panel), "InstagramBtn");
   EXPECT_FALSE(PlayerPrefs::HasKey("YoutubeUsed")) << "nothing marks YouTube or Twitter used";
   EXPECT_FALSE(PlayerPrefs::HasKey("TwitterUsed"));
-
-  // Once the reward of a network was taken, the rotation leaves it out.
-  PlayerPrefs::SetString("InstagramUsed", "true");
-  panel->GetBtnDisplay();
-  EXPECT_EQ(Shown(panel), "FacebookBtn");
-  EXPECT_EQ(Stored(), 1);
 }
 
 TEST_F(SocialPanelTest, ATapOpensTheNetworksLinkOnlyWhenItsSettingIsGiven) {
