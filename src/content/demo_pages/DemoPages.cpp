@@ -96,6 +96,8 @@ void BuildMenuSample() {
   GameObject* canvas = SceneCanvas("MENU");
   auto* page = canvas->AddComponent<game::MenuSample>();
   page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
+  // The video callback thanks the player through CoinsAddedPopUp.instance, the reward popup that the
+  // first scene keeps alive; without it the coins are still added.
   struct Entry {
     const char* name;
     const char* caption;
