@@ -29,9 +29,9 @@ const HandlerCase kHandlers[] = {
 
 }  // namespace
 
-class HandlersTest : public AdsServicesTest {};
+class OneButtonHandlersTest : public AdsServicesTest {};
 
-TEST_F(HandlersTest, EachHandlerListensToItsButtonFromItsStart) {
+TEST_F(OneButtonHandlersTest, EachHandlerListensToItsButtonFromItsStart) {
   for (bool with_manager : {true, false}) {
     if (!with_manager) {
       platform::Destroy(ads);
@@ -53,7 +53,7 @@ TEST_F(HandlersTest, EachHandlerListensToItsButtonFromItsStart) {
   }
 }
 
-TEST_F(HandlersTest, AHandlerWithoutAButtonWarnsAndStaysQuiet) {
+TEST_F(OneButtonHandlersTest, AHandlerWithoutAButtonWarnsAndStaysQuiet) {
   platform::GameObject* go = rt.CreateObject("NotAButton");
   go->AddComponent<game::FBLikeHandler>();
   Frames(1);
