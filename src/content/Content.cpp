@@ -5,6 +5,7 @@
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
+#include "content/demo_pages/DemoPages.h"
 #include "content/promotion/PromotionTemplate.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
@@ -21,6 +22,7 @@ void RegisterAll(platform::Runtime& rt) {
   world::RegisterWorld(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
+  RegisterDemoPages(rt);
 }
 
 }  // namespace content
