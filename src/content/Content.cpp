@@ -5,7 +5,9 @@
 #include "content/TestLevel.h"
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
+#include "content/demo_pages/DemoPages.h"
 #include "content/menu/MenuScene.h"
+#include "content/promotion/PromotionTemplate.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
@@ -14,12 +16,14 @@ namespace content {
 
 void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
+  rt.AddResource<platform::Prefab>("MoreGames", MakePromotionTemplate());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());
   AddTestLevelPlayResources(rt);
   RegisterStationSounds(rt);
   world::RegisterWorld(rt);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
+  RegisterDemoPages(rt);
   menu::RegisterMenu(rt);
 }
 

@@ -113,11 +113,12 @@ void BuildBackdrop() {
   ground->transform()->SetPosition({0, -1.5f, 10});
   BoxLook(ground, {60, 0.5f, 60}, {0.4f, 0.55f, 0.3f, 1});
 
-  // A wheel set spinning on its axle.
+  // A wheel set spinning on its axle, beside the menu's buttons.
   GameObject* prop = GameObject::Create("Menuwheel");
-  prop->transform()->SetPosition({0, 1, 0});
-  BoxLook(prop, {2.5f, 2.5f, 0.4f}, {0.3f, 0.3f, 0.35f, 1});
-  BoxLook(Child(prop, "Axle"), {0.3f, 0.3f, 3.0f}, {0.6f, 0.6f, 0.6f, 1});
+  prop->transform()->SetPosition({-5.5f, 1, 2});
+  prop->transform()->SetEulerAngles({0, 35, 0});
+  BoxLook(prop, {0.4f, 2.5f, 2.5f}, {0.3f, 0.3f, 0.35f, 1});
+  BoxLook(Child(prop, "Axle"), {3.0f, 0.3f, 0.3f}, {0.6f, 0.6f, 0.6f, 1});
   auto* body = prop->AddComponent<Rigidbody>();
   body->SetUseGravity(false);
   body->SetMass(10);
@@ -232,7 +233,7 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     status->Unlockedlevel = open;
     Label(b, "Number", "", {0, 20}, {190, 80}, 48);
     for (int s = 0; s < 3; ++s) {
-      GameObject* star = Box(b, "Star" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
+      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
       Fill(star, {1, 0.85f, 0.1f, 1})->raycastTarget = false;
       star->SetActive(false);
     }
@@ -301,7 +302,7 @@ void BuildExitPopUp(GameObject* canvas) {
   auto* exit = holder->AddComponent<game::ExitPopUp>();
   GameObject* root = FullPanel(holder, "ExitInNoNet");
   Fill(root, {0, 0, 0, 0.6f});
-  GameObject* popup = Box(root, "PopUp", {0, 0}, {620, 340});
+  GameObject* popup = Box(root, "ExitPanel", {0, 0}, {620, 340});
   Fill(popup, kPanel);
   Label(popup, "Exittext", "DO YOU WANT TO EXIT?", {0, 70}, {600, 80}, 36);
   exit->ExitInNoNet = root;

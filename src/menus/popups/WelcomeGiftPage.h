@@ -1,6 +1,9 @@
 #pragma once
-// The first-run gift popup.
+// The first-run gift popup of the start-up scene: its claim button credits the gift once, and closing it
+// hands back to the start-up, which goes on to the menu scene. Switches itself off at creation.
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Graphic.h"
 
 namespace game {
 
@@ -8,7 +11,13 @@ class WelcomeGiftPage : public platform::Behaviour {
  public:
   static inline platform::Ref<WelcomeGiftPage> instance;
 
-  void Awake() override { instance = this; }
+  platform::Ref<platform::GameObject> PopUp;     // the panel that drops in
+  platform::Ref<platform::GameObject> ClaimBtn;  // carries the claim button
+  platform::Ref<platform::Text> Desc;            // the gift text, set by the scene
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+
   void Open();
   void claimBtnClick();
   void Close();

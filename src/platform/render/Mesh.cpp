@@ -16,6 +16,14 @@ void AddQuad(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
   m.uv.insert(m.uv.end(), {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)});
   m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
+
+// Radius on screen, in pixels, up to which a circle drawn as an n-gon strays from the true circle by at
+// most half a pixel.
+float NgonPixels(int n) { return 0.5f / (1 - std::cos(Mathf::PI / static_cast<float>(n))); }
+
+// The stand-ins for round shapes seen small: coarser polygons, used only while they stray from the
+// finest by no more than half a pixel.
+constexpr int kLodSegments[] = {8, 6};
 }  // namespace
 
 Mesh::Mesh() : id_(g_next_mesh_id++) {}
@@ -89,7 +97,8 @@ MeshPtr MeshBuilder::Plane(float width, float depth, int cells) {
   return m;
 }
 
-MeshPtr MeshBuilder::Cylinder(float radius, float height, int segments) {
+namespace {
+MeshPtr CylinderMesh(float radius, float height, int segments) {
   // Smooth sides share a column of vertices per segment edge and each cap is a fan around its centre,
   // which keeps the vertex count low (the software rasteriser pays per vertex).
   auto m = std::make_shared<Mesh>();
@@ -133,8 +142,17 @@ MeshPtr MeshBuilder::Cylinder(float radius, float height, int segments) {
   }
   return m;
 }
+}  // namespace
 
-MeshPtr MeshBuilder::Sphere(float radius, int segments, int rings) {
+MeshPtr MeshBuilder::Cylinder(float radius, float height, int segments) {
+  MeshPtr m = CylinderMesh(radius, height, segments);
+  for (int n : kLodSegments)
+    if (n < segments) m->lods.push_back({CylinderMesh(radius, height, n), NgonPixels(n)});
+  return m;
+}
+
+namespace {
+MeshPtr SphereMesh(float radius, int segments, int rings) {
   auto m = std::make_shared<Mesh>();
   segments = std::max(3, segments);
   rings = std::max(2, rings);
@@ -158,6 +176,15 @@ MeshPtr MeshBuilder::Sphere(float radius, int segments, int rings) {
       if (r != rings - 1)
         m->triangles.insert(m->triangles.end(), {idx(r, s), idx(r + 1, s + 1), idx(r + 1, s)});
     }
+  return m;
+}
+}  // namespace
+
+MeshPtr MeshBuilder::Sphere(float radius, int segments, int rings) {
+  MeshPtr m = SphereMesh(radius, segments, rings);
+  // Rings span half a turn, so n / 2 of them stray as far as n segments do.
+  for (int n : kLodSegments)
+    if (n < segments && n / 2 <= rings) m->lods.push_back({SphereMesh(radius, n, n / 2), NgonPixels(n)});
   return m;
 }
 

@@ -24,6 +24,15 @@ class Mesh {
   std::vector<Color> colors;        // per vertex, multiplied with the material colour; may be empty
   std::vector<uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
 
+  // Coarser stand-ins, finest first: `mesh` is drawn instead while the mesh's bounding sphere is less than
+  // `below_pixels` pixels in radius on screen. Set by the builders of round shapes; editing the arrays
+  // afterwards should clear it.
+  struct Lod {
+    std::shared_ptr<Mesh> mesh;
+    float below_pixels;
+  };
+  std::vector<Lod> lods;
+
   // Call after editing the arrays so the renderer uploads the new data.
   void MarkChanged();
   void RecalculateNormals();

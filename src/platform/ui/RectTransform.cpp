@@ -96,6 +96,12 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& p) const {
+  // A rect flattened by a zero scale on itself or above (a button popping in from nothing) covers no
+  // point; mapping the point back through that scale would land it on the pivot, inside the rect.
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    const Vector3& s = t->localScale();
+    if (s.x == 0 || s.y == 0) return false;
+  }
   Vector3 local = transform()->InverseTransformPoint({p.x, p.y, 0});
   Rect r = rect();
   return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;

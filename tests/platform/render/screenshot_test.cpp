@@ -207,3 +207,63 @@ TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of far spheres and cylinders, small enough on screen for their coarser stand-ins.
+Frame DrawFarShapes(bool stand_ins, std::string* why) {
+  Frame f;
+  Window win;
+  Window::Options options;
+  options.render_workers = 0;
+  if (!win.Open(640, 360, "stand-ins test", options, why)) return f;
+  Runtime rt;
+  auto* cam_go = GameObject::Create("Main Camera");
+  cam_go->set_tag("MainCamera");
+  cam_go->transform()->SetPosition({0, 20, -30});
+  cam_go->transform()->SetEulerAngles({30, 0, 0});
+  cam_go->AddComponent<Camera>();
+  MeshPtr shapes[] = {MeshBuilder::Cylinder(0.5f, 1, 12), MeshBuilder::Sphere(0.5f, 12, 8)};
+  for (auto& m : shapes) {
+    EXPECT_FALSE(m->lods.empty());
+    if (!stand_ins) m->lods.clear();
+  }
+  for (int z = 0; z < 16; ++z)
+    for (int x = 0; x < 30; ++x) {
+      auto* go = GameObject::Create("m");
+      go->transform()->SetPosition({(x - 15) * 1.6f, 0, z * 1.6f});
+      go->AddComponent<MeshFilter>()->SetMesh(shapes[(x + z) % 2]);
+      go->AddComponent<MeshRenderer>()->material().color = {0.9f, 0.6f, 0.3f, 1};
+    }
+  for (int i = 0; i < 40; ++i) {
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
+  return f;
+}
+
+TEST(RenderStandInsTest, FarRoundMeshesLookAlikeWithFewerTriangles) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Frame coarse = DrawFarShapes(true, &why);
+  if (coarse.w == 0) GTEST_SKIP() << why;
+  Frame full = DrawFarShapes(false, &why);
+  ASSERT_EQ(coarse.px.size(), full.px.size());
+  int covered = 0, differing = 0, far_off = 0;
+  for (size_t i = 0; i < full.px.size(); i += 4) {
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int{coarse.px[i + c]} - int{full.px[i + c]}));
+    covered += full.px[i] != full.px[0] || full.px[i + 1] != full.px[1] || full.px[i + 2] != full.px[2];
+    differing += d > 0;
+    far_off += d > 40;
+  }
+  EXPECT_GT(covered, full.w * full.h / 20);
+  // The stand-ins are drawn ...
+  EXPECT_GT(differing, 0);
+  // ... and stray from the full shapes by less than half a pixel at their edges, and a little shading.
+  // These shapes are only a few pixels across, so edges are a large share of what they cover.
+  EXPECT_LT(far_off, covered / 8) << far_off << " of " << covered;
+}
+
+}  // namespace

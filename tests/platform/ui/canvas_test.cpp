@@ -173,6 +173,27 @@ TEST_F(CanvasTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton) {
   EXPECT_EQ(clicks_b, 2);
 }
 
+// A button scaled to nothing (before its pop-in) catches no press, nor does its label, anywhere on the
+// screen; the page button under it gets the click.
+TEST_F(CanvasTest, ZeroScaleButtonCatchesNoPress) {
+  auto* page = Add<Button>("Share", {0, 0}, {400, 200});
+  page->gameObject()->AddComponent<Image>();
+  auto* close = Add<Button>("Close", {0, 0}, {80, 80});
+  close->gameObject()->AddComponent<Image>();
+  Add<Text>("X", {0, 0}, {80, 80}, close->transform())->SetText("X");
+  int page_clicks = 0, close_clicks = 0;
+  page->onClick.AddListener([&] { ++page_clicks; });
+  close->onClick.AddListener([&] { ++close_clicks; });
+  close->transform()->SetLocalScale({0, 0, 1});
+  Click({800, 600});
+  Click({900, 650});
+  EXPECT_EQ(close_clicks, 0);
+  EXPECT_EQ(page_clicks, 2);
+  close->transform()->SetLocalScale({0.5f, 0.5f, 1});
+  Click({800, 600});
+  EXPECT_EQ(close_clicks, 1);
+}
+
 TEST_F(CanvasTest, SceneBindingsCallMethodsByNameWithTheirArguments) {
   auto* btn = Add<Button>("Level3", {0, 0}, {100, 100});
   btn->gameObject()->AddComponent<Image>();

@@ -278,11 +278,21 @@ struct Member {
   }
 };
 
-// The triangles one member object adds to a batch, and its world-space bounding sphere.
+// The most stand-ins of a mesh that batches keep.
+constexpr size_t kMaxLods = 3;
+
+// The triangles one member object adds to a batch, for its mesh and each stand-in of it, and its
+// world-space bounding sphere.
 struct BatchPart {
-  uint32_t first_tri = 0, tri_count = 0, first_vertex = 0, vertex_count = 0;
+  struct Level {
+    uint32_t first_tri = 0, tri_count = 0, first_vertex = 0, vertex_count = 0;
+    float below_pixels = 0;  // drawn while the bounding sphere is smaller than this on screen
+  };
+  Level levels[kMaxLods + 1];
+  int level_count = 0;
   Vector3 centre;
   float radius = 0;
+  float reach = 0;  // distance from the centre to the farthest vertex, what the size on screen is told by
 };
 
 // Vertex of merged still geometry: world position, texture coordinates, lit colour.
@@ -600,6 +610,41 @@ struct GlRenderer::Impl {
   }
 
   // Merges the members into world space, with the light of `light` and `ambient` applied when `lit`.
+  // Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built.
+  static void AddMember(StaticBatch& b, std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m,
+                        const Color& c, bool lit, const Vector3& light, float ambient,
+                        BatchPart::Level& level) {
+    size_t n = mesh.vertices.size();
+    bool has_colors = mesh.colors.size() == n;
+    uint32_t base = static_cast<uint32_t>(verts.size());
+    for (size_t i = 0; i < n; ++i) {
+      Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
+      Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+      Color vc = has_colors ? mesh.colors[i] : Color::White();
+      Color lc{c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
+      if (lit) {
+        Vector3 nr =
+            m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+        float k = ambient + (1 - ambient) * std::max(Vector3::Dot(nr, light * -1.0f), 0.0f);
+        lc.r *= k, lc.g *= k, lc.b *= k;
+      }
+      verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
+    }
+    level.first_vertex = base;
+    level.vertex_count = static_cast<uint32_t>(n);
+    level.first_tri = static_cast<uint32_t>(b.indices.size() / 3);
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+      uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
+      if (a >= n || bb >= n || cc >= n) continue;
+      b.indices.insert(b.indices.end(), {base + a, base + bb, base + cc});
+      float k[4];
+      const BakedVertex &va = verts[base + a], &vb = verts[base + bb], &vcc = verts[base + cc];
+      PlaneOf({va.x, va.y, va.z}, {vb.x, vb.y, vb.z}, {vcc.x, vcc.y, vcc.z}, k);
+      b.planes.insert(b.planes.end(), k, k + 4);
+    }
+    level.tri_count = static_cast<uint32_t>(b.indices.size() / 3) - level.first_tri;
+  }
+
   void BuildBatch(StaticBatch& b, const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit,
                   const Vector3& light, float ambient) {
     if (!b.vao) {
@@ -619,10 +664,18 @@ struct GlRenderer::Impl {
                             reinterpret_cast<const void*>(5 * sizeof(float)));
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
     }
-    size_t n = mesh.vertices.size();
-    bool has_colors = mesh.colors.size() == n;
+    std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
+    for (const Mesh::Lod& lod : mesh.lods)
+      if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
+    size_t per_member = 0;
+    for (const auto& level : levels) per_member += level.first->vertices.size();
+    float reach = 0;
+    if (levels.size() > 1) {
+      Vector3 mid = mesh.bounds().center();
+      for (const Vector3& v : mesh.vertices) reach = std::max(reach, (v - mid).Magnitude());
+    }
     std::vector<BakedVertex> verts;
-    verts.reserve(n * rs.size());
+    verts.reserve(per_member * rs.size());
     b.indices.clear();
     b.planes.clear();
     b.parts.clear();
@@ -630,35 +683,15 @@ struct GlRenderer::Impl {
       const Transform* t = r->transform();
       Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
       Color c = r->material().color;
-      uint32_t base = static_cast<uint32_t>(verts.size());
-      for (size_t i = 0; i < n; ++i) {
-        Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
-        Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
-        Color vc = has_colors ? mesh.colors[i] : Color::White();
-        Color lc{c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
-        if (lit) {
-          Vector3 nr =
-              m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
-          float k = ambient + (1 - ambient) * std::max(Vector3::Dot(nr, light * -1.0f), 0.0f);
-          lc.r *= k, lc.g *= k, lc.b *= k;
-        }
-        verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
-      }
       BatchPart part;
-      part.first_vertex = base;
-      part.vertex_count = static_cast<uint32_t>(n);
-      part.first_tri = static_cast<uint32_t>(b.indices.size() / 3);
       SphereOf(mesh, t, part.centre, part.radius);
-      for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
-        if (a >= n || bb >= n || cc >= n) continue;
-        b.indices.insert(b.indices.end(), {base + a, base + bb, base + cc});
-        float k[4];
-        const BakedVertex &va = verts[base + a], &vb = verts[base + bb], &vcc = verts[base + cc];
-        PlaneOf({va.x, va.y, va.z}, {vb.x, vb.y, vb.z}, {vcc.x, vcc.y, vcc.z}, k);
-        b.planes.insert(b.planes.end(), k, k + 4);
+      Vector3 s = t->lossyScale();
+      part.reach = reach * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+      for (const auto& [lm, below] : levels) {
+        BatchPart::Level& pl = part.levels[part.level_count++];
+        pl.below_pixels = below;
+        AddMember(b, verts, *lm, m, c, lit, light, ambient, pl);
       }
-      part.tri_count = static_cast<uint32_t>(b.indices.size() / 3) - part.first_tri;
       b.parts.push_back(part);
     }
     Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
@@ -687,6 +720,18 @@ struct GlRenderer::Impl {
   // The vertex array object of `b` must be bound.
   // The triangles are sorted into the strips of rows [rows[i], rows[i + 1]) of the viewport that they
   // may cover a pixel centre of, those crossing a strip's edge into both.
+  // The coarsest level of `part` that may stand in at its size on screen, measured at its nearest point.
+  static int LevelFor(const BatchPart& part, const float* m, float unit_pixels, bool perspective) {
+    if (part.level_count <= 1) return 0;
+    const Vector3& c = part.centre;
+    float depth = perspective ? m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15] - part.reach : 1.0f;
+    if (depth <= 1e-6f) return 0;
+    float pixels = part.reach * unit_pixels / depth;
+    int level = 0;
+    while (level + 1 < part.level_count && pixels < part.levels[level + 1].below_pixels) ++level;
+    return level;
+  }
+
   static void CullBatch(StaticBatch& b, const Matrix4x4& view_proj, const Frustum& frustum, int width,
                         int height, const std::vector<int>& rows) {
     if (b.shown_valid && b.shown_size[0] == width && b.shown_size[1] == height && b.shown_rows == rows &&
@@ -708,8 +753,12 @@ struct GlRenderer::Impl {
     const float hw = width * 0.5f, hh = height * 0.5f;
     // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
     constexpr float kSnap = 1.0f / 64;
-    for (const BatchPart& part : b.parts) {
-      if (!frustum.Visible(part.centre, part.radius)) continue;
+    // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
+    const float unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * hh;
+    const bool perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
+    for (const BatchPart& bp : b.parts) {
+      if (!frustum.Visible(bp.centre, bp.radius)) continue;
+      const BatchPart::Level& part = bp.levels[LevelFor(bp, m, unit_pixels, perspective)];
       for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
         const Vector3& p = b.positions[v];
         float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
