@@ -1,18 +1,89 @@
 #pragma once
-// The level selection page. Its class-level operations read and change the profile's level and star
-// strings and create the first-run profile; they work in any scene without a page.
+// The level page of the menu scene: the 90-level grid with its arrows and scroll bar, the coin label, the
+// video reward and the launch of a level, which writes the values the level scene reads when it is
+// created. Its class-level operations read and change the profile's level and star strings and create
+// the first-run profile; they work in any scene without a page.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "menus/pages/GameConfigure.h"
+#include "menus/pages/StringNameManager.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+class Camera;
+class Scrollbar;
+class Text;
+}  // namespace platform
 
 namespace game {
 
+class Menupage;
+class Setlevelvalues;
+class Upgradepage;
+
 class Levelselction : public platform::Behaviour {
  public:
+  static inline platform::Ref<Levelselction> Obj;
+  // Level chosen on the grid (1-based), set by the level button just before the launch.
+  static inline int Selectedlevlenumber = 0;
   // Level hand-over values read by the level scene.
   static inline int Rewardvalue = 0;
   static inline int AssignTimerIndexvalue = 0;
+  // Grid page 0..8 reached by the arrows; kept across scene loads.
+  static inline int indexvalue = 0;
+  // Start and destination state of the launched or picked level, and the map's destination slot.
+  static inline int Startpointindex = 0;
+  static inline int Destinationpointindex = 1;
+  static inline int Tempdestinationindex = 1;
 
+  static constexpr int kGridPages = 9;
+  static constexpr float kPageWidth = 1200;
+  static constexpr float kSlide = 0.15f;
+
+  platform::Ref<Menupage> _Menupageref;
+  platform::Ref<Upgradepage> _upgradepageref;
+  platform::Ref<platform::GameObject> Containerobj;
+  platform::Ref<platform::Scrollbar> _scrollbar;
+  platform::Ref<platform::Text> Availabelcashtext;
+  platform::Ref<platform::GameObject> WatchADButton;
+  platform::Ref<platform::Text> Startstate, Endstate, StartstationState, EndstationState;
+  std::vector<std::string> SubstationNames;  // by level - 1: an intermediate target, or empty
+  std::vector<int> LevelPrices;              // by level - 1 on the grid, by slot on the map
+  std::shared_ptr<const GameConfigure> gameData;
+  std::shared_ptr<const StringNameManager> snm;
+  platform::Ref<Setlevelvalues> _Setlevelstatus;
+  platform::Ref<platform::Camera> Maincam;
+  platform::Ref<platform::GameObject> Mapobj;
+  // A copy of the main station names; nothing reads it.
+  std::vector<std::string> MainStationNames = GameConfigure{}.MainStationNames;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+  void Start() override;
+
+  // ---- page
+  void ShowLevelSelection();
+  void ClickedNext();
+  void ClickedPrev();
+  void WatchVedio();
+  void AddCash();
+  void CheckCash();
+  void Playbuttonclicked();
+  void ShowMenu();
+  void Showupgradepage();
+  void Disableit();
+  void SelectLevelNow(int LevelNumber);
+  // The scroll bar position that shows the page holding the last of `open_levels` open levels.
+  static float ScrollValueFor(int open_levels);
+
+  // ---- station map (the map picker's part of the page)
+  void HideList();
+  void Showtotalmapnow();
+
+  // ---- profile
   // Writes the first-run value of every missing profile key, then opens level 1.
   static void Initializedata();
   // 1 when level `LevelNumber` (1-based) is open, else 0. A level beyond the stored string is closed.
@@ -23,6 +94,16 @@ class Levelselction : public platform::Behaviour {
   static void SetLevelStarsStatus(int LevelNumber, int starscollected);
   // The number of '1' characters in the open-levels string (a count, not a level number).
   static int GetHighestlevelunlocked();
+
+ private:
+  // The coins a level pays by its price: 0, 5000 and 10000 pay 2000, 4000 and 6000; any other price
+  // leaves the reward as it was.
+  static void SetRewardByPrice(int price);
+  void SlideOut();
+
+  // State names by state number.
+  const std::vector<std::string> Statnames = {"MADHYA PRADESH", "BIHAR",   "KERALA",    "TELANGANA", "WEST BENGAL",
+                                              "KASHMIR",        "GUJARAT", "KARNATAKA", "RAJASTHAN", "DELHI"};
 };
 
 }  // namespace game

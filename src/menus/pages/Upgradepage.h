@@ -9,6 +9,10 @@ namespace game {
 
 class Upgradepage : public platform::Behaviour {
  public:
+  static inline platform::Ref<Upgradepage> Obj;
+  // Coin credit of the level page's video reward.
+  void AddCash(int /*num*/) {}
+
   static inline const std::string& AlltrainsStatus = common::ProfileKeys::AlltrainsStatus;
   static inline const std::string& Totallevelsunlocked = common::ProfileKeys::Totallevelsunlocked;
   static inline const std::string& Totallevelsplayed = common::ProfileKeys::Totallevelsplayed;

@@ -1,0 +1,22 @@
+#pragma once
+// A coin label: shows the balance each time it is enabled.
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class Showcoins : public platform::Behaviour {
+ public:
+  static inline platform::Ref<Showcoins> Obj;
+  platform::Ref<platform::Text> _Currettext;
+
+  static void RegisterMethods(platform::MethodTable& m);
+  void Awake() override;
+  void OnEnable() override;
+  void Shownow();
+};
+
+}  // namespace game
