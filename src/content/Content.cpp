@@ -6,6 +6,7 @@
 #include "content/TestLevelPlay.h"
 #include "content/TrainResource.h"
 #include "content/demo_pages/DemoPages.h"
+#include "content/menu/MenuScene.h"
 #include "content/promotion/PromotionTemplate.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
@@ -23,6 +24,7 @@ void RegisterAll(platform::Runtime& rt) {
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
   RegisterDemoPages(rt);
+  menu::RegisterMenu(rt);
 }
 
 }  // namespace content

@@ -1,0 +1,348 @@
+#include "content/menu/MenuScene.h"
+
+#include <memory>
+
+#include "content/Builders.h"
+#include "content/world/WorldLevels.h"
+#include "menus/pages/ExitPopUp.h"
+#include "menus/pages/Levelselction.h"
+#include "menus/pages/Levelstatus.h"
+#include "menus/pages/Menumove.h"
+#include "menus/pages/Menupage.h"
+#include "menus/pages/Settingspage.h"
+#include "menus/pages/Setlevelvalues.h"
+#include "menus/pages/Showcoins.h"
+#include "menus/pages/Upgradepage.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
+
+namespace content::menu {
+using namespace platform;
+using L = MenuLayout;
+
+namespace {
+
+const Color kPanel{0.08f, 0.12f, 0.2f, 0.92f};
+const Color kButton{0.95f, 0.65f, 0.1f, 1};
+const Color kBack{0.6f, 0.6f, 0.65f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+RectTransform* Place(GameObject* g, Vector2 at, Vector2 size) {
+  RectTransform* r = RectTransform::Ensure(g);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(at);
+  return r;
+}
+
+GameObject* Box(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+  GameObject* g = Child(parent, name);
+  Place(g, at, size);
+  return g;
+}
+
+// Covers its parent's whole rect.
+GameObject* FullPanel(GameObject* parent, const std::string& name) {
+  GameObject* g = Child(parent, name);
+  RectTransform* r = RectTransform::Ensure(g);
+  r->SetAnchors({0, 0}, {1, 1});
+  r->SetSizeDelta({0, 0});
+  r->SetAnchoredPosition({0, 0});
+  return g;
+}
+
+Image* Fill(GameObject* g, const Color& c) {
+  auto* img = g->AddComponent<Image>();
+  img->SetColor(c);
+  return img;
+}
+
+Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
+            int font = 28) {
+  GameObject* g = Box(parent, name, at, size);
+  auto* t = g->AddComponent<Text>();
+  t->SetText(text);
+  t->fontSize = font;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->SetColor(kWhite);
+  t->raycastTarget = false;
+  return t;
+}
+
+// A button bound in the scene to a method of `target`, with a caption.
+GameObject* ButtonOn(GameObject* parent, const std::string& name, const std::string& caption, Vector2 at,
+                     Vector2 size, Behaviour* target, const std::string& method, const Color& color = kButton) {
+  GameObject* g = Box(parent, name, at, size);
+  Fill(g, color);
+  auto* b = g->AddComponent<Button>();
+  if (target) b->onClick.AddPersistentCall(target, method);
+  if (!caption.empty()) Label(g, "Caption", caption, {0, 0}, size, 26)->SetColor({0.1f, 0.1f, 0.1f, 1});
+  return g;
+}
+
+SpritePtr FlatSprite(const std::string& name, const Color& c) {
+  auto sprite = Sprite::Create(std::make_shared<Texture>(1, 1, c));
+  sprite->name = name;
+  return sprite;
+}
+
+AudioSource* Sound(GameObject* parent, const std::string& name, AudioClipPtr clip, bool loop = false) {
+  auto* s = Child(parent, name)->AddComponent<AudioSource>();
+  s->SetClip(std::move(clip));
+  s->SetLoop(loop);
+  s->SetPlayOnAwake(false);
+  return s;
+}
+
+void BuildBackdrop() {
+  GameObject* cam_go = GameObject::Create("Menucam");
+  cam_go->transform()->SetPosition({0, 3, -14});
+  cam_go->transform()->SetEulerAngles({8, 0, 0});
+  auto* cam = cam_go->AddComponent<Camera>();
+  cam->SetBackgroundColor({0.25f, 0.45f, 0.7f, 1});
+  cam_go->AddComponent<AudioListener>();
+
+  GameObject* ground = GameObject::Create("Menuground");
+  ground->transform()->SetPosition({0, -1.5f, 10});
+  BoxLook(ground, {60, 0.5f, 60}, {0.4f, 0.55f, 0.3f, 1});
+
+  // A wheel set spinning on its axle.
+  GameObject* prop = GameObject::Create("Menuwheel");
+  prop->transform()->SetPosition({0, 1, 0});
+  BoxLook(prop, {2.5f, 2.5f, 0.4f}, {0.3f, 0.3f, 0.35f, 1});
+  BoxLook(Child(prop, "Axle"), {0.3f, 0.3f, 3.0f}, {0.6f, 0.6f, 0.6f, 1});
+  auto* body = prop->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetMass(10);
+  body->SetAngularDrag(0.5f);
+  prop->AddComponent<game::Menumove>();
+}
+
+game::Menupage* BuildMainMenu(GameObject* canvas) {
+  GameObject* panel = FullPanel(canvas, "Mainmenu");
+  auto* menu = panel->AddComponent<game::Menupage>();
+  auto widget = [&](GameObject* g) {
+    menu->Allobjs.push_back(g);
+    return g;
+  };
+  widget(Label(panel, "Title", "TRAIN DRIVER", {0, 250}, {900, 100}, 64)->gameObject());
+  widget(ButtonOn(panel, "Playbtn", "PLAY", {0, 90}, {320, 90}, menu, "ShowUpgradepage"));
+  widget(ButtonOn(panel, "Levelsbtn", "LEVELS", {0, -20}, {320, 90}, menu, "ShowLevelSelection"));
+  widget(ButtonOn(panel, "Settingsbtn", "SETTINGS", {0, -130}, {320, 90}, menu, "ShowSettingsPage"));
+  widget(ButtonOn(panel, "Achievementsbtn", "ACHIEVE", {-420, -260}, {200, 70}, menu, "Showachievements"));
+  widget(ButtonOn(panel, "Leaderboardbtn", "SCORES", {-190, -260}, {200, 70}, menu, "Showleaderboard"));
+  widget(ButtonOn(panel, "Ratebtn", "RATE", {420, -260}, {200, 70}, menu, "Showratingnow"));
+  GameObject* coins = widget(Box(panel, "Coinsbar", {480, 300}, {260, 60}));
+  Fill(coins, kPanel);
+  auto* show = Child(coins, "Coins")->AddComponent<game::Showcoins>();
+  Place(show->gameObject(), {0, 0}, {260, 60});
+  show->_Currettext = show->gameObject()->AddComponent<Text>();
+  show->_Currettext->fontSize = 30;
+  show->_Currettext->alignment = TextAnchor::MiddleCenter;
+  show->_Currettext->SetColor(kWhite);
+  show->_Currettext->raycastTarget = false;
+
+  GameObject* sounds = Child(panel, "Menusounds");
+  menu->Buttonsound = Sound(sounds, "Buttonsound", AudioSynth::Envelope(AudioSynth::Tone("Click", 880, 0.08f), 0.005f, 0.04f));
+  std::vector<AudioClipPtr> notes;
+  for (float hz : {262.0f, 330.0f, 392.0f, 523.0f, 392.0f, 330.0f})
+    notes.push_back(AudioSynth::Envelope(AudioSynth::Tone("Note", hz, 0.4f, 0.2f), 0.02f, 0.1f));
+  menu->Bgsound = Sound(sounds, "Bgsound", AudioSynth::Concat("Menumusic", notes), true);
+  menu->Selectionbuttonsound =
+      Sound(sounds, "Selectionbuttonsound", AudioSynth::Envelope(AudioSynth::Tone("Select", 660, 0.1f), 0.005f, 0.05f));
+  menu->Trainpassound1 = Sound(sounds, "Trainpassound1", AudioSynth::Noise("Trainpass1", 2.0f, 0.3f, 3));
+  menu->Trainpasssound2 = Sound(sounds, "Trainpasssound2", AudioSynth::Noise("Trainpass2", 2.0f, 0.3f, 4));
+  return menu;
+}
+
+game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
+  Runtime& rt = Runtime::Current();
+  GameObject* panel = FullPanel(canvas, "Levelselection");
+  Fill(panel, kPanel);
+  auto* page = panel->AddComponent<game::Levelselction>();
+  page->_Menupageref = menu;
+  page->gameData = rt.LoadResource<game::GameConfigure>(world::kConfigurePath);
+  page->snm = rt.LoadResource<game::StringNameManager>(world::kSceneNamesPath);
+  page->SubstationNames = world::SubstationNames();
+  page->LevelPrices = LevelPrices();
+
+  Label(panel, "Leveltitle", "SELECT LEVEL", {0, 300}, {600, 70}, 44);
+  GameObject* cash = Box(panel, "Cashbar", {480, 300}, {260, 60});
+  Fill(cash, {0, 0, 0, 0.4f});
+  page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {260, 60}, 30);
+  page->WatchADButton = ButtonOn(panel, "WatchADButton", "FREE COINS", {480, 220}, {260, 60}, page, "WatchVedio");
+  page->WatchADButton->SetActive(false);
+  ButtonOn(panel, "Levelback", "BACK", {-520, 300}, {180, 60}, page, "ShowMenu", kBack);
+  ButtonOn(panel, "Leveltrain", "TRAINS", {-520, -300}, {180, 60}, page, "Showupgradepage");
+  ButtonOn(panel, "Prevbtn", "<", {-610, 20}, {50, 120}, page, "ClickedPrev");
+  ButtonOn(panel, "Nextbtn", ">", {610, 20}, {50, 120}, page, "ClickedNext");
+
+  // The grid: ten buttons a page under a viewport, the pages side by side in one container.
+  // The viewport's pivot is its left edge, so that page k of the container stands at local x = k * -1200.
+  GameObject* view = Child(panel, "Gridview");
+  {
+    RectTransform* r = RectTransform::Ensure(view);
+    r->SetPivot({0, 0.5f});
+    r->SetSizeDelta({L::kPageWidth, 440});
+    r->SetAnchoredPosition({-L::kPageWidth * 0.5f, 20});
+  }
+  Fill(view, {1, 1, 1, 0.05f});
+  view->AddComponent<RectMask2D>();
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->vertical = false;
+  GameObject* container = Child(view, "Container");
+  {
+    RectTransform* r = RectTransform::Ensure(container);
+    r->SetAnchors({0, 0.5f}, {0, 0.5f});
+    r->SetPivot({0, 0.5f});
+    r->SetSizeDelta({L::kPageWidth * (L::kLevels / L::kLevelsPerPage), 440});
+    r->SetAnchoredPosition({0, 0});
+    scroll->SetContent(r);
+  }
+  page->Containerobj = container;
+  auto* refresher = container->AddComponent<game::Setlevelvalues>();
+  page->_Setlevelstatus = refresher;
+  SpritePtr locked = FlatSprite("Lockedlevel", {0.45f, 0.45f, 0.5f, 1});
+  SpritePtr open = FlatSprite("Unlockedlevel", {0.2f, 0.65f, 0.3f, 1});
+  for (int n = 1; n <= L::kLevels; ++n) {
+    const int pageno = (n - 1) / L::kLevelsPerPage, k = (n - 1) % L::kLevelsPerPage;
+    const float x = pageno * L::kPageWidth + 120 + (k % 5) * 240;
+    const float y = k < 5 ? 100 : -100;
+    // Anchored on the container's left edge.
+    GameObject* b = Child(container, LevelButtonName(n));
+    RectTransform* r = RectTransform::Ensure(b);
+    r->SetAnchors({0, 0.5f}, {0, 0.5f});
+    r->SetSizeDelta({190, 160});
+    r->SetAnchoredPosition({x, y});
+    Fill(b, kWhite)->SetSprite(locked);
+    b->AddComponent<Button>();
+    auto* status = b->AddComponent<game::Levelstatus>();
+    status->Levelnumber = n;
+    status->Lockedlevel = locked;
+    status->Unlockedlevel = open;
+    Label(b, "Number", "", {0, 20}, {190, 80}, 48);
+    for (int s = 0; s < 3; ++s) {
+      GameObject* star = Box(b, "Star" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
+      Fill(star, {1, 0.85f, 0.1f, 1})->raycastTarget = false;
+      star->SetActive(false);
+    }
+    status->Getlevelelements();
+    b->GetComponent<Button>()->onClick.AddPersistentCall(status, "Gotolevel");
+    refresher->Alllevelstatus.push_back(status);
+  }
+  GameObject* bar = Box(panel, "Gridscroll", {0, -230}, {L::kPageWidth, 24});
+  Fill(bar, {0, 0, 0, 0.4f});
+  auto* scrollbar = bar->AddComponent<Scrollbar>();
+  scrollbar->numberOfSteps = game::Levelselction::kGridPages;
+  GameObject* handle = Box(bar, "Handle", {0, 0}, {130, 24});
+  Fill(handle, kButton);
+  scrollbar->SetHandleRect(RectTransform::Ensure(handle));
+  scroll->SetHorizontalScrollbar(scrollbar);
+  page->_scrollbar = scrollbar;
+
+  // The station map's slot, its camera and the map itself.
+  FullPanel(panel, "Mapslot");
+  GameObject* map_cam = GameObject::Create("Mapcamera");
+  map_cam->transform()->SetPosition({0, 500, 2000});
+  map_cam->transform()->SetEulerAngles({90, 0, 0});
+  auto* cam = map_cam->AddComponent<Camera>();
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(300);
+  cam->SetDepth(1);
+  cam->SetEnabled(false);
+  page->Maincam = cam;
+  GameObject* map = GameObject::Create("Mapobj");
+  map->transform()->SetPosition({0, 0, 2000});
+  map->SetActive(false);
+  page->Mapobj = map;
+  return page;
+}
+
+game::Settingspage* BuildSettings(GameObject* canvas, game::Menupage* menu) {
+  GameObject* panel = FullPanel(canvas, "Settingspage");
+  Fill(panel, kPanel);
+  auto* settings = panel->AddComponent<game::Settingspage>();
+  settings->_Menupage = menu;
+  Label(panel, "Settingstitle", "SETTINGS", {0, 250}, {600, 80}, 48);
+  GameObject* mute = ButtonOn(panel, "Mutebutton", "", {0, 60}, {320, 90}, settings, "Mutenow");
+  settings->Mutetex = Label(mute, "Mutetex", "SOUND ON", {0, 0}, {320, 90}, 30)->gameObject();
+  settings->Unmutetex = Label(mute, "Unmutetex", "SOUND OFF", {0, 0}, {320, 90}, 30)->gameObject();
+  settings->Unmutetex->SetActive(false);
+  ButtonOn(panel, "Subscribebtn", "SUBSCRIBE", {0, -60}, {320, 90}, settings, "Subscribenow");
+  ButtonOn(panel, "Settingsback", "BACK", {-520, 300}, {180, 60}, settings, "ShowMenu", kBack);
+  return settings;
+}
+
+GameObject* BuildLoading(GameObject* canvas, game::Levelselction* page) {
+  GameObject* loading = FullPanel(canvas, "LoadinSet");
+  Fill(loading, {0, 0, 0, 0.95f});
+  Label(loading, "Loadingtext", "LOADING...", {0, -200}, {600, 80}, 44);
+  // The route of the level being loaded.
+  page->Startstate = Label(loading, "Startstate", "", {-300, 60}, {500, 70}, 40);
+  page->StartstationState = Label(loading, "StartstationState", "", {-300, 0}, {500, 50}, 26);
+  Label(loading, "Routearrow", "TO", {0, 40}, {100, 60}, 32);
+  page->Endstate = Label(loading, "Endstate", "", {300, 60}, {500, 70}, 40);
+  page->EndstationState = Label(loading, "EndstationState", "", {300, 0}, {500, 50}, 26);
+  return loading;
+}
+
+void BuildExitPopUp(GameObject* canvas) {
+  GameObject* holder = FullPanel(canvas, "ExitPopUp");
+  auto* exit = holder->AddComponent<game::ExitPopUp>();
+  GameObject* root = FullPanel(holder, "ExitInNoNet");
+  Fill(root, {0, 0, 0, 0.6f});
+  GameObject* popup = Box(root, "PopUp", {0, 0}, {620, 340});
+  Fill(popup, kPanel);
+  Label(popup, "Exittext", "DO YOU WANT TO EXIT?", {0, 70}, {600, 80}, 36);
+  exit->ExitInNoNet = root;
+  exit->PopUp = popup;
+  exit->YesBtn = ButtonOn(popup, "YesBtn", "YES", {-130, -80}, {200, 80}, exit, "YesClick");
+  exit->NoBtn = ButtonOn(popup, "NoBtn", "NO", {130, -80}, {200, 80}, exit, "NoClick", kBack);
+}
+
+}  // namespace
+
+std::vector<int> LevelPrices() {
+  // Within each page the last levels cost more (and pay more); the map's nine slots follow the same rule.
+  std::vector<int> prices;
+  for (int i = 0; i < L::kLevels; ++i) {
+    const int k = i % L::kLevelsPerPage;
+    prices.push_back(k < 3 ? 0 : (k < 7 ? 5000 : 10000));
+  }
+  return prices;
+}
+
+std::string LevelButtonName(int level) { return "Levelbutton" + std::to_string(level); }
+
+void BuildMenuScene() {
+  BuildBackdrop();
+  GameObject* canvas = GameObject::Create("MenuCanvas");
+  RectTransform::Ensure(canvas);
+  canvas->AddComponent<Canvas>();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  scaler->matchWidthOrHeight = 0.5f;
+  canvas->AddComponent<GraphicRaycaster>();
+
+  game::Menupage* menu = BuildMainMenu(canvas);
+  GameObject* upgrade = FullPanel(canvas, "Upgradepage");
+  game::Levelselction* page = BuildLevelPage(canvas, menu);
+  game::Settingspage* settings = BuildSettings(canvas, menu);
+  menu->Upgradepage = upgrade;
+  menu->Levelselection = page->gameObject();
+  menu->_Settingspageref = settings;
+  page->_upgradepageref = upgrade->GetComponent<game::Upgradepage>();
+  menu->LoadinSet = BuildLoading(canvas, page);
+  BuildExitPopUp(canvas);
+}
+
+void RegisterMenu(Runtime& rt) { rt.RegisterScene(L::kScene, L::kBuildIndex, BuildMenuScene); }
+
+}  // namespace content::menu
