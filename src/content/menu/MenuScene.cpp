@@ -172,16 +172,16 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   page->SubstationNames = world::SubstationNames();
   page->LevelPrices = LevelPrices();
 
-  Label(panel, "Leveltitle", "SELECT LEVEL", {0, 300}, {600, 70}, 44);
-  GameObject* cash = Box(panel, "Cashbar", {480, 300}, {260, 60});
+  Label(panel, "Leveltitle", "SELECT LEVEL", {-150, 300}, {460, 70}, 44);
+  GameObject* cash = Box(panel, "Cashbar", {250, 300}, {240, 60});
   Fill(cash, {0, 0, 0, 0.4f});
-  page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {260, 60}, 30);
-  page->WatchADButton = ButtonOn(panel, "WatchADButton", "FREE COINS", {480, 220}, {260, 60}, page, "WatchVedio");
+  page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {240, 60}, 30);
+  page->WatchADButton = ButtonOn(panel, "WatchADButton", "FREE COINS", {500, 300}, {220, 60}, page, "WatchVedio");
   page->WatchADButton->SetActive(false);
   ButtonOn(panel, "Levelback", "BACK", {-520, 300}, {180, 60}, page, "ShowMenu", kBack);
   ButtonOn(panel, "Leveltrain", "TRAINS", {-520, -300}, {180, 60}, page, "Showupgradepage");
-  ButtonOn(panel, "Prevbtn", "<", {-610, 20}, {50, 120}, page, "ClickedPrev");
-  ButtonOn(panel, "Nextbtn", ">", {610, 20}, {50, 120}, page, "ClickedNext");
+  ButtonOn(panel, "Prevbtn", "<", {-620, 20}, {40, 120}, page, "ClickedPrev");
+  ButtonOn(panel, "Nextbtn", ">", {620, 20}, {40, 120}, page, "ClickedNext");
 
   // The grid: ten buttons a page under a viewport, the pages side by side in one container.
   // The viewport's pivot is its left edge, so that page k of the container stands at local x = k * -1200.

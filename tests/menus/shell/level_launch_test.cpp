@@ -39,7 +39,7 @@ TEST_F(LevelPage, OpenLevelLaunchesItsSceneWithTheHandOverAndAClosedOneDoesNothi
   EXPECT_EQ(one->Currentimage->sprite(), one->Unlockedlevel);
   EXPECT_EQ(one->_levelnumbertext->text(), "1");
   EXPECT_EQ(two->Currentimage->sprite(), two->Lockedlevel);
-  EXPECT_TRUE(Shown("WatchADButton"));
+  EXPECT_TRUE(OnScreen("WatchADButton"));
 
   ASSERT_TRUE(Click(LevelButtonName(2)));
   Frames(2);
