@@ -112,11 +112,12 @@ void BuildBackdrop() {
   ground->transform()->SetPosition({0, -1.5f, 10});
   BoxLook(ground, {60, 0.5f, 60}, {0.4f, 0.55f, 0.3f, 1});
 
-  // A wheel set spinning on its axle.
+  // A wheel set spinning on its axle, beside the menu's buttons.
   GameObject* prop = GameObject::Create("Menuwheel");
-  prop->transform()->SetPosition({0, 1, 0});
-  BoxLook(prop, {2.5f, 2.5f, 0.4f}, {0.3f, 0.3f, 0.35f, 1});
-  BoxLook(Child(prop, "Axle"), {0.3f, 0.3f, 3.0f}, {0.6f, 0.6f, 0.6f, 1});
+  prop->transform()->SetPosition({-5.5f, 1, 2});
+  prop->transform()->SetEulerAngles({0, 35, 0});
+  BoxLook(prop, {0.4f, 2.5f, 2.5f}, {0.3f, 0.3f, 0.35f, 1});
+  BoxLook(Child(prop, "Axle"), {3.0f, 0.3f, 0.3f}, {0.6f, 0.6f, 0.6f, 1});
   auto* body = prop->AddComponent<Rigidbody>();
   body->SetUseGravity(false);
   body->SetMass(10);

@@ -166,7 +166,7 @@ TEST_F(MenuShell, BackdropPropSpinsUpToItsCapAndSetsTheWheelLayers) {
   Seconds(3);
   auto* body = prop->gameObject()->GetComponent<Rigidbody>();
   EXPECT_NEAR(body->angularVelocity().Magnitude(), game::Menumove::kMaxSpin, 1.0f);
-  EXPECT_TRUE(Vector3::Approximately(prop->transform()->position(), {0, 1, 0}));
+  EXPECT_TRUE(Vector3::Approximately(prop->transform()->position(), {-5.5f, 1, 2}));
 }
 
 }  // namespace
