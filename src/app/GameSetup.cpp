@@ -21,11 +21,11 @@ namespace app {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-// The start-up scene when the game has one; until then the levels' scene, or the test level.
+// The start-up scene when the game has one; until then the menu, the levels' scene or the test level.
 std::string FirstScene(const platform::Runtime& rt) {
   std::string name = rt.SceneNameAt(0);
   if (!name.empty()) return name;
-  for (const char* s : {"Levelscene", "TestLevel"})
+  for (const char* s : {"Menupage", "Levelscene", "TestLevel"})
     if (rt.HasScene(s)) return s;
   return "";
 }
