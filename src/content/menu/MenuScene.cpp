@@ -9,8 +9,8 @@
 #include "menus/pages/Levelstatus.h"
 #include "menus/pages/Menumove.h"
 #include "menus/pages/Menupage.h"
-#include "menus/pages/Settingspage.h"
 #include "menus/pages/Setlevelvalues.h"
+#include "menus/pages/Settingspage.h"
 #include "menus/pages/Showcoins.h"
 #include "menus/pages/Upgradepage.h"
 #include "platform/audio/AudioClip.h"
@@ -77,7 +77,8 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& text
 
 // A button bound in the scene to a method of `target`, with a caption.
 GameObject* ButtonOn(GameObject* parent, const std::string& name, const std::string& caption, Vector2 at,
-                     Vector2 size, Behaviour* target, const std::string& method, const Color& color = kButton) {
+                     Vector2 size, Behaviour* target, const std::string& method,
+                     const Color& color = kButton) {
   GameObject* g = Box(parent, name, at, size);
   Fill(g, color);
   auto* b = g->AddComponent<Button>();
@@ -150,13 +151,15 @@ game::Menupage* BuildMainMenu(GameObject* canvas) {
   show->_Currettext->raycastTarget = false;
 
   GameObject* sounds = Child(panel, "Menusounds");
-  menu->Buttonsound = Sound(sounds, "Buttonsound", AudioSynth::Envelope(AudioSynth::Tone("Click", 880, 0.08f), 0.005f, 0.04f));
+  menu->Buttonsound = Sound(sounds, "Buttonsound",
+                            AudioSynth::Envelope(AudioSynth::Tone("Click", 880, 0.08f), 0.005f, 0.04f));
   std::vector<AudioClipPtr> notes;
   for (float hz : {262.0f, 330.0f, 392.0f, 523.0f, 392.0f, 330.0f})
     notes.push_back(AudioSynth::Envelope(AudioSynth::Tone("Note", hz, 0.4f, 0.2f), 0.02f, 0.1f));
   menu->Bgsound = Sound(sounds, "Bgsound", AudioSynth::Concat("Menumusic", notes), true);
   menu->Selectionbuttonsound =
-      Sound(sounds, "Selectionbuttonsound", AudioSynth::Envelope(AudioSynth::Tone("Select", 660, 0.1f), 0.005f, 0.05f));
+      Sound(sounds, "Selectionbuttonsound",
+            AudioSynth::Envelope(AudioSynth::Tone("Select", 660, 0.1f), 0.005f, 0.05f));
   menu->Trainpassound1 = Sound(sounds, "Trainpassound1", AudioSynth::Noise("Trainpass1", 2.0f, 0.3f, 3));
   menu->Trainpasssound2 = Sound(sounds, "Trainpasssound2", AudioSynth::Noise("Trainpass2", 2.0f, 0.3f, 4));
   return menu;
@@ -177,7 +180,8 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   GameObject* cash = Box(panel, "Cashbar", {250, 300}, {240, 60});
   Fill(cash, {0, 0, 0, 0.4f});
   page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {240, 60}, 30);
-  page->WatchADButton = ButtonOn(panel, "WatchADButton", "FREE COINS", {500, 300}, {220, 60}, page, "WatchVedio");
+  page->WatchADButton =
+      ButtonOn(panel, "WatchADButton", "FREE COINS", {500, 300}, {220, 60}, page, "WatchVedio");
   page->WatchADButton->SetActive(false);
   ButtonOn(panel, "Levelback", "BACK", {-520, 300}, {180, 60}, page, "ShowMenu", kBack);
   ButtonOn(panel, "Leveltrain", "TRAINS", {-520, -300}, {180, 60}, page, "Showupgradepage");

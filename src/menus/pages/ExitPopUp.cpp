@@ -64,4 +64,3 @@ void ExitPopUp::YesClick() { Application::Quit(); }
 void ExitPopUp::NoClick() { Close(); }
 
 }  // namespace game
-

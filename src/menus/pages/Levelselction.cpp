@@ -80,17 +80,20 @@ void Levelselction::ShowLevelSelection() {
   CancelInvoke("Showtotalmapnow");
   Invoke("Showtotalmapnow", kMapRedrawDelay);
   CheckCash();
-  if (AdManager* ads = AdManager::instance.get()) ads->RunActions(common::PageType::LvlSelection, UIcontrols::LevelNumber, 0);
+  if (AdManager* ads = AdManager::instance.get())
+    ads->RunActions(common::PageType::LvlSelection, UIcontrols::LevelNumber, 0);
 }
 
 void Levelselction::ClickedNext() {
   if (indexvalue <= kGridPages - 2) ++indexvalue;
-  if (Containerobj) Tween::MoveTo(Containerobj.get(), {.x = indexvalue * -kPageWidth, .time = kSlide, .local = true});
+  if (Containerobj)
+    Tween::MoveTo(Containerobj.get(), {.x = indexvalue * -kPageWidth, .time = kSlide, .local = true});
 }
 
 void Levelselction::ClickedPrev() {
   if (indexvalue > 0) --indexvalue;
-  if (Containerobj) Tween::MoveTo(Containerobj.get(), {.x = indexvalue * -kPageWidth, .time = kSlide, .local = true});
+  if (Containerobj)
+    Tween::MoveTo(Containerobj.get(), {.x = indexvalue * -kPageWidth, .time = kSlide, .local = true});
 }
 
 void Levelselction::CheckCash() {
@@ -112,10 +115,17 @@ void Levelselction::AddCash() {
 
 void Levelselction::SetRewardByPrice(int price) {
   switch (price) {
-    case 0: Rewardvalue = 2000; break;
-    case 5000: Rewardvalue = 4000; break;
-    case 10000: Rewardvalue = 6000; break;
-    default: break;
+    case 0:
+      Rewardvalue = 2000;
+      break;
+    case 5000:
+      Rewardvalue = 4000;
+      break;
+    case 10000:
+      Rewardvalue = 6000;
+      break;
+    default:
+      break;
   }
 }
 

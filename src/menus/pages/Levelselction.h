@@ -102,8 +102,9 @@ class Levelselction : public platform::Behaviour {
   void SlideOut();
 
   // State names by state number.
-  const std::vector<std::string> Statnames = {"MADHYA PRADESH", "BIHAR",   "KERALA",    "TELANGANA", "WEST BENGAL",
-                                              "KASHMIR",        "GUJARAT", "KARNATAKA", "RAJASTHAN", "DELHI"};
+  const std::vector<std::string> Statnames = {"MADHYA PRADESH", "BIHAR",   "KERALA",  "TELANGANA",
+                                              "WEST BENGAL",    "KASHMIR", "GUJARAT", "KARNATAKA",
+                                              "RAJASTHAN",      "DELHI"};
 };
 
 }  // namespace game

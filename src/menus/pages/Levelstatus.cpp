@@ -42,7 +42,9 @@ void Levelstatus::Gotolevel() {
 
 void Levelstatus::Getlevelelements() {
   const auto& children = transform()->children();
-  auto child = [&](size_t i) -> GameObject* { return i < children.size() ? children[i]->gameObject() : nullptr; };
+  auto child = [&](size_t i) -> GameObject* {
+    return i < children.size() ? children[i]->gameObject() : nullptr;
+  };
   for (size_t i = 0; i < Allstars.size(); ++i) Allstars[i] = child(i + 1);
   if (GameObject* label = child(0)) _levelnumbertext = label->GetComponent<Text>();
   Currentimage = gameObject()->GetComponent<Image>();

@@ -26,7 +26,8 @@ Coroutine Menumove::waitforstart() {
 
 void Menumove::Update() {
   if (!isstart) return;
-  if (auto* body = gameObject()->GetComponent<Rigidbody>()) body->AddRelativeTorque({kTorque, 0, 0}, ForceMode::Force);
+  if (auto* body = gameObject()->GetComponent<Rigidbody>())
+    body->AddRelativeTorque({kTorque, 0, 0}, ForceMode::Force);
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 class Menumove : public platform::Behaviour {
  public:
-  static constexpr float kMaxSpin = 50;    // radians per second
+  static constexpr float kMaxSpin = 50;   // radians per second
   static constexpr float kTorque = 5000;  // about the body's own x axis, each frame
   static constexpr int kWheelLayer = 8;
 

@@ -61,7 +61,8 @@ void Menupage::Update() {
 }
 
 void Menupage::SetSourcesMute(bool mute) {
-  for (const Ref<AudioSource>* s : {&Buttonsound, &Bgsound, &Selectionbuttonsound, &Trainpassound1, &Trainpasssound2})
+  for (const Ref<AudioSource>* s :
+       {&Buttonsound, &Bgsound, &Selectionbuttonsound, &Trainpassound1, &Trainpasssound2})
     if (AudioSource* a = s->get()) a->SetMute(mute);
 }
 
@@ -75,7 +76,8 @@ void Menupage::ShowUpgradepage() {
 void Menupage::ShowLevelSelection() {
   MenupageClose();
   if (Levelselection)
-    if (auto* page = Levelselection->GetComponent<Levelselction>()) page->Invoke("ShowLevelSelection", kSlide);
+    if (auto* page = Levelselection->GetComponent<Levelselction>())
+      page->Invoke("ShowLevelSelection", kSlide);
   ButtonSoundNow();
 }
 

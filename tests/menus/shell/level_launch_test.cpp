@@ -126,9 +126,7 @@ TEST_F(LevelPage, LaunchLabelsShowTheRouteAndAnIntermediateTargetReplacesTheDest
 TEST_F(LevelPage, RewardFollowsThePriceAndAnUnknownPriceKeepsTheLastReward) {
   OpenLevelPage();
   Levelselction* page = Levelselction::Obj.get();
-  const struct {
-    int price, reward;
-  } cases[] = {{0, 2000}, {5000, 4000}, {10000, 6000}, {7000, 6000}};
+  const struct { int price, reward; } cases[] = {{0, 2000}, {5000, 4000}, {10000, 6000}, {7000, 6000}};
   for (const auto& c : cases) {
     page->LevelPrices[4] = c.price;
     Levelselction::Selectedlevlenumber = 5;
