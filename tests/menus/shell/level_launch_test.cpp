@@ -4,7 +4,13 @@
 #include "MenuRig.h"
 #include "content/world/WorldLevels.h"
 #include "levelplay/track/AllstationsContainer.h"
+#include "common/KeyValue.h"
+#include "common/ProfileKeys.h"
 #include "menus/pages/Levelstatus.h"
+#include "menus/pages/Upgradepage.h"
+#include "platform/core/Prefab.h"
+#include "platform/services/Settings.h"
+#include "publishersdk/sdk/KelmoSdk.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
@@ -211,6 +217,50 @@ TEST_F(LevelPage, BackButtonSlidesTheMenuInToTheSamePlaces) {
   for (size_t i = 0; i < start.size(); ++i)
     EXPECT_TRUE(Vector3::Approximately(menu->Allobjs[i]->transform()->localPosition(), start[i])) << i;
   EXPECT_TRUE(OnScreen("Levelsbtn"));
+}
+
+}  // namespace
+
+namespace {
+
+// The level page's video button with the publisher SDK in the run: ads load in 1 s and last 2 s.
+class LevelPageVideo : public LevelPage {
+ protected:
+  void SetUp() override {
+    LevelPage::SetUp();
+    Settings::Clear();
+    Settings::Set("ads.load_delay", "1");
+    Settings::Set("ads.show_seconds", "2");
+    KelmoSdk::ResetClassState();
+    GameObject::Create("SdkHolder")->AddComponent<KelmoSdk>()->moregameObj = std::make_shared<Prefab>();
+  }
+  void TearDown() override {
+    KelmoSdk::ResetClassState();
+    Settings::Clear();
+    LevelPage::TearDown();
+  }
+};
+
+TEST_F(LevelPageVideo, OnlyAWatchedVideoCreditsTheCoinsAndRefreshesTheLabel) {
+  using common::KeyValue;
+  using common::ProfileKeys;
+  for (const char* result : {"skipped", "finished"}) {
+    game::Menupage::IsUpgradeshown = false;  // opens on the main menu again
+    OpenLevelPage();
+    Seconds(1.1f);
+    ASSERT_TRUE(KelmoSdk::IsReady()) << result;
+    Settings::Set("ads.network1.result", result);
+    KeyValue::SetInt(ProfileKeys::TotalCash, 1234);
+    const std::string before = Levelselction::Obj->Availabelcashtext->text();
+    ASSERT_TRUE(Click("WatchADButton")) << result;
+    Seconds(2.5f);
+    const bool watched = std::string(result) == "finished";
+    // The train page credits the coins when there is one; the label shows the balance either way.
+    const int expected = 1234 + (watched && game::Upgradepage::Obj ? 5000 : 0);
+    EXPECT_EQ(KeyValue::GetInt(ProfileKeys::TotalCash), expected) << result;
+    EXPECT_EQ(Levelselction::Obj->Availabelcashtext->text(), watched ? std::to_string(expected) : before)
+        << result;
+  }
 }
 
 }  // namespace
