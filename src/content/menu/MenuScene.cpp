@@ -233,7 +233,7 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     status->Unlockedlevel = open;
     Label(b, "Number", "", {0, 20}, {190, 80}, 48);
     for (int s = 0; s < 3; ++s) {
-      GameObject* star = Box(b, "Star" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
+      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
       Fill(star, {1, 0.85f, 0.1f, 1})->raycastTarget = false;
       star->SetActive(false);
     }
@@ -302,7 +302,7 @@ void BuildExitPopUp(GameObject* canvas) {
   auto* exit = holder->AddComponent<game::ExitPopUp>();
   GameObject* root = FullPanel(holder, "ExitInNoNet");
   Fill(root, {0, 0, 0, 0.6f});
-  GameObject* popup = Box(root, "PopUp", {0, 0}, {620, 340});
+  GameObject* popup = Box(root, "ExitPanel", {0, 0}, {620, 340});
   Fill(popup, kPanel);
   Label(popup, "Exittext", "DO YOU WANT TO EXIT?", {0, 70}, {600, 80}, 36);
   exit->ExitInNoNet = root;

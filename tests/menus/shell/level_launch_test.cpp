@@ -2,17 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "MenuRig.h"
-#include "content/world/WorldLevels.h"
-#include "levelplay/track/AllstationsContainer.h"
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
+#include "content/world/WorldLevels.h"
+#include "levelplay/track/AllstationsContainer.h"
 #include "menus/pages/Levelstatus.h"
 #include "menus/pages/Upgradepage.h"
 #include "platform/core/Prefab.h"
 #include "platform/services/Settings.h"
-#include "publishersdk/sdk/KelmoSdk.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
+#include "publishersdk/sdk/KelmoSdk.h"
 
 using namespace platform;
 using content::menu::LevelButtonName;

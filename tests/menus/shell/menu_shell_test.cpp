@@ -59,14 +59,14 @@ TEST_F(MenuShell, BackKeyOfflineTogglesTheExitPopupAndItsButtonsPopInOneAfterThe
   Key(KeyCode::Escape);
   ASSERT_TRUE(Shown("ExitInNoNet"));
   EXPECT_TRUE(ExitPopUp::instance->isNativeExtiOpened);
-  EXPECT_GT(Named("PopUp")->transform()->localPosition().y, 500);  // dropping in from above
+  EXPECT_GT(Named("ExitPanel")->transform()->localPosition().y, 500);  // dropping in from above
   EXPECT_FLOAT_EQ(ScaleX("YesBtn"), 0);
   EXPECT_FLOAT_EQ(ScaleX("NoBtn"), 0);
   Seconds(0.45f);
   EXPECT_GT(ScaleX("YesBtn"), 0);
   EXPECT_FLOAT_EQ(ScaleX("NoBtn"), 0);
   Seconds(0.65f);
-  EXPECT_NEAR(Named("PopUp")->transform()->localPosition().y, 0, 1e-3f);
+  EXPECT_NEAR(Named("ExitPanel")->transform()->localPosition().y, 0, 1e-3f);
   EXPECT_FLOAT_EQ(ScaleX("YesBtn"), 1);
   EXPECT_FLOAT_EQ(ScaleX("NoBtn"), 1);
 
