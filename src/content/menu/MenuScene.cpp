@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Builders.h"
+#include "content/popups/Popups.h"
 #include "content/world/WorldLevels.h"
 #include "menus/pages/ExitPopUp.h"
 #include "menus/pages/Levelselction.h"
@@ -13,6 +14,9 @@
 #include "menus/pages/Settingspage.h"
 #include "menus/pages/Showcoins.h"
 #include "menus/pages/Upgradepage.h"
+#include "menus/popups/RateBtnHandler.h"
+#include "menus/popups/RatePage.h"
+#include "menus/popups/SharePage.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
@@ -126,6 +130,18 @@ void BuildBackdrop() {
   prop->AddComponent<game::Menumove>();
 }
 
+// The main menu's buttons that open the share and rate popups; the rate button greys out once rated.
+void BuildFavourButtons(game::Menupage* menu, game::SharePage* share, game::RatePage* rate) {
+  GameObject* panel = menu->gameObject();
+  GameObject* share_btn = ButtonOn(panel, "Sharebtn", "SHARE", {190, -260}, {200, 70}, share, "Open");
+  game::RateBtnHandler* rate_btn = BuildRateButton(panel, "Ratebtn", {420, -260});
+  auto* button = rate_btn->gameObject()->GetComponent<Button>();
+  button->onClick.AddPersistentCall(menu, "Showratingnow");
+  button->onClick.AddPersistentCall(rate, "Open");
+  menu->Allobjs.push_back(share_btn);
+  menu->Allobjs.push_back(rate_btn->gameObject());
+}
+
 game::Menupage* BuildMainMenu(GameObject* canvas) {
   GameObject* panel = FullPanel(canvas, "Mainmenu");
   auto* menu = panel->AddComponent<game::Menupage>();
@@ -139,7 +155,6 @@ game::Menupage* BuildMainMenu(GameObject* canvas) {
   widget(ButtonOn(panel, "Settingsbtn", "SETTINGS", {0, -130}, {320, 90}, menu, "ShowSettingsPage"));
   widget(ButtonOn(panel, "Achievementsbtn", "ACHIEVE", {-420, -260}, {200, 70}, menu, "Showachievements"));
   widget(ButtonOn(panel, "Leaderboardbtn", "SCORES", {-190, -260}, {200, 70}, menu, "Showleaderboard"));
-  widget(ButtonOn(panel, "Ratebtn", "RATE", {420, -260}, {200, 70}, menu, "Showratingnow"));
   GameObject* coins = widget(Box(panel, "Coinsbar", {480, 300}, {260, 60}));
   Fill(coins, kPanel);
   auto* show = Child(coins, "Coins")->AddComponent<game::Showcoins>();
@@ -344,6 +359,9 @@ void BuildMenuScene() {
   menu->Levelselection = page->gameObject();
   menu->_Settingspageref = settings;
   page->_upgradepageref = upgrade->GetComponent<game::Upgradepage>();
+  game::SharePage* share = BuildSharePage(canvas);
+  game::RatePage* rate = BuildRatePage(canvas);
+  BuildFavourButtons(menu, share, rate);
   menu->LoadinSet = BuildLoading(canvas, page);
   BuildExitPopUp(canvas);
 }

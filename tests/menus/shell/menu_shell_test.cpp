@@ -142,6 +142,21 @@ TEST_F(MenuShell, MuteSwitchMutesTheMenuAndTheNextLevelAndItsOwnClickOnlyWhenUnm
   EXPECT_TRUE(game::Engine::Obj->_HornSoundsource->mute());
 }
 
+TEST_F(MenuShell, MainMenuButtonsOpenTheShareAndRatePopupsOverTheMenu) {
+  OpenMenu();
+  EXPECT_FALSE(Shown("SharePage"));
+  EXPECT_FALSE(Shown("RatePage"));
+  ASSERT_TRUE(Click("Sharebtn"));
+  EXPECT_TRUE(Shown("SharePage"));
+  EXPECT_TRUE(Shown("Mainmenu"));
+  Seconds(3.1f);  // its close button pops in late
+  ASSERT_TRUE(Click("CloseBtn"));
+  Seconds(0.5f);
+  EXPECT_FALSE(Shown("SharePage"));
+  ASSERT_TRUE(Click("Ratebtn"));
+  EXPECT_TRUE(Shown("RatePage"));
+}
+
 TEST_F(MenuShell, CoinLabelReadsTheBalanceOnlyWhenEnabled) {
   OpenMenu();
   auto* label = game::Showcoins::Obj.get();
