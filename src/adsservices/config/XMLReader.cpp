@@ -186,11 +186,13 @@ void XMLReader::ReadCommonXML() {
   if (!MoreGamesNode) return;
   ads->MgImgLinkList.clear();
   for (int i = 1; i <= kMaxTiles; ++i)
-    if (auto link = MoreGamesNode.Attribute("mgImgLink" + std::to_string(i))) ads->MgImgLinkList.push_back(*link);
+    if (auto link = MoreGamesNode.Attribute("mgImgLink" + std::to_string(i)))
+      ads->MgImgLinkList.push_back(*link);
   int tiles = static_cast<int>(ads->MgImgLinkList.size());
   ads->MgLinkToList.clear();
   for (int i = 1; i <= tiles; ++i)
-    if (auto link = MoreGamesNode.Attribute("mgLinkto" + std::to_string(i))) ads->MgLinkToList.push_back(*link);
+    if (auto link = MoreGamesNode.Attribute("mgLinkto" + std::to_string(i)))
+      ads->MgLinkToList.push_back(*link);
   ads->MgImgList.assign(static_cast<size_t>(tiles), nullptr);
   if (tiles >= 1) StartCoroutine(DownloadImg(ads->MgImgLinkList[0], 0));
 }
@@ -283,7 +285,8 @@ int XMLReader::IsFoundMGLink(int Index) const {
   const std::string& url = ads->MgImgLinkList[static_cast<size_t>(Index)];
   size_t n = std::min(ads->MgImgLinkList.size(), ads->MgImgList.size());
   for (size_t i = 0; i < n; ++i)
-    if (static_cast<int>(i) != Index && ads->MgImgLinkList[i] == url && ads->MgImgList[i]) return static_cast<int>(i);
+    if (static_cast<int>(i) != Index && ads->MgImgLinkList[i] == url && ads->MgImgList[i])
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -311,7 +314,8 @@ platform::Coroutine XMLReader::DownloadImg(std::string url, int Index) {
     StartCoroutine(DownloadImg(ads->MgImgLinkList[static_cast<size_t>(next)], next));
   LCMoreGames* strip = LCMoreGames::instance.get();
   if (!strip) {
-    if (next >= static_cast<int>(ads->MgImgList.size())) Log::Warning("promotion tiles arrived without a strip");
+    if (next >= static_cast<int>(ads->MgImgList.size()))
+      Log::Warning("promotion tiles arrived without a strip");
     co_return;
   }
   if (!strip->IsCreatedMGList && next >= static_cast<int>(ads->MgImgList.size())) {

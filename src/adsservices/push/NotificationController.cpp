@@ -39,12 +39,18 @@ std::string NotificationController::DefaultAppIdKey(int gameCategory) {
   switch (static_cast<C>(gameCategory)) {
     case C::Action:
     case C::Tapping:
-    case C::Other: return "push.app_id.general";
-    case C::Driving: return "push.app_id.driving";
-    case C::Simulation: return "push.app_id.simulation";
-    case C::Racing: return "push.app_id.racing";
-    case C::Casual: return "push.app_id.casual";
-    case C::Match3: return "push.app_id.match3";
+    case C::Other:
+      return "push.app_id.general";
+    case C::Driving:
+      return "push.app_id.driving";
+    case C::Simulation:
+      return "push.app_id.simulation";
+    case C::Racing:
+      return "push.app_id.racing";
+    case C::Casual:
+      return "push.app_id.casual";
+    case C::Match3:
+      return "push.app_id.match3";
   }
   return "";
 }
@@ -221,7 +227,8 @@ void NotificationController::HandleNotificationOpened(const platform::PushOpened
       if (CallbacksController* cb = CallbacksController::instance.get())
         cb->AddCoins(*value, common::RewardDescType::WatchVideo, common::RewardType::Coins);
     } else {
-      Log::Warning("reminder coins \"" + coins->text() + "\" are not a positive whole number; nothing is paid");
+      Log::Warning("reminder coins \"" + coins->text() +
+                   "\" are not a positive whole number; nothing is paid");
     }
   }
   PushService::Current().ClearOneSignalNotifications();

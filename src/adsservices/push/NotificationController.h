@@ -50,7 +50,8 @@ class NotificationController : public platform::Behaviour {
  private:
   void PostWithIds(int count, const std::string& userId, const std::optional<std::string>& pushToken);
   // The reminder body for text `index`, or an empty map when there is no such text.
-  platform::PushValue BuildBody(int index, const std::string& userId, const platform::DateTime& sendAfterUtc) const;
+  platform::PushValue BuildBody(int index, const std::string& userId,
+                                const platform::DateTime& sendAfterUtc) const;
   void StoreLastTime();
 
   int NotificationIndex = 0;

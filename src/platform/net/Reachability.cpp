@@ -12,7 +12,8 @@ NetworkReachability Network::internetReachability() {
   std::string v = Settings::Get("net.reachability", "none");
   std::string lower;
   for (char c : v)
-    if (!std::isspace(static_cast<unsigned char>(c))) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (lower == "none" || lower.empty()) return NetworkReachability::NotReachable;
   if (lower == "carrier") return NetworkReachability::ReachableViaCarrierDataNetwork;
   if (lower == "local") return NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -22,9 +23,12 @@ NetworkReachability Network::internetReachability() {
 
 const char* Network::Name(NetworkReachability r) {
   switch (r) {
-    case NetworkReachability::NotReachable: return "NotReachable";
-    case NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
-    case NetworkReachability::ReachableViaLocalAreaNetwork: return "ReachableViaLocalAreaNetwork";
+    case NetworkReachability::NotReachable:
+      return "NotReachable";
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "ReachableViaCarrierDataNetwork";
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "ReachableViaLocalAreaNetwork";
   }
   return "NotReachable";
 }

@@ -209,7 +209,8 @@ WebRequestPtr Start(const std::string& url, WebRequest::Kind kind) {
 
 std::string CheckFetchAddress(const std::string& url) {
   for (char c : url)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return "address holds blanks or control characters";
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+      return "address holds blanks or control characters";
   std::string lower;
   for (char c : url) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   size_t skip = 0;

@@ -14,11 +14,21 @@ void AppendJsonText(std::string& out, const std::string& s) {
   out += '"';
   for (char c : s) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];
@@ -34,7 +44,9 @@ void AppendJsonText(std::string& out, const std::string& s) {
 
 void AppendJson(std::string& out, const PushValue& v) {
   switch (v.kind()) {
-    case PushValue::Kind::Text: AppendJsonText(out, v.text()); break;
+    case PushValue::Kind::Text:
+      AppendJsonText(out, v.text());
+      break;
     case PushValue::Kind::List:
       out += '[';
       for (size_t i = 0; i < v.items().size(); ++i) {
@@ -153,7 +165,8 @@ void PushService::IdsAvailable(IdsHandler handler) {
   Later([handler, user, token] { handler(user, token); });
 }
 
-void PushService::PostNotification(const PushValue& body, ResponseHandler onSuccess, ResponseHandler onFailure) {
+void PushService::PostNotification(const PushValue& body, ResponseHandler onSuccess,
+                                   ResponseHandler onFailure) {
   std::string why;
   const PushValue* contents = body.Find("contents");
   const PushValue* text = contents ? contents->Find("en") : nullptr;

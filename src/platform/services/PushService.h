@@ -80,7 +80,8 @@ class PushService : public System {
   using OpenedHandler = std::function<void(const PushOpenedResult&)>;
   // Old and new state, as text.
   using StateObserver = std::function<void(const std::string& from, const std::string& to)>;
-  using IdsHandler = std::function<void(const std::string& userId, const std::optional<std::string>& pushToken)>;
+  using IdsHandler =
+      std::function<void(const std::string& userId, const std::optional<std::string>& pushToken)>;
   using ResponseHandler = std::function<void(const PushValue& response)>;
 
   void SetLogLevel(PushLogLevel log, PushLogLevel visual);

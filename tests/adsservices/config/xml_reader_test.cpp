@@ -216,11 +216,13 @@ TEST_F(XmlReaderTest, AReadEndsAtTheFirstMissingOrUnreadableRowAndKeepsWhatCameB
 
 TEST_F(XmlReaderTest, TileLinksCloseUpTheirGapsAndFollowTheImageCount) {
   REQUIRE_ONLINE_MANAGER();
-  RunWithCommon(Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
-                        R"(<moregames mgImgLink1="https://img.test/1.png" mgImgLink3="https://img.test/3.png"
+  RunWithCommon(
+      Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
+              R"(<moregames mgImgLink1="https://img.test/1.png" mgImgLink3="https://img.test/3.png"
                            mgLinkto1="https://store.test/1" mgLinkto2="https://store.test/2"
                            mgLinkto3="https://store.test/3"/>)"));
-  EXPECT_EQ(ads->MgImgLinkList, (std::vector<std::string>{"https://img.test/1.png", "https://img.test/3.png"}));
+  EXPECT_EQ(ads->MgImgLinkList,
+            (std::vector<std::string>{"https://img.test/1.png", "https://img.test/3.png"}));
   EXPECT_EQ(ads->MgLinkToList, (std::vector<std::string>{"https://store.test/1", "https://store.test/2"}));
   ASSERT_EQ(ads->MgImgList.size(), 2u);
   ASSERT_TRUE(ads->MgImgList[1]);
@@ -237,8 +239,10 @@ TEST_F(XmlReaderTest, TilesAreFetchedOneAtATimeAndARepeatedAddressReusesItsPictu
     ++builds;
     allFilled = ads->MgImgList.size() == 3 && ads->MgImgList[0] && ads->MgImgList[1] && ads->MgImgList[2];
   });
-  net.Serve(kCommonUrl, Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
-                                R"(<moregames mgImgLink1="https://img.test/1.png" mgImgLink2="https://img.test/2.png"
+  net.Serve(
+      kCommonUrl,
+      Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
+              R"(<moregames mgImgLink1="https://img.test/1.png" mgImgLink2="https://img.test/2.png"
                                    mgImgLink3="https://img.test/1.png" mgLinkto1="a" mgLinkto2="b" mgLinkto3="c"/>)"));
   net.hold = true;
   Build();
@@ -264,8 +268,9 @@ TEST_F(XmlReaderTest, FewerLinksThanImagesStopTheChainWithoutAStripAndFailedTile
   REQUIRE_ONLINE_MANAGER();
   LogLines log;
   net.Fail("https://img.test/2.png", "Cannot resolve destination host");
-  RunWithCommon(Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
-                        R"(<moregames mgImgLink1="https://img.test/2.png" mgImgLink2="https://img.test/1.png"
+  RunWithCommon(
+      Replace(kCommon, R"(<moregames mgImgLink1="https://img.test/1.png" mgLinkto1="https://store.test/1"/>)",
+              R"(<moregames mgImgLink1="https://img.test/2.png" mgImgLink2="https://img.test/1.png"
                            mgImgLink3="https://img.test/3.png" mgLinkto1="a" mgLinkto2="b"/>)"));
   EXPECT_EQ(net.Count("https://img.test/2.png"), 1);
   EXPECT_EQ(net.Count("https://img.test/1.png"), 1);
@@ -424,7 +429,9 @@ TEST_F(MenuDocumentTest, TheMenuPictureFeedsThePopupAndOpensTheMenuOnceTheGiftWa
     LogLines log;
     platform::PlayerPrefs::DeleteAll();
     if (c.giftTaken) platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
-    transport.Serve(kMenuUrl, R"(<games><common mimg="https://img.test/menu.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
+    transport.Serve(
+        kMenuUrl,
+        R"(<games><common mimg="https://img.test/menu.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
     if (c.picture)
       transport.Serve("https://img.test/menu.png", Png(8, 4));
     else

@@ -19,7 +19,9 @@ class NotificationTest : public OnlineTest {
     Frames(1);
   }
   std::string At(double hoursFromNow) const { return now.AddHours(hoursFromNow).ToGeneralString(); }
-  std::string SendAfter(double hoursFromNow) const { return now.AddHours(hoursFromNow).ToUniversalFullString(); }
+  std::string SendAfter(double hoursFromNow) const {
+    return now.AddHours(hoursFromNow).ToUniversalFullString();
+  }
   // A later run: the first run happened, the last reminder is due at `stored`, text `index` is next.
   static void PreviousRun(const std::string& stored, int index) {
     PlayerPrefs::SetString("firstTime", "false");
@@ -46,7 +48,8 @@ TEST_F(NotificationTest, TheFirstOnlineRunPostsOneReminderAPeriodAhead) {
   EXPECT_EQ(r.sendAfter, SendAfter(48));
   EXPECT_EQ(r.body.ToJson(),
             R"({"data":{"coins":"250"},"contents":{"en":"Text 0"},"include_player_ids":["local-device"],)"
-            R"("send_after":")" + SendAfter(48) + R"("})");
+            R"("send_after":")" +
+                SendAfter(48) + R"("})");
   EXPECT_EQ(PlayerPrefs::GetInt("LastUsedNotificationID"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("NotificationTime"), At(48));
   Frames(3);

@@ -97,8 +97,9 @@ class TinyHttpServer {
       close(c);
       return;
     }
-    std::string out = "HTTP/1.1 " + std::to_string(ans.status) + " X\r\nContent-Length: " +
-                      std::to_string(ans.body.size()) + "\r\nConnection: close\r\n";
+    std::string out = "HTTP/1.1 " + std::to_string(ans.status) +
+                      " X\r\nContent-Length: " + std::to_string(ans.body.size()) +
+                      "\r\nConnection: close\r\n";
     if (!ans.location.empty()) out += "Location: " + ans.location + "\r\n";
     out += "\r\n" + ans.body;
     size_t sent = 0;

@@ -28,7 +28,9 @@ std::string Png(int w, int h) {
   std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 200);
   std::string out;
   stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+      [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+      },
       &out, w, h, 4, px.data(), w * 4);
   return out;
 }

@@ -74,7 +74,8 @@ TEST_F(PushTest, AcceptsOnlySelfAddressedReminders) {
     if (c.start) s.StartInit("app", "sender").EndInit();
     Settings::Set("push.post_fails", c.fails_setting ? "true" : "false");
     int ok = 0, failed = 0;
-    s.PostNotification(c.body, [&](const PushValue&) { ++ok; }, [&](const PushValue&) { ++failed; });
+    s.PostNotification(
+        c.body, [&](const PushValue&) { ++ok; }, [&](const PushValue&) { ++failed; });
     EXPECT_EQ(ok + failed, 0) << c.name;  // answered later
     run.RunFrames(1);
     EXPECT_EQ(ok, c.ok ? 1 : 0) << c.name;
