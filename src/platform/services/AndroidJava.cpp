@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/AppIdentity.h"
 #include "platform/services/HostScreen.h"
 #include "platform/services/Settings.h"
 
@@ -60,7 +61,7 @@ class UiThread : public System {
   std::deque<AndroidJavaRunnable> steps_;
 };
 
-std::string PackageName() { return Settings::Get("app.package_name", "com.dorvanex.indiantrain"); }
+std::string PackageName() { return ApplicationIdentifier(); }
 
 class Context : public HostObject {
  public:

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "http_server.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/net/DownloadedImage.h"
+#include "platform/net/Reachability.h"
+#include "platform/net/WebRequest.h"
+#include "platform/net/XmlDocument.h"
+#include "platform/services/Settings.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+using namespace platform;
+
+namespace {
+
+std::string Png(int w, int h) {
+  std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 200);
+  std::string out;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
+      },
+      &out, w, h, 4, px.data(), w * 4);
+  return out;
+}
+
+class NetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Settings::Clear(); }
+  void TearDown() override {
+    Settings::Clear();
+    WebRequest::SetTransportForTesting(nullptr);
+  }
+  // Steps frames until the request is done; the bound only keeps a broken transfer from hanging the suite.
+  void RunUntilDone(const WebRequestPtr& req) {
+    for (int i = 0; i < 30000 && !req->isDone(); ++i) {
+      rt.Tick(1.0f / 60.0f);
+      if (!req->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(req->isDone()) << req->url();
+  }
+  Runtime rt;
+};
+
+TEST_F(NetTest, ReachabilityComesFromTheSettingAndIsOfflineByDefault) {
+  struct Case {
+    const char* value;
+    NetworkReachability expected;
+  };
+  const Case cases[] = {
+      {nullptr, NetworkReachability::NotReachable},
+      {"none", NetworkReachability::NotReachable},
+      {"carrier", NetworkReachability::ReachableViaCarrierDataNetwork},
+      {" Local ", NetworkReachability::ReachableViaLocalAreaNetwork},
+      {"wifi", NetworkReachability::NotReachable},
+  };
+  for (const Case& c : cases) {
+    if (c.value)
+      Settings::Set("net.reachability", c.value);
+    else
+      Settings::Remove("net.reachability");
+    EXPECT_EQ(Network::internetReachability(), c.expected) << (c.value ? c.value : "(unset)");
+  }
+}
+
+TEST_F(NetTest, FetchesTextAndPicturesOverHttp) {
+  TinyHttpServer server;
+  server.Serve("/doc.xml", {200, "<GameData/>", ""});
+  std::string png = Png(3, 2);
+  server.Serve("/pic.png", {200, png, ""});
+  server.Serve("/moved", {302, "", "/doc.xml"});
+
+  auto doc = WebRequest::Get(server.Url("/doc.xml"));
+  auto pic = WebRequest::GetImage(server.Url("/pic.png"));
+  auto moved = WebRequest::Get(server.Url("/moved"));
+  EXPECT_FALSE(doc->isDone());  // never inside the call
+  RunUntilDone(doc);
+  RunUntilDone(pic);
+  RunUntilDone(moved);
+
+  EXPECT_EQ(doc->error(), "");
+  EXPECT_EQ(doc->responseCode(), 200);
+  EXPECT_EQ(doc->text(), "<GameData/>");
+  EXPECT_EQ(moved->error(), "");
+  EXPECT_EQ(moved->text(), "<GameData/>");
+  ASSERT_EQ(pic->error(), "");
+  ASSERT_EQ(pic->bytes().size(), png.size());
+  SpritePtr sprite = MakeSprite(pic->bytes(), {0, 0});
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->texture()->width(), 3);
+  EXPECT_EQ(sprite->texture()->height(), 2);
+  EXPECT_EQ(sprite->rect().width, 3);
+  EXPECT_EQ(sprite->pivot().x, 0);
+  EXPECT_EQ(sprite->pivot().y, 0);
+}
+
+TEST_F(NetTest, FailuresCarryAnErrorAndNoBody) {
+  TinyHttpServer server;
+  server.Serve("/big", {200, std::string(5000, 'x'), ""});
+  server.Serve("/to-file", {302, "", "file:///etc/passwd"});
+  server.Serve("/hang", {200, "", "", true});
+  Settings::Set("net.max_text_bytes", "1000");
+  Settings::Set("net.timeout_seconds", "0.5");
+
+  struct Case {
+    std::string url;
+    std::string error;  // expected text, or "" for any non-empty one
+  };
+  const Case cases[] = {
+      {server.Url("/missing"), "HTTP error 404"},
+      {server.Url("/big"), "response larger than 1000 bytes"},
+      {server.Url("/to-file"), ""},
+      {server.Url("/hang"), ""},
+      {"file:///etc/passwd", "only http and https addresses are fetched"},
+      {"ftp://127.0.0.1/x", "only http and https addresses are fetched"},
+      {"", "empty address"},
+      {"http://", "address without a host"},
+      {"http://127.0.0.1/a b", "address holds blanks or control characters"},
+  };
+  for (const Case& c : cases) {
+    auto req = WebRequest::Get(c.url);
+    RunUntilDone(req);
+    if (c.error.empty())
+      EXPECT_NE(req->error(), "") << c.url;
+    else
+      EXPECT_EQ(req->error(), c.error) << c.url;
+    EXPECT_EQ(req->text(), "") << c.url;
+  }
+  EXPECT_EQ(server.hits("/big"), 1);
+}
+
+TEST_F(NetTest, ASequenceWaitsForItsRequestEvenAtTimeScaleZero) {
+  std::vector<std::function<void(WebRequest::Response)>> pending;
+  WebRequest::SetTransportForTesting(
+      [&](const std::string&, std::function<void(WebRequest::Response)> done) { pending.push_back(done); });
+  struct Waiter : Behaviour {
+    std::string got;
+    Coroutine Fetch() {
+      auto req = WebRequest::Get("https://example.test/doc");
+      co_await req->Wait();
+      got = req->error().empty() ? req->text() : "error";
+    }
+  };
+  auto* w = rt.CreateObject("w")->AddComponent<Waiter>();
+  w->StartCoroutine(w->Fetch());
+  rt.SetTimeScale(0);
+  rt.RunFrames(3);
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(w->got, "");
+  std::thread([&] { pending[0]({200, "hello", ""}); }).join();  // answered from another thread
+  EXPECT_EQ(w->got, "");
+  rt.RunFrames(1);
+  EXPECT_EQ(w->got, "hello");
+}
+
+TEST_F(NetTest, XmlLooksUpFirstChildAndAttributesByExactName) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.Parse(R"(<?xml version="1.0"?>
+    <!-- remote values -->
+    <GameData>
+      <Coins RateCoins=" 50" ShareCoins="" />
+      <Coins RateCoins="99" />
+      <coins RateCoins="7" />
+    </GameData>)"));
+  XmlElement root = doc.Root("GameData");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root.name(), "GameData");
+  EXPECT_FALSE(doc.Root("games"));
+  XmlElement coins = root.Child("Coins");
+  EXPECT_EQ(coins.Attribute("RateCoins"), " 50");
+  EXPECT_EQ(coins.Attribute("ShareCoins"), "");  // empty is a value
+  EXPECT_EQ(coins.Attribute("ratecoins"), std::nullopt);
+  EXPECT_FALSE(root.Child("Missing"));
+  EXPECT_FALSE(root.Child("Missing").Child("Coins"));
+  EXPECT_EQ(root.Child("Missing").Attribute("x"), std::nullopt);
+
+  // Elements outlive their document and a later parse.
+  XmlElement kept = coins;
+  doc = XmlDocument();
+  EXPECT_EQ(kept.Attribute("RateCoins"), " 50");
+}
+
+TEST_F(NetTest, MalformedXmlLeavesAnEmptyDocument) {
+  const char* texts[] = {"<GameData><Coins RateCoins=\"1\"></GameData>", "not xml at all", "",
+                         "<GameData><PopUpLvls/>"};
+  for (const char* t : texts) {
+    XmlDocument doc;
+    std::string error;
+    EXPECT_FALSE(doc.Parse(t, &error)) << t;
+    EXPECT_NE(error, "") << t;
+    EXPECT_FALSE(doc.Root("GameData")) << t;
+  }
+}
+
+TEST_F(NetTest, PicturesThatCannotBeShownGiveNoSprite) {
+  std::string error;
+  std::string html = "<html>Not Found</html>";
+  EXPECT_FALSE(MakeSprite({reinterpret_cast<const uint8_t*>(html.data()), html.size()}, {0, 0}, &error));
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(MakeSprite({}, {0, 0}, &error));
+
+  // A valid header declaring 5000 x 5000 pixels is refused before any decoding.
+  std::string png = Png(1, 1);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
+  };
+  put32(16, 5000);
+  put32(20, 5000);
+  error.clear();
+  EXPECT_FALSE(MakeSprite({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, {0, 0}, &error));
+  EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+}  // namespace
