@@ -43,7 +43,7 @@ void EnableButtonOf(const Ref<GameObject>& g) {
 
 bool ValidState(int s) { return s >= 0 && s < Levelselction::kStates; }
 
-// Wraps into [0, n), also for a value written out of range elsewhere.
+// Wraps into [0, n), also for a value written out of range elsewhere; steps wrap before adding.
 int Wrap(int v, int n) { return ((v % n) + n) % n; }
 
 // The open-levels character of the pair; both indices are states.
@@ -188,7 +188,7 @@ void Levelselction::CheckLevelStatus() {
 // ---- stepping
 
 void Levelselction::StepStart(int dir) {
-  int s = Wrap(Startpointindex + dir, kStates);
+  int s = Wrap(Wrap(Startpointindex, kStates) + dir, kStates);
   if (s == Destinationpointindex) s = Wrap(s + dir, kStates);
   Startpointindex = s;
   FinishStartStep();
@@ -204,7 +204,7 @@ void Levelselction::StartpointNextAction() { StepStart(+1); }
 void Levelselction::StartpointPrevAction() { StepStart(-1); }
 
 void Levelselction::StepDestination(int dir) {
-  int t = Wrap(Tempdestinationindex + dir, kSlots);
+  int t = Wrap(Wrap(Tempdestinationindex, kSlots) + dir, kSlots);
   if (SlotDestination(Startpointindex, t) == Startpointindex) t = Wrap(t + dir, kSlots);
   TakeSlot(t);
   CheckLevelStatus();

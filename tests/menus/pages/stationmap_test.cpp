@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "fixtures/MenuPagesRig.h"
@@ -300,6 +301,16 @@ TEST_F(StationMapTest, MapPlayLaunchesTheChosenPairsLevelWhenNoGridLevelWasChose
 }
 
 TEST_F(StationMapTest, MissingOrBadMapDataChangesNothing) {
+  // Stepping from a start or slot that something stored out of range lands back on the map.
+  Pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 1);
+  level_->DestinationpointPrevAction();  // no slot of that start: nothing changes
+  EXPECT_EQ(Levelselction::Tempdestinationindex, std::numeric_limits<int>::min());
+  level_->StartpointNextAction();
+  EXPECT_GE(Levelselction::Startpointindex, 0);
+  EXPECT_LT(Levelselction::Startpointindex, 10);
+  EXPECT_GE(Levelselction::Tempdestinationindex, 0);
+  EXPECT_LT(Levelselction::Tempdestinationindex, 9);
+
   auto bad = std::make_shared<game::GameConfigure>();
   bad->LevelIndexes = {1, 2, 42};
   level_->gameData = bad;
