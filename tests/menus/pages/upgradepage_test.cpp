@@ -1,6 +1,8 @@
 #include <limits>
 
+#include "adsservices/admanager/AdManager.h"
 #include "fixtures/MenuPagesRig.h"
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 
 using game::UIcontrols;
@@ -171,6 +173,24 @@ TEST_F(TrainPageTest, TheHintFlagIsStoredOnceAndTheTrainSurvivesTheReturnFromALe
   EXPECT_EQ(trains_->currentTrainIndex(), 3);
   EXPECT_EQ(Offer(), "select");
   EXPECT_EQ(Str(Upgradepage::Handanimshown), "true");
+}
+
+TEST_F(TrainPageTest, EachOpeningReportsThePageToTheManagerWhenThereIsOne) {
+  int reports = 0;
+  const int sink = platform::Log::AddSink([&](platform::LogLevel, std::string_view line) {
+    if (line.rfind("----- RunActions pageType=", 0) == 0) ++reports;
+  });
+  Open();
+  EXPECT_EQ(reports, 0);
+  // A manager that never started: only its page report is asked for.
+  platform::GameObject* holder = platform::GameObject::Create("AdManagerHolder");
+  holder->SetActive(false);
+  game::AdManager::instance = holder->AddComponent<game::AdManager>();
+  Open();
+  Open();
+  EXPECT_EQ(reports, 2);
+  game::AdManager::instance = nullptr;
+  platform::Log::RemoveSink(sink);
 }
 
 TEST_F(TrainPageTest, VideoRewardCreditsAndRefreshesTheLabelWithoutOverflow) {
