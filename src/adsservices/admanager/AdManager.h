@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"
 
 namespace game {
@@ -108,6 +109,11 @@ class AdManager : public platform::Behaviour {
   void ShowToast(const std::string& msg);
 
  private:
+  void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);
+  void ShowLoading(bool on);
+  bool SlotOn(int slot) const;
+
+  int scene_hook_ = 0;
   int AdIndexAtRAdsList = -1;
   int AdIndexAtVideoRAdsList = -1;
   int RotationAdCheckCount = 0;

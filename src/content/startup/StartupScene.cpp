@@ -1,0 +1,101 @@
+#include "content/startup/StartupScene.h"
+
+#include "adsservices/admanager/AdManager.h"
+#include "adsservices/admanager/CallbacksController.h"
+#include "adsservices/bridge/WebViewController.h"
+#include "content/Builders.h"
+#include "content/HudKit.h"
+#include "levelplay/world/SceneHelpers.h"
+#include "menus/popups/WelcomeGiftPage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "publishersdk/promotion/MenuAdPage.h"
+#include "publishersdk/sdk/KelmoSdk.h"
+
+using namespace platform;
+
+namespace content {
+
+namespace {
+
+constexpr int kPopupsSortingOrder = 50;
+constexpr int kLoadingSortingOrder = 100;
+
+GameObject* Kept(const std::string& name) {
+  GameObject* go = GameObject::Create(name);
+  go->AddComponent<game::DontDestroyOnLoad>();
+  return go;
+}
+
+// A screen-filling canvas on a kept root object, laid out for 1280 x 720.
+GameObject* KeptCanvas(const std::string& name, int sorting_order) {
+  GameObject* go = Kept(name);
+  RectOf(go);
+  go->AddComponent<Canvas>()->SetSortingOrder(sorting_order);
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {1280, 720};
+  scaler->matchWidthOrHeight = 0.5f;
+  go->AddComponent<GraphicRaycaster>();
+  return go;
+}
+
+void FillParent(GameObject* go) {
+  RectTransform* r = RectOf(go);
+  r->SetAnchors({0, 0}, {1, 1});
+  r->SetSizeDelta({0, 0});
+  r->SetAnchoredPosition({0, 0});
+}
+
+// The overlay shown while the menu scene is awaited: a dark screen with a caption. It swallows taps.
+GameObject* BuildLoading(GameObject* canvas) {
+  GameObject* loading = Child(canvas, StartupLayout::kLoading);
+  FillParent(loading);
+  loading->AddComponent<Image>()->SetColor({0.05f, 0.07f, 0.12f, 1});
+  Text* caption = UiText(loading, "Loadingtext", {0, -240});
+  caption->SetText("LOADING...");
+  caption->fontSize = 40;
+  caption->alignment = TextAnchor::MiddleCenter;
+  caption->SetColor(Color::White());
+  loading->SetActive(false);
+  return loading;
+}
+
+}  // namespace
+
+GameObject* StartupPopupsCanvas() { return GameObject::Find(StartupLayout::kPopupsCanvas); }
+
+void BuildStartup() {
+  GameObject* popups = KeptCanvas(StartupLayout::kPopupsCanvas, kPopupsSortingOrder);
+  // The gift popup is opened by the manager at the first start; the menu promotion popup when the
+  // menu scene first loads with its image. Their pages are built under these objects.
+  GameObject* gift = Child(popups, "WelcomeGiftPage");
+  FillParent(gift);
+  gift->AddComponent<game::WelcomeGiftPage>();
+  GameObject* menu_ad = Child(popups, "MenuAdPage");
+  FillParent(menu_ad);
+  menu_ad->AddComponent<MenuAdPage>();
+
+  GameObject* loading_canvas = KeptCanvas("LoadingCanvas", kLoadingSortingOrder);
+  GameObject* loading = BuildLoading(loading_canvas);
+
+  // Places of the remote configuration, push reminders and game services.
+  Kept("XMLReader");
+  Kept("NotificationController");
+  GameObject* services = Kept("PlayServicesController");
+  Child(services, "SocialBtns");
+
+  Kept(StartupLayout::kBridge)->AddComponent<game::WebViewController>();
+  // The facade keeps itself (and destroys a second copy).
+  GameObject::Create(StartupLayout::kSdk)->AddComponent<KelmoSdk>();
+
+  GameObject* manager = Kept(StartupLayout::kManager);
+  manager->AddComponent<game::CallbacksController>();
+  auto* ads = manager->AddComponent<game::AdManager>();
+  ads->Loading = loading;
+  ads->WelcomeGiftReward = 500;
+  ads->RewardToWatchAnotherVideo = 250;
+}
+
+}  // namespace content
