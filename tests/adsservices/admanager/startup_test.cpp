@@ -1,0 +1,118 @@
+#include "fixtures/StartupRig.h"
+#include "menus/popups/WelcomeGiftPage.h"
+#include "platform/render/Texture.h"
+#include "publishersdk/promotion/MenuAdPage.h"
+
+using game::AdManager;
+
+namespace {
+
+platform::SpritePtr AnImage() { return platform::Sprite::Create(std::make_shared<platform::Texture>(2, 2)); }
+
+TEST_F(StartupTest, FirstStartOffersTheGiftAndOpensTheMenuOnlyEightSecondsAfterItCloses) {
+  AdManager* m = Start();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(common::KeyValue::GetInt("SessionCount"), 1);
+  EXPECT_EQ(m->SessionCount, 0);
+  EXPECT_EQ(common::KeyValue::GetString("IsGotWelcomeGift"), "true");
+  EXPECT_EQ(log.Count("------Give welcome gift"), 1);
+  EXPECT_FALSE(LoadingShown());  // the gift shows without the overlay
+  Seconds(20);
+  EXPECT_EQ(rt.activeScene().name, content::StartupLayout::kScene);
+
+  // The popup's close hands back to the manager.
+  double closed = rt.time();
+  m->LoadFirstScene();
+  EXPECT_TRUE(LoadingShown());
+  double opened = RunUntilScene("Menupage", 60);
+  EXPECT_NEAR(opened - closed, 8, 0.15);
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_TRUE(m->IsMenuLoaded);
+}
+
+struct MenuOpening {
+  const char* name;
+  float image_at;  // seconds after start; < 0: before the manager starts; > 100: never
+  double menu_at;
+};
+
+class MenuOpeningTest : public StartupTest, public ::testing::WithParamInterface<MenuOpening> {};
+
+TEST_P(MenuOpeningTest, TheFirstSequenceToWakeLoadsTheMenuOnce) {
+  const MenuOpening& c = GetParam();
+  OfferedGiftBefore();
+  common::KeyValue::SetInt("SessionCount", 4);
+  AdManager* m = BuildStartup();
+  if (c.image_at < 0) m->menuAdImg = AnImage();
+  Frames(1);
+  EXPECT_EQ(m->SessionCount, 4);
+  EXPECT_EQ(common::KeyValue::GetInt("SessionCount"), 5);
+  EXPECT_EQ(common::KeyValue::GetString("IsGotWelcomeGift"), "true");
+  EXPECT_EQ(log.Count("------Give welcome gift"), 0);
+  EXPECT_TRUE(LoadingShown());
+  if (c.image_at >= 0 && c.image_at < 100) {
+    Seconds(c.image_at);
+    // What the configuration download does when the image has arrived.
+    m->menuAdImg = AnImage();
+    m->StartCoroutine(m->OpenMenuScene(0, true));
+  }
+  double opened = RunUntilScene("Menupage", 30);
+  EXPECT_NEAR(opened, c.menu_at, 0.25);
+  EXPECT_FALSE(LoadingShown());
+  Seconds(15);
+  EXPECT_EQ(rt.activeScene().name, "Menupage");
+  EXPECT_EQ(log.Starting("-------- CallToOpenMenuScene").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, MenuOpeningTest,
+                         ::testing::Values(MenuOpening{"OfflineOrNoImage", 1000, 8},
+                                           MenuOpening{"ImageAfterThreeSeconds", 3, 3},
+                                           MenuOpening{"ImageBeforeStart", -1, 0.2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheStartupObjectsOutliveTheMenuAndLevelLoads) {
+  OfferedGiftBefore();
+  AdManager* m = Start();
+  RunUntilScene("Menupage", 30);
+  rt.LoadSceneNow("Level");
+  Frames(1);
+  EXPECT_EQ(AdManager::instance.get(), m);
+  EXPECT_EQ(m->gameObject()->name(), "AdManager");
+  EXPECT_TRUE(game::CallbacksController::instance);
+  EXPECT_TRUE(game::WebViewController::instance);
+  EXPECT_EQ(game::WebViewController::instance->gameObject()->name(), content::StartupLayout::kBridge);
+  EXPECT_NE(KelmoSdk::Instance(), nullptr);
+  EXPECT_TRUE(game::WelcomeGiftPage::instance);
+  EXPECT_TRUE(MenuAdPage::instance);
+  EXPECT_TRUE(m->Loading);
+  EXPECT_EQ(rt.FindObjectsOfType<AdManager>(true).size(), 1u);
+}
+
+TEST_F(StartupTest, TheMenuPromotionOpensOnceOnTheFirstMenuLoadThatHasItsImage) {
+  OfferedGiftBefore();
+  AdManager* m = Start();
+  RunUntilScene("Menupage", 30);
+  EXPECT_FALSE(m->IsMenuAdOpened);  // no image yet
+
+  rt.LoadSceneNow("Level");
+  m->menuAdImg = AnImage();
+  m->Loading->SetActive(true);
+  rt.LoadSceneNow("Menupage");
+  EXPECT_TRUE(m->IsMenuAdOpened);
+  EXPECT_FALSE(LoadingShown());
+
+  // Switched off by the remote document: never opens, although the image is there.
+  m->IsMenuAdOpened = false;
+  m->AdInPages[0] = 0;
+  rt.LoadSceneNow("Menupage");
+  EXPECT_FALSE(m->IsMenuAdOpened);
+}
+
+TEST_F(StartupTest, OnlineMeansCarrierDataOrLocalNetwork) {
+  for (auto [reach, online] : {std::pair{"none", false}, {"carrier", true}, {"lan", true}}) {
+    platform::Settings::Set("net.reachability", reach);
+    EXPECT_EQ(AdManager::isWifi_OR_Data_Availble(), online) << reach;
+  }
+}
+
+}  // namespace
