@@ -35,6 +35,7 @@ struct MenuOpening {
   float image_at;  // seconds after start; < 0: before the manager starts; > 100: never
   double menu_at;
 };
+void PrintTo(const MenuOpening& c, std::ostream* os) { *os << c.name; }
 
 class MenuOpeningTest : public StartupTest, public ::testing::WithParamInterface<MenuOpening> {};
 
