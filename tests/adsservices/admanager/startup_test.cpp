@@ -30,6 +30,14 @@ TEST_F(StartupTest, FirstStartOffersTheGiftAndOpensTheMenuOnlyEightSecondsAfterI
   EXPECT_TRUE(m->IsMenuLoaded);
 }
 
+TEST_F(StartupTest, AFirstStartWithoutAGiftPopupStillReachesTheMenu) {
+  BuildStartup();
+  game::WelcomeGiftPage::instance = nullptr;
+  Frames(1);
+  EXPECT_EQ(common::KeyValue::GetString("IsGotWelcomeGift"), "true");
+  EXPECT_NEAR(RunUntilScene("Menupage", 30), 8, 0.25);
+}
+
 struct MenuOpening {
   const char* name;
   float image_at;  // seconds after start; < 0: before the manager starts; > 100: never
