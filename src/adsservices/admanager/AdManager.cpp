@@ -29,13 +29,20 @@ const std::string kWelcomeGiftKey = "IsGotWelcomeGift";
 
 std::string PageName(common::PageType p) {
   switch (p) {
-    case common::PageType::Menu: return "Menu";
-    case common::PageType::LvlSelection: return "LvlSelection";
-    case common::PageType::Upgrade: return "Upgrade";
-    case common::PageType::InGame: return "InGame";
-    case common::PageType::LC: return "LC";
-    case common::PageType::LF: return "LF";
-    case common::PageType::PreLF: return "PreLF";
+    case common::PageType::Menu:
+      return "Menu";
+    case common::PageType::LvlSelection:
+      return "LvlSelection";
+    case common::PageType::Upgrade:
+      return "Upgrade";
+    case common::PageType::InGame:
+      return "InGame";
+    case common::PageType::LC:
+      return "LC";
+    case common::PageType::LF:
+      return "LF";
+    case common::PageType::PreLF:
+      return "PreLF";
   }
   return std::to_string(static_cast<int>(p));
 }
@@ -170,7 +177,8 @@ void AdManager::GoToPush() { platform::SceneManager::LoadScene("PushController")
 // ------------------------------------------------------------------------------- page rules and rotation
 
 bool AdManager::SlotOn(int slot) const {
-  return slot >= 0 && static_cast<size_t>(slot) < AdInPages.size() && AdInPages[static_cast<size_t>(slot)] == slot + 1;
+  return slot >= 0 && static_cast<size_t>(slot) < AdInPages.size() &&
+         AdInPages[static_cast<size_t>(slot)] == slot + 1;
 }
 
 void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
@@ -261,7 +269,9 @@ void AdManager::SetInitialAdIndex() {
   setNextVideoAdIndex();
 }
 
-void AdManager::setNextInterstitialAdIndex() { Advance(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount); }
+void AdManager::setNextInterstitialAdIndex() {
+  Advance(RotationAdsList, AdIndexAtRAdsList, RotationAdCheckCount);
+}
 
 void AdManager::setNextVideoAdIndex() {
   Advance(RotationVideoAdsList, AdIndexAtVideoRAdsList, RotationVideoAdCheckCount);
@@ -306,11 +316,7 @@ void AdManager::HideLCMoreGames() {
 
 // ------------------------------------------------------------------------------------------- rewards
 
-void AdManager::ShowRewardVideo(int coins, RewardType type) {
-  Log::Info("------------ ShowRewardVideo Ad ----------- AdIndexAtVideoRAdsList=" +
-            std::to_string(AdIndexAtVideoRAdsList));
-  VideoRewardCoins = coins;
-  VideoRewardType = type;
+void AdManager::TakeNextVideo() {
   if (!ValidIndex(AdIndexAtVideoRAdsList, RotationVideoAdsList)) return;
   int code = RotationVideoAdsList[static_cast<size_t>(AdIndexAtVideoRAdsList)];
   if (KnownNetwork(code)) Log::Info("----------- Show rewarded video of ad network " + std::to_string(code));
@@ -318,15 +324,19 @@ void AdManager::ShowRewardVideo(int coins, RewardType type) {
   setNextVideoAdIndex();
 }
 
+void AdManager::ShowRewardVideo(int coins, RewardType type) {
+  Log::Info("------------ ShowRewardVideo Ad ----------- AdIndexAtVideoRAdsList=" +
+            std::to_string(AdIndexAtVideoRAdsList));
+  VideoRewardCoins = coins;
+  VideoRewardType = type;
+  TakeNextVideo();
+}
+
 void AdManager::ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback) {
   Log::Info("------------ ShowRewardVideoWithCallback Ad ----------- AdIndexAtVideoRAdsList=" +
             std::to_string(AdIndexAtVideoRAdsList));
   RewardSuccessEvent = std::move(SuccessCallback);
-  if (!ValidIndex(AdIndexAtVideoRAdsList, RotationVideoAdsList)) return;
-  int code = RotationVideoAdsList[static_cast<size_t>(AdIndexAtVideoRAdsList)];
-  if (KnownNetwork(code)) Log::Info("----------- Show rewarded video of ad network " + std::to_string(code));
-  RotationVideoAdCheckCount = 0;
-  setNextVideoAdIndex();
+  TakeNextVideo();
 }
 
 void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
@@ -342,24 +352,30 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 
 platform::Coroutine AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc) {
   co_await platform::WaitForSeconds{waitTime};
-  if (CallbacksController::instance) CallbacksController::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
+  if (CallbacksController::instance)
+    CallbacksController::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
 }
 
 void AdManager::FacebookShare(int rewardCoins) {
   if (!WebViewController::CallHost("FBShare", ShareUrl)) return;
-  if (rewardCoins >= 1) StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
+  if (rewardCoins >= 1)
+    StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
 }
 
-void AdManager::ShareIT() { WebViewController::CallHost("shareIt", static_cast<int>(RewardDescType::Sharing)); }
+void AdManager::ShareIT() {
+  WebViewController::CallHost("shareIt", static_cast<int>(RewardDescType::Sharing));
+}
 
 void AdManager::FBLike(int rewardCoins) {
   KeyValue::SetString("FacebookUsed", common::kTrue);
-  if (rewardCoins >= 1) StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
+  if (rewardCoins >= 1)
+    StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
 }
 
 void AdManager::InstagramFollow(int rewardCoins) {
   KeyValue::SetString("InstagramUsed", common::kTrue);
-  if (rewardCoins >= 1) StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
+  if (rewardCoins >= 1)
+    StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
 }
 
 void AdManager::YoutubeSubscribe(int) {}

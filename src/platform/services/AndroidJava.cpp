@@ -155,7 +155,8 @@ class StaticMethodsClass : public HostObject {
 std::shared_ptr<HostObject> FindClass(const std::string& name) {
   if (name == kPlayerActivityClass) return std::make_shared<PlayerClass>();
   if (name == "android.widget.Toast") return std::make_shared<ToastClass>();
-  if (name == HostBridge::kClassName) return std::make_shared<StaticMethodsClass>(HostBridge::StaticMethods());
+  if (name == HostBridge::kClassName)
+    return std::make_shared<StaticMethodsClass>(HostBridge::StaticMethods());
   return nullptr;
 }
 

@@ -21,7 +21,8 @@ T OneArg(std::vector<JavaValue>& args, const std::string& method) {
 
 HostBridge& HostBridge::Current() { return Runtime::Current().Service<HostBridge>(); }
 
-bool HostBridge::SendMessage(const std::string& object_name, const std::string& method, const std::string& arg) {
+bool HostBridge::SendMessage(const std::string& object_name, const std::string& method,
+                             const std::string& arg) {
   GameObject* go = GameObject::Find(object_name);
   if (!go) {
     Log::Warning("[host] no object \"" + object_name + "\" for the message " + method);

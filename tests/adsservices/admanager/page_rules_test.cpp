@@ -43,14 +43,14 @@ TEST_F(PageRulesTest, EachPageFollowsItsSwitch) {
   constexpr std::array<int, 6> kAll{1, 2, 3, 4, 5, 6};
   constexpr std::array<int, 6> kWrongValue{1, 2, 3, 1, 5, 6};  // slot 3 holds 1: off
   const PageCase cases[] = {
-      {PageType::Menu, kBuilt, false, false},         {PageType::LvlSelection, kBuilt, false, false},
-      {PageType::Upgrade, kBuilt, false, false},      {PageType::InGame, kBuilt, false, true},
-      {PageType::LC, kBuilt, true, false},            {PageType::LF, kBuilt, true, false},
-      {PageType::PreLF, kBuilt, false, false},        {PageType::Menu, kAll, false, true},
-      {PageType::LvlSelection, kAll, true, false},    {PageType::Upgrade, kAll, true, false},
-      {PageType::InGame, kAll, false, true},          {PageType::LC, kAll, true, false},
-      {PageType::LF, kAll, true, false},              {PageType::PreLF, kAll, true, false},
-      {PageType::LC, kWrongValue, false, false},      {static_cast<PageType>(7), kAll, false, false},
+      {PageType::Menu, kBuilt, false, false},      {PageType::LvlSelection, kBuilt, false, false},
+      {PageType::Upgrade, kBuilt, false, false},   {PageType::InGame, kBuilt, false, true},
+      {PageType::LC, kBuilt, true, false},         {PageType::LF, kBuilt, true, false},
+      {PageType::PreLF, kBuilt, false, false},     {PageType::Menu, kAll, false, true},
+      {PageType::LvlSelection, kAll, true, false}, {PageType::Upgrade, kAll, true, false},
+      {PageType::InGame, kAll, false, true},       {PageType::LC, kAll, true, false},
+      {PageType::LF, kAll, true, false},           {PageType::PreLF, kAll, true, false},
+      {PageType::LC, kWrongValue, false, false},   {static_cast<PageType>(7), kAll, false, false},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.page));

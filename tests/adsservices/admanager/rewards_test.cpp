@@ -1,9 +1,9 @@
 #include "fixtures/StartupRig.h"
 
-using game::AdManager;
-using game::CallbacksController;
 using common::RewardDescType;
 using common::RewardType;
+using game::AdManager;
+using game::CallbacksController;
 
 namespace {
 

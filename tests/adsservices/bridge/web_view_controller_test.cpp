@@ -1,5 +1,4 @@
 #include "adsservices/bridge/WebViewController.h"
-
 #include "fixtures/StartupRig.h"
 
 using game::WebViewController;
