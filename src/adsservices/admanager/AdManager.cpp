@@ -1,6 +1,8 @@
 #include "adsservices/admanager/AdManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "adsservices/admanager/CallbacksController.h"
 #include "adsservices/bridge/WebViewController.h"
@@ -119,7 +121,9 @@ void AdManager::Start() {
   ShowLoading(true);
   LoadFirstScene();
   SessionCount = KeyValue::GetInt(kSessionCountKey, 0);
-  KeyValue::SetInt(kSessionCountKey, SessionCount + 1);
+  // A stored count at the top of the range stays there rather than wrapping.
+  if (SessionCount < std::numeric_limits<std::int32_t>::max())
+    KeyValue::SetInt(kSessionCountKey, SessionCount + 1);
   gameObject()->set_name("AdManager");
   SetInitialAdIndex();
 }

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "fixtures/StartupRig.h"
 #include "menus/popups/WelcomeGiftPage.h"
 #include "platform/render/Texture.h"
@@ -28,6 +31,14 @@ TEST_F(StartupTest, FirstStartOffersTheGiftAndOpensTheMenuOnlyEightSecondsAfterI
   EXPECT_NEAR(opened - closed, 8, 0.15);
   EXPECT_FALSE(LoadingShown());
   EXPECT_TRUE(m->IsMenuLoaded);
+}
+
+TEST_F(StartupTest, ASessionCountAtTheTopOfItsRangeDoesNotWrap) {
+  OfferedGiftBefore();
+  common::KeyValue::SetInt("SessionCount", std::numeric_limits<std::int32_t>::max());
+  AdManager* m = Start();
+  EXPECT_EQ(m->SessionCount, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(common::KeyValue::GetInt("SessionCount"), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(StartupTest, AFirstStartWithoutAGiftPopupStillReachesTheMenu) {
