@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "fixtures/StartupRig.h"
 
 using common::RewardDescType;
@@ -84,13 +86,16 @@ TEST_F(RewardsTest, AOneShotCallbackTakesTheNextCompletionOnly) {
 
 TEST_F(RewardsTest, ACallbackThatAsksForAnotherVideoWhileItRunsIsSafe) {
   int calls = 0;
-  std::function<void(bool)> again = [&](bool) {
+  std::string label(64, 'x');  // held by the callback itself, read after it replaced itself
+  size_t seen = 0;
+  m->ShowRewardVideoWithCallback([this, &calls, &seen, label](bool) {
     ++calls;
-    m->ShowRewardVideoWithCallback([&](bool) { ++calls; });
-  };
-  m->ShowRewardVideoWithCallback(again);
+    m->ShowRewardVideoWithCallback([&calls](bool) { ++calls; });
+    seen = label.size();
+  });
   m->VideoWatchedSuccessfully(true);
   EXPECT_EQ(calls, 1);
+  EXPECT_EQ(seen, 64u);
   EXPECT_FALSE(m->RewardSuccessEvent);
 }
 
@@ -111,22 +116,23 @@ TEST_F(RewardsTest, VideoRequestsTakeTheVideoRotationInTurn) {
 
 struct SocialCase {
   const char* name;
-  void (AdManager::*op)(int);
+  std::function<void(AdManager&, int)> op;
   const char* key;
 };
 
 TEST_F(RewardsTest, SocialRewardsMarkTheirNetworkAndPayTwoSecondsLater) {
-  const SocialCase cases[] = {{"FBLike", &AdManager::FBLike, "FacebookUsed"},
-                              {"InstagramFollow", &AdManager::InstagramFollow, "InstagramUsed"}};
+  const SocialCase cases[] = {
+      {"FBLike", [](AdManager& a, int coins) { a.FBLike(coins); }, "FacebookUsed"},
+      {"InstagramFollow", [](AdManager& a, int coins) { a.InstagramFollow(coins); }, "InstagramUsed"}};
   for (const SocialCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform::PlayerPrefs::DeleteKey(c.key);
     int before = Wallet();
-    (m->*c.op)(0);
+    c.op(*m, 0);
     EXPECT_EQ(common::KeyValue::GetString(c.key), "true");
     Seconds(3);
     EXPECT_EQ(Wallet(), before);
-    (m->*c.op)(200);
+    c.op(*m, 200);
     Seconds(1.9f);
     EXPECT_EQ(Wallet(), before);
     Seconds(0.2f);
