@@ -65,8 +65,9 @@ void Advance(const std::vector<int>& list, int& index, int& count) {
   } while (list[static_cast<size_t>(index)] == 0 && count < 3);
 }
 
-// The device's reachability as the platform reports it: "none", "carrier" (mobile data) or "lan".
-std::string Reachability() { return platform::Settings::Get("net.reachability", "lan"); }
+// The device's reachability as the platform reports it: "none" (the default), "carrier" (mobile data) or
+// "local" (a local network).
+std::string Reachability() { return platform::Settings::Get("net.reachability", "none"); }
 
 bool NotDone(const std::string& key) { return KeyValue::GetString(key, common::kFalse) == common::kFalse; }
 
@@ -173,7 +174,7 @@ void AdManager::OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSc
 
 bool AdManager::isWifi_OR_Data_Availble() {
   std::string r = Reachability();
-  return r == "carrier" || r == "lan";
+  return r == "carrier" || r == "local";
 }
 
 void AdManager::GoToPush() { platform::SceneManager::LoadScene("PushController"); }

@@ -69,20 +69,22 @@ GameObject* StartupPopupsCanvas() { return GameObject::Find(StartupLayout::kPopu
 void BuildStartup() {
   GameObject* popups = KeptCanvas(StartupLayout::kPopupsCanvas, kPopupsSortingOrder);
   // The gift popup is opened by the manager at the first start; the menu promotion popup when the
-  // menu scene first loads with its image. Their pages are built under these objects.
+  // menu scene first loads with its image. Both wake with the scene, so that their instances exist,
+  // and hide at their start, before the manager's start may open one. Their pages are built under
+  // these objects.
   GameObject* gift = Child(popups, "WelcomeGiftPage");
   FillParent(gift);
   gift->AddComponent<game::WelcomeGiftPage>();
+  gift->AddComponent<game::HideSelf>();
   GameObject* menu_ad = Child(popups, "MenuAdPage");
   FillParent(menu_ad);
   menu_ad->AddComponent<MenuAdPage>();
+  menu_ad->AddComponent<game::HideSelf>();
 
   GameObject* loading_canvas = KeptCanvas("LoadingCanvas", kLoadingSortingOrder);
   GameObject* loading = BuildLoading(loading_canvas);
 
-  // Places of the remote configuration, push reminders and game services.
-  Kept("XMLReader");
-  Kept("NotificationController");
+  // Place of the game services and the social buttons.
   GameObject* services = Kept("PlayServicesController");
   Child(services, "SocialBtns");
 
@@ -96,6 +98,8 @@ void BuildStartup() {
   ads->Loading = loading;
   ads->WelcomeGiftReward = 500;
   ads->RewardToWatchAnotherVideo = 250;
+  // The remote configuration and the push reminders join the manager's object here, last: their start
+  // reaches everything above.
 }
 
 }  // namespace content

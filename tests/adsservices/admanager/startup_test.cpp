@@ -102,8 +102,10 @@ TEST_F(StartupTest, TheStartupObjectsOutliveTheMenuAndLevelLoads) {
   EXPECT_TRUE(game::WebViewController::instance);
   EXPECT_EQ(game::WebViewController::instance->gameObject()->name(), content::StartupLayout::kBridge);
   EXPECT_NE(KelmoSdk::Instance(), nullptr);
-  EXPECT_TRUE(game::WelcomeGiftPage::instance);
-  EXPECT_TRUE(MenuAdPage::instance);
+  ASSERT_TRUE(game::WelcomeGiftPage::instance);
+  ASSERT_TRUE(MenuAdPage::instance);
+  EXPECT_FALSE(game::WelcomeGiftPage::instance->gameObject()->activeSelf());
+  EXPECT_FALSE(MenuAdPage::instance->gameObject()->activeSelf());
   EXPECT_TRUE(m->Loading);
   EXPECT_EQ(rt.FindObjectsOfType<AdManager>(true).size(), 1u);
 }
@@ -129,7 +131,7 @@ TEST_F(StartupTest, TheMenuPromotionOpensOnceOnTheFirstMenuLoadThatHasItsImage) 
 }
 
 TEST_F(StartupTest, OnlineMeansCarrierDataOrLocalNetwork) {
-  for (auto [reach, online] : {std::pair{"none", false}, {"carrier", true}, {"lan", true}}) {
+  for (auto [reach, online] : {std::pair{"none", false}, {"carrier", true}, {"local", true}}) {
     platform::Settings::Set("net.reachability", reach);
     EXPECT_EQ(AdManager::isWifi_OR_Data_Availble(), online) << reach;
   }
