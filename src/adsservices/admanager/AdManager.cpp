@@ -6,8 +6,12 @@
 
 #include "adsservices/admanager/CallbacksController.h"
 #include "adsservices/bridge/WebViewController.h"
+#include "adsservices/buttons/PlayServicesController.h"
+#include "adsservices/buttons/SocialBtnsController.h"
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
+#include "menus/popups/RatePage.h"
+#include "menus/popups/SharePage.h"
 #include "menus/popups/WelcomeGiftPage.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -190,6 +194,7 @@ void AdManager::RunActions(PageType CurrentPage, int LvlNo, int score) {
   Log::Info("----- RunActions pageType=" + PageName(CurrentPage));
   switch (CurrentPage) {
     case PageType::Menu:
+      if (PlayServicesController::instance) PlayServicesController::instance->CheckAutoSignIn();
       if (SlotOn(1) || SlotOn(2)) RequestAd();
       RequestRewardVideo();
       break;
@@ -297,19 +302,41 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
   return false;
 }
 
-void AdManager::ShowRatePopUp() {}
-void AdManager::ShowSharePopUp() {}
-void AdManager::SubmitScore(int) {}
-void AdManager::UnlockAchievements(int) {}
-void AdManager::ShowLeaderBoards() {}
-void AdManager::ShowAchievements() {}
+void AdManager::ShowRatePopUp() {
+  if (RatePage::instance) RatePage::instance->Open();
+}
+
+void AdManager::ShowSharePopUp() {
+  if (SharePage::instance) SharePage::instance->Open();
+}
+
+void AdManager::SubmitScore(int score) {
+  if (PlayServicesController::instance) PlayServicesController::instance->SubmitScoreToLB(score);
+}
+
+void AdManager::UnlockAchievements(int LvlNo) {
+  if (PlayServicesController::instance) PlayServicesController::instance->Check_UnlockAchievement(LvlNo);
+}
+
+void AdManager::ShowLeaderBoards() {
+  if (PlayServicesController::instance) PlayServicesController::instance->ShowLeaderBoards();
+}
+
+void AdManager::ShowAchievements() {
+  if (PlayServicesController::instance) PlayServicesController::instance->ShowAchievements();
+}
 
 void AdManager::ShowMoreGames() {
   if (WebViewController::instance) WebViewController::instance->ShowMoreGames();
 }
 
-void AdManager::ShowSocialBtns() {}
-void AdManager::HideSocialBtns() {}
+void AdManager::ShowSocialBtns() {
+  if (SocialBtnsController::instance) SocialBtnsController::instance->Open();
+}
+
+void AdManager::HideSocialBtns() {
+  if (SocialBtnsController::instance) SocialBtnsController::instance->Close();
+}
 
 void AdManager::ShowLCMoreGames() {
   if (LCMoreGames::instance) LCMoreGames::instance->Open();

@@ -3,14 +3,18 @@
 #include "adsservices/admanager/AdManager.h"
 #include "adsservices/admanager/CallbacksController.h"
 #include "adsservices/bridge/WebViewController.h"
+#include "adsservices/buttons/PlayServicesController.h"
+#include "adsservices/buttons/SocialBtnsController.h"
 #include "content/Builders.h"
 #include "content/HudKit.h"
+#include "content/popups/Popups.h"
+#include "content/promotion/PromotionPages.h"
+#include "content/social/SocialBtnsPanel.h"
 #include "levelplay/world/SceneHelpers.h"
-#include "menus/popups/WelcomeGiftPage.h"
+#include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "publishersdk/promotion/MenuAdPage.h"
 #include "publishersdk/sdk/KelmoSdk.h"
 
 using namespace platform;
@@ -68,29 +72,24 @@ GameObject* StartupPopupsCanvas() { return GameObject::Find(StartupLayout::kPopu
 
 void BuildStartup() {
   GameObject* popups = KeptCanvas(StartupLayout::kPopupsCanvas, kPopupsSortingOrder);
-  // The gift popup is opened by the manager at the first start; the menu promotion popup when the
-  // menu scene first loads with its image. Both wake with the scene, so that their instances exist,
-  // and hide at their start, before the manager's start may open one. Their pages are built under
-  // these objects.
-  GameObject* gift = Child(popups, "WelcomeGiftPage");
-  FillParent(gift);
-  gift->AddComponent<game::WelcomeGiftPage>();
-  gift->AddComponent<game::HideSelf>();
-  GameObject* menu_ad = Child(popups, "MenuAdPage");
-  FillParent(menu_ad);
-  menu_ad->AddComponent<MenuAdPage>();
-  menu_ad->AddComponent<game::HideSelf>();
+  // Every reward ends in the reward popup, the first start in the gift popup, the first menu load with
+  // a promotion image in the promotion popup: they serve every scene from here. Each hides itself
+  // once created.
+  BuildCoinsAddedPopUp(popups);
+  BuildWelcomeGiftPage(popups);
+  BuildMenuAdPage(popups);
+  // The social reward panel waits closed until a scene asks the manager to show it.
+  BuildSocialBtnsPanel(popups)->gameObject()->AddComponent<game::HideSelf>();
 
   GameObject* loading_canvas = KeptCanvas("LoadingCanvas", kLoadingSortingOrder);
   GameObject* loading = BuildLoading(loading_canvas);
 
-  // Place of the game services and the social buttons.
-  GameObject* services = Kept("PlayServicesController");
-  Child(services, "SocialBtns");
+  Kept("PlayServicesController")->AddComponent<game::PlayServicesController>();
 
   Kept(StartupLayout::kBridge)->AddComponent<game::WebViewController>();
-  // The facade keeps itself (and destroys a second copy).
-  GameObject::Create(StartupLayout::kSdk)->AddComponent<KelmoSdk>();
+  // The facade keeps itself (and destroys a second copy); it copies the promotion template at start.
+  auto* sdk = GameObject::Create(StartupLayout::kSdk)->AddComponent<KelmoSdk>();
+  sdk->moregameObj = Resources::Load<Prefab>("MoreGames");
 
   GameObject* manager = Kept(StartupLayout::kManager);
   manager->AddComponent<game::CallbacksController>();

@@ -1,6 +1,10 @@
 #include <array>
 
+#include "adsservices/buttons/SocialBtnsController.h"
+#include "content/popups/Popups.h"
 #include "fixtures/StartupRig.h"
+#include "menus/popups/RatePage.h"
+#include "menus/popups/SharePage.h"
 
 using game::AdManager;
 using PageType = common::PageType;
@@ -196,6 +200,32 @@ TEST_F(PageRulesTest, AfterAListedLevelRateWinsOverShareUntilItIsDone) {
   m->RunActions(PageType::LC, 2, 0);
   EXPECT_TRUE(m->IsInvoking("ShowSharePopUp"));
   EXPECT_TRUE(m->IsInvoking("ShowAd"));
+}
+
+TEST_F(PageRulesTest, ALevelCompleteOpensTheChosenPopupOneSecondLater) {
+  game::RatePage* rate = content::BuildRatePage(content::StartupPopupsCanvas());
+  game::SharePage* share = content::BuildSharePage(content::StartupPopupsCanvas());
+  m->RatingPopInLevels = {5};
+  m->SharingPopInLevels = {5, 6};
+  m->RunActions(PageType::LC, 5, 0);
+  Seconds(0.9f);
+  EXPECT_FALSE(rate->gameObject()->activeSelf());
+  Seconds(0.2f);
+  EXPECT_TRUE(rate->gameObject()->activeSelf());
+  EXPECT_FALSE(share->gameObject()->activeSelf());
+  m->RunActions(PageType::LC, 6, 0);
+  Seconds(1.1f);
+  EXPECT_TRUE(share->gameObject()->activeSelf());
+}
+
+TEST_F(PageRulesTest, TheSocialPanelWaitsClosedUntilTheManagerShowsIt) {
+  game::SocialBtnsController* social = game::SocialBtnsController::instance.get();
+  ASSERT_NE(social, nullptr);
+  EXPECT_FALSE(social->gameObject()->activeSelf());
+  m->ShowSocialBtns();
+  EXPECT_TRUE(social->gameObject()->activeSelf());
+  m->HideSocialBtns();
+  EXPECT_FALSE(social->gameObject()->activeSelf());
 }
 
 }  // namespace

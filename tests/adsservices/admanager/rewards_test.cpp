@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "fixtures/StartupRig.h"
+#include "menus/popups/CoinsAddedPopUp.h"
 
 using common::RewardDescType;
 using common::RewardType;
@@ -23,14 +24,35 @@ class RewardsTest : public StartupTest {
   AdManager* m = nullptr;
 };
 
-TEST_F(RewardsTest, EveryRewardTypeCreditsTheWallet) {
-  const RewardType types[] = {RewardType::WelcomeGift, RewardType::Coins, RewardType::DoubleCoins,
-                              RewardType::Resume, RewardType::WatchVideoAgain};
-  int expected = Wallet();
-  for (RewardType t : types) {
-    CallbacksController::instance->AddCoins(50, RewardDescType::Sharing, t);
-    expected += 50;
-    EXPECT_EQ(Wallet(), expected) << static_cast<int>(t);
+struct RoutingCase {
+  RewardType type;
+  RewardDescType desc;
+  bool popup;
+  const char* line;  // the popup's thank-you line
+};
+
+TEST_F(RewardsTest, EveryRewardCreditsTheWalletAndAllButTwoKindsOpenTheRewardPopup) {
+  const RoutingCase cases[] = {
+      {RewardType::Coins, RewardDescType::Sharing, true, "Thank you for Sharing!"},
+      {RewardType::Coins, RewardDescType::WatchVideo, true, "Thank you for Watching!"},
+      {RewardType::DoubleCoins, RewardDescType::Rating, true, "Thank you for Rating!"},
+      {RewardType::Resume, RewardDescType::Other, true, ""},
+      {RewardType::WelcomeGift, RewardDescType::WelcomeGift, false, nullptr},
+      {RewardType::WatchVideoAgain, RewardDescType::WatchVideo, false, nullptr},
+  };
+  game::CoinsAddedPopUp* popup = game::CoinsAddedPopUp::instance.get();
+  ASSERT_NE(popup, nullptr);
+  for (const RoutingCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    popup->Close();
+    const int before = Wallet();
+    CallbacksController::instance->AddCoins(50, c.desc, c.type);
+    EXPECT_EQ(Wallet(), before + 50);
+    EXPECT_EQ(popup->gameObject()->activeSelf(), c.popup);
+    if (c.popup) {
+      EXPECT_EQ(popup->Desc->text(), c.line);
+      EXPECT_EQ(popup->RewardDesc->text(), "Your reward 50 Coins");
+    }
   }
 }
 

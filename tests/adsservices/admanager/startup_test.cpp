@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "fixtures/StartupRig.h"
+#include "menus/popups/CoinsAddedPopUp.h"
 #include "menus/popups/WelcomeGiftPage.h"
 #include "platform/render/Texture.h"
 #include "publishersdk/promotion/MenuAdPage.h"
@@ -19,13 +20,21 @@ TEST_F(StartupTest, FirstStartOffersTheGiftAndOpensTheMenuOnlyEightSecondsAfterI
   EXPECT_EQ(m->SessionCount, 0);
   EXPECT_EQ(common::KeyValue::GetString("IsGotWelcomeGift"), "true");
   EXPECT_EQ(log.Count("------Give welcome gift"), 1);
+  game::WelcomeGiftPage* gift = game::WelcomeGiftPage::instance.get();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_TRUE(gift->gameObject()->activeInHierarchy());
   EXPECT_FALSE(LoadingShown());  // the gift shows without the overlay
   Seconds(20);
   EXPECT_EQ(rt.activeScene().name, content::StartupLayout::kScene);
 
-  // The popup's close hands back to the manager.
+  // Claiming credits the gift without the reward popup and closes the popup, which hands back to the
+  // manager.
+  const int before = Wallet();
   double closed = rt.time();
-  m->LoadFirstScene();
+  gift->claimBtnClick();
+  EXPECT_EQ(Wallet(), before + m->WelcomeGiftReward);
+  EXPECT_FALSE(gift->gameObject()->activeSelf());
+  EXPECT_FALSE(game::CoinsAddedPopUp::instance->gameObject()->activeSelf());
   EXPECT_TRUE(LoadingShown());
   double opened = RunUntilScene("Menupage", 60);
   EXPECT_NEAR(opened - closed, 8, 0.15);
@@ -99,6 +108,7 @@ TEST_F(StartupTest, TheStartupObjectsOutliveTheMenuAndLevelLoads) {
   EXPECT_EQ(AdManager::instance.get(), m);
   EXPECT_EQ(m->gameObject()->name(), "AdManager");
   EXPECT_TRUE(game::CallbacksController::instance);
+  EXPECT_TRUE(game::CoinsAddedPopUp::instance);
   EXPECT_TRUE(game::WebViewController::instance);
   EXPECT_EQ(game::WebViewController::instance->gameObject()->name(), content::StartupLayout::kBridge);
   EXPECT_NE(KelmoSdk::Instance(), nullptr);
