@@ -123,21 +123,42 @@ TEST_F(StartupTest, TheStartupObjectsOutliveTheMenuAndLevelLoads) {
 TEST_F(StartupTest, TheMenuPromotionOpensOnceOnTheFirstMenuLoadThatHasItsImage) {
   OfferedGiftBefore();
   AdManager* m = Start();
+  MenuAdPage* popup = MenuAdPage::instance.get();
+  ASSERT_NE(popup, nullptr);
   RunUntilScene("Menupage", 30);
+  Seconds(2);
   EXPECT_FALSE(m->IsMenuAdOpened);  // no image yet
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
 
+  // The image arrived while the menu was up; the next menu load, back from a level, shows it.
   rt.LoadSceneNow("Level");
   m->menuAdImg = AnImage();
   m->Loading->SetActive(true);
   rt.LoadSceneNow("Menupage");
   EXPECT_TRUE(m->IsMenuAdOpened);
   EXPECT_FALSE(LoadingShown());
+  Seconds(m->menuAdDelay + 0.1f);
+  EXPECT_TRUE(popup->gameObject()->activeSelf());
+  popup->Close();
 
-  // Switched off by the remote document: never opens, although the image is there.
-  m->IsMenuAdOpened = false;
-  m->AdInPages[0] = 0;
+  rt.LoadSceneNow("Level");
+  m->Loading->SetActive(true);
   rt.LoadSceneNow("Menupage");
+  EXPECT_FALSE(LoadingShown());
+  Seconds(m->menuAdDelay + 0.5f);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+}
+
+TEST_F(StartupTest, TheMenuPromotionSwitchedOffNeverOpens) {
+  OfferedGiftBefore();
+  AdManager* m = BuildStartup();
+  m->menuAdImg = AnImage();
+  m->AdInPages[0] = 0;
+  Frames(1);
+  RunUntilScene("Menupage", 30);
+  Seconds(m->menuAdDelay + 0.5f);
   EXPECT_FALSE(m->IsMenuAdOpened);
+  EXPECT_FALSE(MenuAdPage::instance->gameObject()->activeSelf());
 }
 
 TEST_F(StartupTest, OnlineMeansCarrierDataOrLocalNetwork) {
