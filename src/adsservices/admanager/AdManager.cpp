@@ -15,7 +15,7 @@
 #include "menus/popups/WelcomeGiftPage.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/services/Settings.h"
+#include "platform/net/Reachability.h"
 #include "publishersdk/promotion/LCMoreGames.h"
 #include "publishersdk/promotion/MenuAdPage.h"
 
@@ -68,10 +68,6 @@ void Advance(const std::vector<int>& list, int& index, int& count) {
     if (static_cast<size_t>(index) >= list.size()) index = 0;
   } while (list[static_cast<size_t>(index)] == 0 && count < 3);
 }
-
-// The device's reachability as the platform reports it: "none" (the default), "carrier" (mobile data) or
-// "local" (a local network).
-std::string Reachability() { return platform::Settings::Get("net.reachability", "none"); }
 
 bool NotDone(const std::string& key) { return KeyValue::GetString(key, common::kFalse) == common::kFalse; }
 
@@ -177,8 +173,9 @@ void AdManager::OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSc
 }
 
 bool AdManager::isWifi_OR_Data_Availble() {
-  std::string r = Reachability();
-  return r == "carrier" || r == "local";
+  platform::NetworkReachability r = platform::Network::internetReachability();
+  return r == platform::NetworkReachability::ReachableViaCarrierDataNetwork ||
+         r == platform::NetworkReachability::ReachableViaLocalAreaNetwork;
 }
 
 void AdManager::GoToPush() { platform::SceneManager::LoadScene("PushController"); }

@@ -9,6 +9,7 @@
 #include "content/HudKit.h"
 #include "content/popups/Popups.h"
 #include "content/promotion/PromotionPages.h"
+#include "content/startup/OnlineServices.h"
 #include "content/social/SocialBtnsPanel.h"
 #include "levelplay/world/SceneHelpers.h"
 #include "platform/core/Resources.h"
@@ -97,8 +98,8 @@ void BuildStartup() {
   ads->Loading = loading;
   ads->WelcomeGiftReward = 500;
   ads->RewardToWatchAnotherVideo = 250;
-  // The remote configuration and the push reminders join the manager's object here, last: their start
-  // reaches everything above.
+  // Last: the remote configuration's start reaches everything above.
+  AddOnlineServices(manager);
 }
 
 }  // namespace content
