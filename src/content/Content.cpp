@@ -8,6 +8,7 @@
 #include "content/demo_pages/DemoPages.h"
 #include "content/menu/MenuScene.h"
 #include "content/promotion/PromotionTemplate.h"
+#include "content/startup/StartupScene.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
@@ -21,6 +22,7 @@ void RegisterAll(platform::Runtime& rt) {
   AddTestLevelPlayResources(rt);
   RegisterStationSounds(rt);
   world::RegisterWorld(rt);
+  rt.RegisterScene(StartupLayout::kScene, StartupLayout::kBuildIndex, BuildStartup);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
   rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
   RegisterDemoPages(rt);

@@ -10,6 +10,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Texture.h"
 
 namespace game {
@@ -57,7 +58,7 @@ class AdManager : public platform::Behaviour {
   float menuAdDelay = 1;
   std::vector<std::string> MgImgLinkList, MgLinkToList;
   std::vector<platform::SpritePtr> MgImgList;
-  std::vector<int> DiscountMenu;           // kept from the remote document, unused
+  std::vector<int> DiscountMenu;          // kept from the remote document, unused
   std::array<int, 2> DiscountUpls{0, 0};  // kept from the remote document, unused
 
   static void RegisterMethods(platform::MethodTable& m);
@@ -108,6 +109,13 @@ class AdManager : public platform::Behaviour {
   void ShowToast(const std::string& msg);
 
  private:
+  void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);
+  void ShowLoading(bool on);
+  bool SlotOn(int slot) const;
+  // The video network at the current index, then the rotation moves on.
+  void TakeNextVideo();
+
+  int scene_hook_ = 0;
   int AdIndexAtRAdsList = -1;
   int AdIndexAtVideoRAdsList = -1;
   int RotationAdCheckCount = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/AppIdentity.h"
+#include "platform/services/HostBridge.h"
 #include "platform/services/HostScreen.h"
 #include "platform/services/Settings.h"
 
@@ -136,9 +137,26 @@ class ToastClass : public HostObject {
   }
 };
 
+// A class offered by another stand-in as a table of static methods.
+class StaticMethodsClass : public HostObject {
+ public:
+  explicit StaticMethodsClass(std::map<std::string, HostBridge::StaticMethod> methods)
+      : methods_(std::move(methods)) {}
+  JavaValue Invoke(const std::string& method, std::vector<JavaValue>& args) override {
+    auto it = methods_.find(method);
+    if (it == methods_.end()) return HostObject::Invoke(method, args);
+    return it->second(args);
+  }
+
+ private:
+  std::map<std::string, HostBridge::StaticMethod> methods_;
+};
+
 std::shared_ptr<HostObject> FindClass(const std::string& name) {
   if (name == kPlayerActivityClass) return std::make_shared<PlayerClass>();
   if (name == "android.widget.Toast") return std::make_shared<ToastClass>();
+  if (name == HostBridge::kClassName)
+    return std::make_shared<StaticMethodsClass>(HostBridge::StaticMethods());
   return nullptr;
 }
 

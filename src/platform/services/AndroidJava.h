@@ -1,9 +1,10 @@
 #pragma once
 // The Android host's Java side as the game reaches it through the engine's bridge, simulated in-process.
 // Known: the engine's player class (static field "currentActivity"), the activity (runOnUiThread,
-// getApplicationContext, getPackageName), its application context (getPackageName) and
-// android.widget.Toast (makeText, show; LENGTH_SHORT, LENGTH_LONG). Any other class or member fails
-// with JavaException, as a failed lookup or call does on a device.
+// getApplicationContext, getPackageName), its application context (getPackageName),
+// android.widget.Toast (makeText, show; LENGTH_SHORT, LENGTH_LONG) and the host app's bridge class
+// (HostBridge.h). Any other class or member fails with JavaException, as a failed lookup or call does on
+// a device.
 #include <functional>
 #include <memory>
 #include <stdexcept>

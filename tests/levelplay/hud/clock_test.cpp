@@ -68,7 +68,7 @@ TEST_F(ClockTest, TheRewardIsPaidOnlyWhenTheStoredStarsImprove) {
   Finish(300, 0);  // fewer stars: nothing, the best stays
   EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 2);
   EXPECT_EQ(Cash(), cash + 2 * kReward);
-  EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=2 score=500"), 4);
+  EXPECT_EQ(log.Count("----- RunActions pageType=LC"), 4);
   EXPECT_TRUE(ui()->Levelcomplete->GetComponent<AudioSource>()->isPlaying());
 }
 
@@ -121,7 +121,7 @@ TEST_F(ClockTest, HomeFromTheScenesPauseBindingFailsTheLevel) {
   EXPECT_FALSE(Shown(ui()->Pauseset));
   EXPECT_TRUE(Shown(ui()->Levelfail));
   EXPECT_TRUE(engine()->IsEngingIdle);
-  EXPECT_EQ(log.Count("----- RunActions pageType=5 levelNo=2 score=0"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=LF"), 1);
   const int left = ui()->Targetseconds;
   Seconds(3);
   EXPECT_EQ(ui()->Targetseconds, left);

@@ -189,7 +189,7 @@ TEST_F(HudTest, ACounterLevelIsWonOnItsLastPassWithoutDelay) {
   EXPECT_TRUE(Shown(ui()->Levelcomplete));
   EXPECT_TRUE(engine()->IsEngingIdle);
   EXPECT_EQ(game::Levelselction::GetLevelStatus(4), 1);
-  EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=3 score=500"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=LC"), 1);
 }
 
 }  // namespace

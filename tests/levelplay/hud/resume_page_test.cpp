@@ -134,7 +134,7 @@ TEST_F(ResumePageTest, TimeUpBeforeCouplingFailsTheLevelAndRetryPlaysItAgain) {
   EXPECT_TRUE(Shown(ui()->Levelfail));
   EXPECT_FALSE(Shown(ui()->Resumepage));
   EXPECT_EQ(log.Count("Exists in resumepage..."), 0);
-  EXPECT_EQ(log.Count("----- RunActions pageType=5 levelNo=2 score=0"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=LF"), 1);
   Ref<game::UIcontrols> old = ui();
   Tap("LevelfailRetry");
   Steps(1);

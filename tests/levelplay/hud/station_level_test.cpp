@@ -31,7 +31,7 @@ TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime)
   game::AllstationsContainer::TargetSubStationName = "NAGPUR";
   Play();
   EXPECT_EQ(Text(ui()->TimerText), "04:59");
-  EXPECT_EQ(log.Count("----- RunActions pageType=3 levelNo=2 score=0"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=InGame"), 1);
   Couple();
   EXPECT_TRUE(engine()->hasSavepoint());
   // The scenery piece behind the locomotive spawned before coupling, at its template's pose.
@@ -79,7 +79,7 @@ TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime)
   EXPECT_EQ(Levelselction::GetLevelStatus(3), 1);
   EXPECT_EQ(Levelselction::GetLevelStarstatus(2), 3);
   EXPECT_EQ(Cash(), 1000 + kReward);
-  EXPECT_EQ(log.Count("----- RunActions pageType=4 levelNo=2 score=500"), 1);
+  EXPECT_EQ(log.Count("----- RunActions pageType=LC"), 1);
   // The clock stopped with the page.
   const std::string clock = Text(ui()->TimerText);
   Seconds(3);
