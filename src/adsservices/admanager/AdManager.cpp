@@ -92,7 +92,7 @@ void AdManager::RegisterMethods(platform::MethodTable& m) {
   m.Add("ShowLCMoreGames", &AdManager::ShowLCMoreGames);
   m.Add("HideLCMoreGames", &AdManager::HideLCMoreGames);
   m.Add("VideoWatchedSuccessfully", &AdManager::VideoWatchedSuccessfully);
-  m.Add("FacebookShare", &AdManager::FacebookShare);
+  m.Add("FacebookShare", &AdManager::FacebookShareFromScene);
   m.Add("ShareIT", &AdManager::ShareIT);
   m.Add("FBLike", &AdManager::FBLike);
   m.Add("InstagramFollow", &AdManager::InstagramFollow);
@@ -385,10 +385,11 @@ platform::Coroutine AdManager::AddCoinsWithDelay(float waitTime, int coins, Rewa
     CallbacksController::instance->AddCoins(coins, TypeofDesc, RewardType::Coins);
 }
 
-void AdManager::FacebookShare(int rewardCoins) {
-  if (!WebViewController::CallHost("FBShare", ShareUrl)) return;
+bool AdManager::FacebookShare(int rewardCoins) {
+  if (!WebViewController::CallHost("FBShare", ShareUrl)) return false;
   if (rewardCoins >= 1)
     StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));
+  return true;
 }
 
 void AdManager::ShareIT() {

@@ -100,7 +100,9 @@ class AdManager : public platform::Behaviour {
   void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
   void VideoWatchedSuccessfully(bool isRewarded);
   platform::Coroutine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
-  void FacebookShare(int rewardCoins);
+  // False when the host could not take the link; nothing is paid then.
+  bool FacebookShare(int rewardCoins);
+  void FacebookShareFromScene(int rewardCoins) { FacebookShare(rewardCoins); }
   void ShareIT();
   void FBLike(int rewardCoins);
   void InstagramFollow(int rewardCoins);

@@ -227,13 +227,8 @@ void XMLReader::ReadMenuAdXML() {
   ads->ExitLink = *exitLink;
 
   if (WebViewController* host = WebViewController::instance.get()) {
-    // A failing host call ends the read here, as on the device.
-    try {
-      host->LoadDummyUrls();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("host preload failed: ") + e.what());
-      return;
-    }
+    // A failing host call ends the read here, as on the device; the bridge has logged why.
+    if (!host->LoadDummyUrls()) return;
   }
 
   if (!ads->MenuAdImgLink.empty()) StartCoroutine("LoadMenuAd");

@@ -79,6 +79,8 @@ void BuildStartup() {
   BuildCoinsAddedPopUp(popups);
   BuildWelcomeGiftPage(popups);
   BuildMenuAdPage(popups);
+  // The promotion tiles may arrive while any scene is up; the strip waits here for them.
+  BuildLCMoreGames(popups);
   // The social reward panel waits closed until a scene asks the manager to show it.
   BuildSocialBtnsPanel(popups)->gameObject()->AddComponent<game::HideSelf>();
 

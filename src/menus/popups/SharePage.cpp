@@ -47,11 +47,9 @@ void SharePage::Close() { gameObject()->SetActive(false); }
 void SharePage::ShareClick() {
   common::KeyValue::SetString(kSharedKey, "true");
   if (AdManager* ad = AdManager::instance.get()) {
-    try {
-      ad->FacebookShare(0);
-    } catch (const std::exception& e) {
+    if (!ad->FacebookShare(0)) {
       // The host could not take the link: nothing is paid and the popup stays up.
-      platform::Log::Warning(std::string("SharePage: share hand-off failed: ") + e.what());
+      platform::Log::Warning("SharePage: share hand-off failed");
       return;
     }
     // The payment runs on the manager, which outlives this popup and its scene.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "adsservices/bridge/WebViewController.h"
+
 #include <functional>
 
 #include "adsservices/config/RemoteNumbers.h"
@@ -376,6 +378,21 @@ TEST_F(MenuDocumentTest, AMissingAttributeOrEntryStopsTheReadBeforeThePushStart)
     EXPECT_EQ(ads->ExitLink, "");
     EXPECT_EQ(transport.Count("https://img.test/1.png"), 0);
   }
+}
+
+TEST_F(MenuDocumentTest, AFailedHostPreloadEndsTheReadBeforeThePictureAndThePushStart) {
+  REQUIRE_ONLINE_MANAGER();
+  net.Serve(kMenuUrl,
+            R"(<games><common mimg="https://img.test/1.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
+  const std::string host = game::WebViewController::HostClassName;
+  game::WebViewController::HostClassName = "";  // no host class to call
+  rt.CreateObject("WebViewController")->AddComponent<game::WebViewController>();
+  Build();
+  Frames(5);
+  game::WebViewController::HostClassName = host;
+  EXPECT_EQ(ads->ExitLink, "e");
+  EXPECT_EQ(net.Count("https://img.test/1.png"), 0);
+  EXPECT_FALSE(pushService().initialised());
 }
 
 TEST_F(MenuDocumentTest, AnUnreadableMenuDocumentStillStartsThePushServiceOnce) {

@@ -67,15 +67,6 @@ class PopupsTest : public ::testing::Test {
   static void GiftAlreadyOffered() { common::KeyValue::SetString("IsGotWelcomeGift", "true"); }
   static int Cash() { return PlayerPrefs::GetInt(game::Upgradepage::TotalCash); }
 
-  // The manager's reward routing is written on its own; until it is in the build, the round trips
-  // through it have nothing to drive.
-  bool RoutingInBuild() {
-    ad->ShowRewardVideoWithCallback([](bool) {});
-    bool held = static_cast<bool>(ad->RewardSuccessEvent);
-    ad->RewardSuccessEvent = nullptr;
-    return held;
-  }
-
   static GameObject* Part(Behaviour* popup, const std::string& name) {
     return FindIn(popup->transform(), name);
   }
@@ -235,7 +226,7 @@ TEST_F(PopupsTest, ClosingTheGiftLetsTheStartUpOpenTheMenu) {
   rt.RegisterScene("Menupage", 1, [&] { menu_built = true; });
   ad->WelcomeGiftReward = 300;
   rt.Tick(kFrame);  // the manager starts: first run
-  if (!common::KeyValue::HasKey("IsGotWelcomeGift")) GTEST_SKIP() << "the start-up is not in this build";
+  ASSERT_TRUE(common::KeyValue::HasKey("IsGotWelcomeGift"));
   ASSERT_TRUE(gift->gameObject()->activeSelf());
   rt.RunSeconds(9, kFrame);
   EXPECT_FALSE(menu_built);  // the menu waits for the gift
@@ -248,7 +239,6 @@ TEST_F(PopupsTest, ClosingTheGiftLetsTheStartUpOpenTheMenu) {
 
 TEST_F(PopupsTest, WatchAgainPaysOnlyForARewardedVideo) {
   GiftAlreadyOffered();
-  if (!RoutingInBuild()) GTEST_SKIP() << "the manager's reward routing is not in this build";
   ad->RewardToWatchAnotherVideo = 250;
   PlayerPrefs::SetInt(game::Upgradepage::TotalCash, 1000);
   coins->Open(50, RewardDescType::Sharing);
@@ -272,7 +262,6 @@ TEST_F(PopupsTest, WatchAgainPaysOnlyForARewardedVideo) {
 
 TEST_F(PopupsTest, WatchAgainStillPaysWhenThePopupIsGone) {
   GiftAlreadyOffered();
-  if (!RoutingInBuild()) GTEST_SKIP() << "the manager's reward routing is not in this build";
   ad->RewardToWatchAnotherVideo = 80;
   coins->Open(50, RewardDescType::Other);
   coins->WatchVideoClick();
@@ -316,7 +305,6 @@ TEST_F(PopupsTest, RateStarsChooseTheButton) {
 
 TEST_F(PopupsTest, RatingRemembersGreysTheRateButtonAndPaysOnce) {
   GiftAlreadyOffered();
-  const bool routing = RoutingInBuild();
   ad->RateCoins = 100;
   ad->RateDesc = "Rate us five!";
   PlayerPrefs::SetInt(game::Upgradepage::TotalCash, 1000);
@@ -333,7 +321,6 @@ TEST_F(PopupsTest, RatingRemembersGreysTheRateButtonAndPaysOnce) {
   EXPECT_FALSE(rate->gameObject()->activeSelf());
   EXPECT_FALSE(button->interactable());
   EXPECT_EQ(Cash(), 1000);  // paid 2 s later
-  if (!routing) GTEST_SKIP() << "the manager's delayed payment is not in this build";
   rt.RunSeconds(1.8f, kFrame);
   EXPECT_EQ(Cash(), 1000);
   rt.RunSeconds(0.3f, kFrame);
@@ -381,7 +368,6 @@ TEST_F(PopupsTest, RateButtonStartingAfterARatingStaysGreyAndDeaf) {
 
 TEST_F(PopupsTest, SharingRemembersAndPaysTheConfiguredCoinsOnce) {
   GiftAlreadyOffered();
-  const bool routing = RoutingInBuild();
   ad->ShareDesc = "Tell a friend!";
   PlayerPrefs::SetInt(game::Upgradepage::TotalCash, 1000);
   struct Case {
@@ -399,7 +385,6 @@ TEST_F(PopupsTest, SharingRemembersAndPaysTheConfiguredCoinsOnce) {
     EXPECT_EQ(common::KeyValue::GetString("IsFBShared"), "true");
     EXPECT_FALSE(share->gameObject()->activeSelf());
     EXPECT_EQ(Cash(), before);
-    if (c.paid && !routing) GTEST_SKIP() << "the manager's delayed payment is not in this build";
     rt.RunSeconds(5, kFrame);
     EXPECT_EQ(Cash(), before + c.paid);
     EXPECT_EQ(coins->gameObject()->activeSelf(), c.paid > 0);
@@ -407,6 +392,22 @@ TEST_F(PopupsTest, SharingRemembersAndPaysTheConfiguredCoinsOnce) {
       EXPECT_EQ(Part(coins, "Desc")->GetComponent<Text>()->text(), "Thank you for Sharing!");
     }
   }
+}
+
+TEST_F(PopupsTest, AShareTheHostCannotTakeIsRememberedButNotPaid) {
+  GiftAlreadyOffered();
+  const std::string host = game::WebViewController::HostClassName;
+  game::WebViewController::HostClassName = "";  // no host class to take the link
+  ad->ShareCoins = 300;
+  PlayerPrefs::SetInt(game::Upgradepage::TotalCash, 1000);
+  share->Open();
+  rt.RunSeconds(0.5f, kFrame);
+  Click(share, PopupNames::kShareBtn);
+  rt.RunSeconds(5, kFrame);
+  game::WebViewController::HostClassName = host;
+  EXPECT_EQ(common::KeyValue::GetString("IsFBShared"), "true");
+  EXPECT_TRUE(share->gameObject()->activeSelf());
+  EXPECT_EQ(Cash(), 1000);
 }
 
 TEST_F(PopupsTest, WithoutAManagerThePopupsKeepTheirTextsAndPayNothing) {
