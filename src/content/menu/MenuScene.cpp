@@ -1,8 +1,13 @@
 #include "content/menu/MenuScene.h"
 
+#include "content/menu/StationMapBuilder.h"
+#include "content/menu/UpgradePageBuilder.h"
+
 #include <memory>
 
 #include "content/Builders.h"
+#include "content/menu/StationMapBuilder.h"
+#include "content/menu/UpgradePageBuilder.h"
 #include "content/popups/Popups.h"
 #include "content/world/WorldLevels.h"
 #include "menus/pages/ExitPopUp.h"
@@ -352,13 +357,18 @@ void BuildMenuScene() {
   canvas->AddComponent<GraphicRaycaster>();
 
   game::Menupage* menu = BuildMainMenu(canvas);
-  GameObject* upgrade = FullPanel(canvas, "Upgradepage");
+  game::Upgradepage* trains = BuildUpgradePage(canvas);
   game::Levelselction* page = BuildLevelPage(canvas, menu);
   game::Settingspage* settings = BuildSettings(canvas, menu);
-  menu->Upgradepage = upgrade;
+  menu->Upgradepage = trains->gameObject();
   menu->Levelselection = page->gameObject();
   menu->_Settingspageref = settings;
-  page->_upgradepageref = upgrade->GetComponent<game::Upgradepage>();
+  page->_upgradepageref = trains;
+  trains->_Menupageobj = menu;
+  trains->_Levelselectionobj = page;
+  trains->Menucam = GameObject::Find("Menucam");
+  page->Backbutton = page->transform()->Find("Levelback")->gameObject();
+  BuildStationMap(page, page->transform()->Find("Mapslot")->gameObject());
   game::SharePage* share = BuildSharePage(canvas);
   game::RatePage* rate = BuildRatePage(canvas);
   BuildFavourButtons(menu, share, rate);

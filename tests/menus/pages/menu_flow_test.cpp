@@ -49,19 +49,12 @@ class MenuFlowTest : public ::testing::Test {
     game::UIcontrols::LevelNumber = 2;
   }
 
-  // The menu scene with the two pages put into their places.
+  // The real menu scene, which puts the two pages into their places.
   void Build() {
     content::menu::BuildMenuScene();
     menu_ = rt_.FindObjectOfType<game::Menupage>(true);
     level_ = rt_.FindObjectOfType<Levelselction>(true);
-    trains_ = content::BuildUpgradePage(rt_.Find("MenuCanvas"));
-    menu_->Upgradepage = trains_->gameObject();
-    level_->_upgradepageref = trains_;
-    trains_->_Menupageobj = menu_;
-    trains_->_Levelselectionobj = level_;
-    trains_->Menucam = rt_.Find("Menucam");
-    level_->Backbutton = level_->transform()->Find("Levelback")->gameObject();
-    content::BuildStationMap(level_, level_->transform()->Find("Mapslot")->gameObject());
+    trains_ = rt_.FindObjectOfType<game::Upgradepage>(true);
   }
 
   void Frames(int n) { rt_.RunFrames(n, kFrame); }

@@ -200,6 +200,8 @@ TEST_F(LevelPage, ButtonsShowTheStoredStarsAndAClosedLevelNone) {
 }
 
 TEST_F(LevelPage, BackButtonSlidesTheMenuInToTheSamePlaces) {
+  // Past the map's first-use hints, which hold the back button until a start state is chosen.
+  common::KeyValue::SetString(common::ProfileKeys::Leveltutorialcheck, common::kTrue);
   OpenMenu();
   game::Menupage* menu = game::Menupage::Obj.get();
   std::vector<Vector3> start;
