@@ -1,5 +1,7 @@
 #include "content/Builders.h"
 
+#include "platform/ui/RectTransform.h"
+
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/adjustToScreen.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -19,6 +21,15 @@ GameObject* Child(GameObject* parent, const std::string& name, const Vector3& lo
   GameObject* g = GameObject::Create(name);
   if (parent) g->transform()->SetParent(parent->transform(), false);
   g->transform()->SetLocalPosition(local);
+  return g;
+}
+
+GameObject* UiRect(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+  GameObject* g = GameObject::Create(name);
+  if (parent) g->transform()->SetParent(parent->transform(), false);
+  RectTransform* r = RectTransform::Ensure(g);
+  r->SetSizeDelta(size);
+  r->SetAnchoredPosition(at);
   return g;
 }
 

@@ -22,6 +22,9 @@ namespace content {
 // A new object under `parent` (or at the root) at a local position.
 platform::GameObject* Child(platform::GameObject* parent, const std::string& name,
                             const platform::Vector3& local = {});
+// A canvas rect under `parent` (if any), at anchored position `at`, of `size` in canvas units.
+platform::GameObject* UiRect(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
+                             platform::Vector2 size);
 // Adds a box mesh of that size and colour.
 void BoxLook(platform::GameObject* go, const platform::Vector3& size, const platform::Color& color);
 // A track piece on the wheel layer along `path`, drawn as a low strip.

@@ -1,5 +1,7 @@
 #include "content/demo_pages/DemoPages.h"
 
+#include "content/Builders.h"
+
 #include <string>
 
 #include "adsservices/demo/DemoKit.h"
@@ -29,18 +31,9 @@ constexpr Color kButton{0.95f, 0.75f, 0.2f, 1};
 constexpr Color kLight{1, 1, 1, 1};
 constexpr Vector2 kSmall{200, 64};  // popup buttons side by side
 
-GameObject* UiObject(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  if (parent) g->transform()->SetParent(parent->transform(), false);
-  RectTransform* r = RectTransform::Ensure(g);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return g;
-}
-
 Text* Label(GameObject* parent, const std::string& name, Vector2 at, const std::string& text = "",
             Vector2 size = {420, 50}) {
-  auto* t = UiObject(parent, name, at, size)->AddComponent<Text>();
+  auto* t = UiRect(parent, name, at, size)->AddComponent<Text>();
   t->SetText(text);
   t->fontSize = 30;
   t->alignment = TextAnchor::MiddleCenter;
@@ -52,7 +45,7 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, const std::
 // A button with a caption whose click calls `method` of `target` (with `arg` when given).
 Button* Btn(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption,
             Behaviour* target, const std::string& method, MethodArg arg = {}, Vector2 size = {280, 64}) {
-  GameObject* g = UiObject(parent, name, at, size);
+  GameObject* g = UiRect(parent, name, at, size);
   g->AddComponent<Image>()->SetColor(kButton);
   auto* b = g->AddComponent<Button>();
   if (target) b->onClick.AddPersistentCall(target, method, std::move(arg));
@@ -83,9 +76,9 @@ GameObject* SceneCanvas(const std::string& title) {
 
 // A popup of the in-game page: a full-screen root holding the animated panel.
 GameObject* PopupRoot(GameObject* canvas, const std::string& name, GameObject*& panel) {
-  GameObject* root = UiObject(canvas, name, {0, 0}, {1280, 720});
+  GameObject* root = UiRect(canvas, name, {0, 0}, {1280, 720});
   root->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
-  panel = UiObject(root, "PopUp", {0, 0}, {700, 500});
+  panel = UiRect(root, "PopUp", {0, 0}, {700, 500});
   panel->AddComponent<Image>()->SetColor(kPanel);
   return root;
 }

@@ -1,5 +1,7 @@
 #include "content/menu/PageWidgets.h"
 
+#include "content/Builders.h"
+
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -13,12 +15,7 @@ const Color kCaption{1, 1, 1, 1};
 }  // namespace
 
 GameObject* Panel(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  if (parent) g->transform()->SetParent(parent->transform(), false);
-  RectTransform* r = RectTransform::Ensure(g);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return g;
+  return UiRect(parent, name, at, size);
 }
 
 GameObject* Panel(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const Color& color) {

@@ -1,5 +1,7 @@
 #include "content/popups/Popups.h"
 
+#include "content/Builders.h"
+
 #include "menus/popups/CoinsAddedPopUp.h"
 #include "menus/popups/RateBtnHandler.h"
 #include "menus/popups/RatePage.h"
@@ -24,15 +26,6 @@ const Color kStarOff{0.35f, 0.35f, 0.35f, 1};
 const Color kStarOn{1, 0.85f, 0.1f, 1};
 const Color kLight{1, 1, 1, 1};
 
-GameObject* Element(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  g->transform()->SetParent(parent->transform(), false);
-  RectTransform* r = RectTransform::Ensure(g);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return g;
-}
-
 Image* Fill(GameObject* g, const Color& c) {
   auto* img = g->AddComponent<Image>();
   img->SetColor(c);
@@ -41,7 +34,7 @@ Image* Fill(GameObject* g, const Color& c) {
 
 Text* Label(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text,
             int font_size) {
-  auto* t = Element(parent, name, at, size)->AddComponent<Text>();
+  auto* t = UiRect(parent, name, at, size)->AddComponent<Text>();
   t->SetText(text);
   t->fontSize = font_size;
   t->alignment = TextAnchor::MiddleCenter;
@@ -53,7 +46,7 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, Vector2 siz
 GameObject* BoundButton(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
                         const std::string& caption, const Color& colour, Behaviour* target,
                         const std::string& method, MethodArg arg = {}) {
-  GameObject* g = Element(parent, name, at, size);
+  GameObject* g = UiRect(parent, name, at, size);
   Fill(g, colour);
   auto* b = g->AddComponent<Button>();
   b->onClick.AddPersistentCall(target, method, std::move(arg));
@@ -65,12 +58,12 @@ GameObject* BoundButton(GameObject* parent, const std::string& name, Vector2 at,
 // built active so the component's creation runs now and switches it off.
 template <class Popup>
 Popup* Root(GameObject* canvasRoot, const std::string& name, GameObject** panel, Vector2 panel_size) {
-  GameObject* root = Element(canvasRoot, name, {0, 0}, {0, 0});
+  GameObject* root = UiRect(canvasRoot, name, {0, 0}, {0, 0});
   RectTransform* r = root->GetComponent<RectTransform>();
   r->SetAnchors({0, 0}, {1, 1});
   r->SetSizeDelta({0, 0});
   Fill(root, kBackdrop);
-  *panel = Element(root, N::kPanel, {0, 0}, panel_size);
+  *panel = UiRect(root, N::kPanel, {0, 0}, panel_size);
   Fill(*panel, kPanel);
   return root->AddComponent<Popup>();
 }
@@ -132,7 +125,7 @@ game::RatePage* BuildRatePage(GameObject* canvasRoot) {
     const std::string n = std::to_string(i);
     GameObject* star = BoundButton(panel, "Star" + n, {(i - 3) * 120.0f, 0}, {100, 100}, "", kStarOff, popup,
                                    "StarClick", i);
-    GameObject* lit = Element(star, "FillStar" + n, {0, 0}, {100, 100});
+    GameObject* lit = UiRect(star, "FillStar" + n, {0, 0}, {100, 100});
     Fill(lit, kStarOn);
     lit->SetActive(false);
     popup->FillStars.push_back(lit);
@@ -148,7 +141,7 @@ game::RatePage* BuildRatePage(GameObject* canvasRoot) {
 }
 
 game::RateBtnHandler* BuildRateButton(GameObject* parent, const std::string& name, Vector2 at) {
-  GameObject* g = Element(parent, name, at, {220, 90});
+  GameObject* g = UiRect(parent, name, at, {220, 90});
   Fill(g, kButton);
   g->AddComponent<Button>();
   Label(g, name + "Text", {0, 0}, {220, 90}, "RATE US", 30);

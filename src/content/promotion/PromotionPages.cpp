@@ -27,7 +27,7 @@ MenuAdPage* BuildMenuAdPage(GameObject* canvasRoot) {
 }
 
 LCMoreGames* BuildLCMoreGames(GameObject* canvasRoot, int entries) {
-  GameObject* strip = Element(canvasRoot, "LCMoreGames", {0, -250}, {420, 160});
+  GameObject* strip = UiRect(canvasRoot, "LCMoreGames", {0, -250}, {420, 160});
   auto* lc = strip->AddComponent<LCMoreGames>();
   Label(strip, "Heading", {0, 65}, {400, 30}, "MORE GAMES", 22)->SetColor(Color::White());
   for (int i = 0; i < entries; ++i) {
@@ -42,7 +42,7 @@ LCMoreGames* BuildLCMoreGames(GameObject* canvasRoot, int entries) {
 
 RateMoreGame* BuildRateMoreGame(GameObject* parent, bool buttons) {
   GameObject* holder =
-      buttons ? Element(parent, "RateMoreGame", {0, 0}, {0, 0}) : GameObject::Create("RateMoreGame");
+      buttons ? UiRect(parent, "RateMoreGame", {0, 0}, {0, 0}) : GameObject::Create("RateMoreGame");
   if (!buttons && parent) holder->transform()->SetParent(parent->transform(), false);
   auto* hook = holder->AddComponent<RateMoreGame>();
   if (buttons) {

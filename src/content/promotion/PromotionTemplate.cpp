@@ -28,9 +28,9 @@ constexpr float kPage = UISdkInterstitial::kPageOffset;
 // A row of three pages under a clipping viewport; page i stands at x (i - 1) * 892, so the row at 892
 // shows page 0, at 0 page 1 and at -892 page 2.
 Transform* PageRow(GameObject* panel, Vector2 at, Vector2 page_size, RawImage* pages[3]) {
-  GameObject* viewport = Element(panel, "Viewport", at, page_size);
+  GameObject* viewport = UiRect(panel, "Viewport", at, page_size);
   viewport->AddComponent<RectMask2D>();
-  GameObject* row = Element(viewport, "Content", {kPage, 0}, page_size);
+  GameObject* row = UiRect(viewport, "Content", {kPage, 0}, page_size);
   for (int i = 0; i < 3; ++i)
     pages[i] = Picture(row, "Page" + std::to_string(i), {(i - 1) * kPage, 0}, page_size);
   return row->transform();

@@ -1,5 +1,7 @@
 #include "content/promotion/PromotionUi.h"
 
+#include "content/Builders.h"
+
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -7,17 +9,8 @@
 namespace content::promo {
 using namespace platform;
 
-GameObject* Element(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  if (parent) g->transform()->SetParent(parent->transform(), false);
-  auto* r = RectTransform::Ensure(g);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return g;
-}
-
 GameObject* Fill(GameObject* parent, const std::string& name) {
-  GameObject* g = Element(parent, name, {0, 0}, {0, 0});
+  GameObject* g = UiRect(parent, name, {0, 0}, {0, 0});
   auto* r = g->GetComponent<RectTransform>();
   r->SetAnchors({0, 0}, {1, 1});
   r->SetSizeDelta({0, 0});
@@ -26,18 +19,18 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
 }
 
 Image* Panel(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const Color& color) {
-  auto* img = Element(parent, name, at, size)->AddComponent<Image>();
+  auto* img = UiRect(parent, name, at, size)->AddComponent<Image>();
   img->SetColor(color);
   return img;
 }
 
 RawImage* Picture(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  return Element(parent, name, at, size)->AddComponent<RawImage>();
+  return UiRect(parent, name, at, size)->AddComponent<RawImage>();
 }
 
 Text* Label(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text,
             int font_size) {
-  auto* t = Element(parent, name, at, size)->AddComponent<Text>();
+  auto* t = UiRect(parent, name, at, size)->AddComponent<Text>();
   t->SetText(text);
   t->fontSize = font_size;
   t->alignment = TextAnchor::MiddleCenter;
@@ -55,7 +48,7 @@ Button* BindButton(GameObject* go, Behaviour* target, const std::string& method,
 Button* CaptionButton(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
                       const std::string& caption, Behaviour* target, const std::string& method,
                       MethodArg arg) {
-  GameObject* g = Element(parent, name, at, size);
+  GameObject* g = UiRect(parent, name, at, size);
   g->AddComponent<Image>()->SetColor({0.18f, 0.45f, 0.85f, 1});
   Button* b = BindButton(g, target, method, std::move(arg));
   Label(g, "Caption", {0, 0}, size, caption, 28)->SetColor(Color::White());

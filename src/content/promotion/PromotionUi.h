@@ -2,6 +2,7 @@
 // Small canvas helpers shared by the promotion builders.
 #include <string>
 
+#include "content/Builders.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Methods.h"
 #include "platform/math/Ray.h"
@@ -17,9 +18,6 @@ class Text;
 
 namespace content::promo {
 
-// A UI element under `parent`, centred on its parent's centre at `at`, `size` canvas units big.
-platform::GameObject* Element(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
-                              platform::Vector2 size);
 // An element that fills its parent.
 platform::GameObject* Fill(platform::GameObject* parent, const std::string& name);
 platform::Image* Panel(platform::GameObject* parent, const std::string& name, platform::Vector2 at,

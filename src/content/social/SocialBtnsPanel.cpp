@@ -1,5 +1,7 @@
 #include "content/social/SocialBtnsPanel.h"
 
+#include "content/Builders.h"
+
 #include <string>
 
 #include "adsservices/buttons/SocialBtnsController.h"
@@ -14,17 +16,8 @@ using namespace platform;
 
 namespace {
 
-GameObject* UiChild(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
-  GameObject* g = GameObject::Create(name);
-  if (parent) g->transform()->SetParent(parent->transform(), false);
-  RectTransform* r = RectTransform::Ensure(g);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return g;
-}
-
 Text* Caption(GameObject* parent, const std::string& name, Vector2 at, const std::string& text) {
-  auto* t = UiChild(parent, name, at, {240, 40})->AddComponent<Text>();
+  auto* t = UiRect(parent, name, at, {240, 40})->AddComponent<Text>();
   t->SetText(text);
   t->fontSize = 26;
   t->alignment = TextAnchor::MiddleCenter;
@@ -35,7 +28,7 @@ Text* Caption(GameObject* parent, const std::string& name, Vector2 at, const std
 }  // namespace
 
 game::SocialBtnsController* BuildSocialBtnsPanel(GameObject* canvasRoot) {
-  GameObject* panel = UiChild(canvasRoot, "SocialBtnsPanel", {0, -250}, {260, 120});
+  GameObject* panel = UiRect(canvasRoot, "SocialBtnsPanel", {0, -250}, {260, 120});
   auto* social = panel->AddComponent<game::SocialBtnsController>();
 
   struct Entry {
@@ -52,7 +45,7 @@ game::SocialBtnsController* BuildSocialBtnsPanel(GameObject* canvasRoot) {
   };
   for (int i = 0; i < 4; ++i) {
     const Entry& e = entries[i];
-    GameObject* go = UiChild(panel, e.name, {0, 0}, {240, 100});
+    GameObject* go = UiRect(panel, e.name, {0, 0}, {240, 100});
     go->AddComponent<Image>()->SetColor(e.color);
     auto* button = go->AddComponent<Button>();
     button->onClick.AddPersistentCall(social, e.handler);
