@@ -1,5 +1,7 @@
 #include "content/HudKit.h"
 
+#include "content/promotion/PromotionPages.h"
+
 #include <utility>
 
 #include "content/Builders.h"
@@ -128,6 +130,9 @@ void HudKit::BuildLevelPages(game::UIcontrols* ui, GameObject* parent, const Vec
   page->Watchvideobtn = watch;
   ui->Resumepage = resume;
   resume->SetActive(false);
+
+  // The Back key asks the publisher SDK for its quit dialog.
+  BuildRateMoreGame(parent);
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/Level1.h"
 
+#include "content/promotion/PromotionPages.h"
+
 #include <cmath>
 
 #include "content/Builders.h"
@@ -224,6 +226,8 @@ void BuildLevel1() {
   Button(ui->Levelfail.get(), "LevelfailHome", {2, -2}, "HOME", button);
   ui->Resumepage = page("Resumepage", "");
   ui->Loadingset = page("Loadingset", "LOADING");
+  // The Back key asks the publisher SDK for its quit dialog.
+  BuildRateMoreGame(hud);
   auto* fit = HudScreenFit(hud, hud_cam);
   for (GameObject* set : {vset, hset})
     fit->UIObjects.push_back({set, game::TransformProperty::POSITION, game::Direction::X, 0});
