@@ -153,7 +153,8 @@ TEST_F(ScreenshotTest, StillMeshesLookAsTheyDidWhenFirstDrawn) {
 namespace {
 
 // A field of overlapping lit shapes seen at an angle, so that many triangles cross the strips that
-// render workers draw; drawn once with workers and once on one thread, the frames must agree exactly.
+// render workers draw, and a moving box drawn over them; drawn once with workers and once on one
+// thread, the frames must agree exactly.
 Frame DrawField(const Window::Options& options, std::string* why) {
   Frame f;
   Window win;
@@ -176,8 +177,17 @@ Frame DrawField(const Window::Options& options, std::string* why) {
       go->AddComponent<MeshFilter>()->SetMesh(shapes[n % 3]);
       go->AddComponent<MeshRenderer>()->material().color = colours[n % 3];
     }
+  // A box that moves every frame, half sunk among the still shapes: it is drawn after them and must be
+  // hidden by them where they are nearer.
+  auto* mover = GameObject::Create("mover");
+  mover->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box({6, 1.2f, 1.2f}));
+  mover->AddComponent<MeshRenderer>()->material().color = {0.9f, 0.9f, 0.9f, 1};
   // Long enough for the still meshes to be merged.
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 50; ++i) {
+    // The view changes once the workers have taken over, so nothing drawn before can stand in for this
+    // view's depth.
+    cam_go->transform()->SetPosition(i < 40 ? Vector3{3, 9, -8} : Vector3{0, 7, -6});
+    mover->transform()->SetPosition({-2 + 0.05f * i, 0.2f, 4});
     rt.Tick(1 / 60.f);
     win.Render();
   }

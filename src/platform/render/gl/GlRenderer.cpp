@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <condition_variable>
@@ -938,7 +939,8 @@ struct GlRenderer::Impl {
     ++draw_calls;
   }
 
-  void RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first);
+  // `depth_read_later`: a later camera draws over this one's depth without clearing it.
+  void RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first, bool depth_read_later);
   void RenderOverlay(RenderWorld& world, int width, int height);
 };
 
@@ -1010,6 +1012,18 @@ bool GlRenderer::StartWorkers(std::vector<ContextBinder> contexts, std::string* 
   return ok;
 }
 
+namespace {
+// The camera's viewport in a `width` x `height` framebuffer: x, y, width, height. The camera's rect follows
+// Screen; it is scaled to this framebuffer in case the two differ.
+std::array<GLint, 4> ViewportOf(const Camera* cam, int width, int height) {
+  Rect pr = cam->pixelRect();
+  float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
+  float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
+  return {static_cast<GLint>(std::lround(pr.x * sx)), static_cast<GLint>(std::lround(pr.y * sy)),
+          static_cast<GLint>(std::lround(pr.width * sx)), static_cast<GLint>(std::lround(pr.height * sy))};
+}
+}  // namespace
+
 void GlRenderer::Render(RenderWorld& world, int width, int height) {
   Impl& d = *impl_;
   ++d.frame;
@@ -1029,14 +1043,21 @@ void GlRenderer::Render(RenderWorld& world, int width, int height) {
   for (const auto& [cam, layout] : d.strip_layouts)
     large = large || (layout.last_used + 1 == d.frame && layout.triangles >= kThreadedTriangles);
   const bool own_buffers = large && width > 0 && height > 0 && d.BindScene(width, height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   d.scene_bound = own_buffers;
   if (!d.workers.empty() && own_buffers) d.SizeWorkerBuffers(width, height);
-  bool first = true;
-  for (Camera* cam : world.CamerasInDrawOrder()) {
-    d.RenderCamera(world, cam, width, height, first);
-    first = false;
+  const std::vector<Camera*> cams = world.CamerasInDrawOrder();
+  // A first camera that clears the whole frame makes clearing it here twice the work.
+  const bool first_clears_all = !cams.empty() && cams[0]->clearFlags() == CameraClearFlags::SolidColor &&
+                                ViewportOf(cams[0], width, height) == std::array<GLint, 4>{0, 0, width, height};
+  if (!first_clears_all) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = 0; i < cams.size(); ++i) {
+    bool depth_read_later = false;
+    for (size_t j = i + 1; j < cams.size(); ++j)
+      depth_read_later = depth_read_later || cams[j]->clearFlags() == CameraClearFlags::Nothing;
+    d.RenderCamera(world, cams[i], width, height, i == 0, depth_read_later);
   }
   d.RenderOverlay(world, width, height);
   glBindVertexArray(0);
@@ -1050,19 +1071,31 @@ void GlRenderer::Render(RenderWorld& world, int width, int height) {
   d.Purge();
 }
 
-void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first) {
-  Rect pr = cam->pixelRect();
-  // The camera's rect follows Screen; scale it to this framebuffer in case the two differ.
-  float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
-  float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
-  GLint vx = static_cast<GLint>(std::lround(pr.x * sx)), vy = static_cast<GLint>(std::lround(pr.y * sy));
-  GLsizei vw = static_cast<GLsizei>(std::lround(pr.width * sx)),
-          vh = static_cast<GLsizei>(std::lround(pr.height * sy));
+void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, int height, bool first,
+                                    bool depth_read_later) {
+  const auto [vx, vy, vw, vh] = ViewportOf(cam, width, height);
   if (vw <= 0 || vh <= 0) return;
   glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  // Handing out a few triangles costs more than drawing them here.
+  StripLayout& layout = strip_layouts[cam];
+  layout.last_used = frame;
+  const bool threaded = !workers.empty() && scene_bound && layout.triangles >= kThreadedTriangles &&
+                        (cam->clearFlags() == CameraClearFlags::SolidColor || first);
+  const int n_strips = static_cast<int>(workers.size()) + 1;
+  if (threaded && (layout.rows.size() != static_cast<size_t>(n_strips) + 1 || layout.rows.back() != vh)) {
+    layout.rows.clear();
+    for (int i = 0; i <= n_strips; ++i)
+      layout.rows.push_back(static_cast<int>(static_cast<int64_t>(vh) * i / n_strips));
+  }
+  // The workers clear their own strips and their copies replace these rows, so with workers only this
+  // thread's strip is cleared here.
+  if (threaded) {
+    glScissor(vx, vy + layout.rows[0], vw, layout.rows[1] - layout.rows[0]);
+  } else {
+    glScissor(vx, vy, vw, vh);
+  }
   if (cam->clearFlags() == CameraClearFlags::SolidColor) {
     const Color& bg = cam->backgroundColor();
     glClearColor(bg.r, bg.g, bg.b, bg.a);
@@ -1070,6 +1103,7 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   } else if (cam->clearFlags() == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  glScissor(vx, vy, vw, vh);
   Matrix4x4 view_proj = cam->projectionMatrix() * cam->worldToCameraMatrix();
   glUniformMatrix4fv(u_view_proj, 1, GL_FALSE, view_proj.m);
   Vector3 cam_pos = cam->transform()->position();
@@ -1171,18 +1205,7 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   Vector3 light = world.settings.lightDirection.Normalized();
   float ambient = world.settings.ambient;
   std::vector<int> rows;
-  const int n_strips = static_cast<int>(workers.size()) + 1;
-  StripLayout& layout = strip_layouts[cam];
-  layout.last_used = frame;
-  // Handing out a few triangles costs more than drawing them here.
-  const bool threaded = !workers.empty() && scene_bound && layout.triangles >= kThreadedTriangles &&
-                        (cam->clearFlags() == CameraClearFlags::SolidColor || first);
   if (threaded) {
-    if (layout.rows.size() != static_cast<size_t>(n_strips) + 1 || layout.rows.back() != vh) {
-      layout.rows.clear();
-      for (int i = 0; i <= n_strips; ++i)
-        layout.rows.push_back(static_cast<int>(static_cast<int64_t>(vh) * i / n_strips));
-    }
     rows = layout.rows;
     for (auto& w : workers) w->draws.clear();
   } else {
@@ -1304,6 +1327,10 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
   }
   if (threaded) {
     glScissor(vx, vy, vw, vh);
+    // Depth is copied only where something drawn after the still geometry tests against it.
+    bool depth_needed = depth_read_later || !transparent.empty();
+    for (const auto& g : groups) depth_needed = depth_needed || !g.instances.empty();
+    const GLbitfield copied = GL_COLOR_BUFFER_BIT | (depth_needed ? GL_DEPTH_BUFFER_BIT : 0);
     for (size_t s = 0; s < workers.size(); ++s) {
       RenderWorker& w = *workers[s];
       {
@@ -1313,8 +1340,7 @@ void GlRenderer::Impl::RenderCamera(RenderWorld& world, Camera* cam, int width, 
       int y0 = vy + rows[s + 1], y1 = vy + rows[s + 2];
       if (y1 <= y0) continue;
       glBindFramebuffer(GL_READ_FRAMEBUFFER, w.main_fbo);
-      glBlitFramebuffer(vx, y0, vx + vw, y1, vx, y0, vx + vw, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                        GL_NEAREST);
+      glBlitFramebuffer(vx, y0, vx + vw, y1, vx, y0, vx + vw, y1, copied, GL_NEAREST);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo);
     glDeleteSync(fence);
