@@ -1,8 +1,5 @@
 #include "content/menu/MenuScene.h"
 
-#include "content/menu/StationMapBuilder.h"
-#include "content/menu/UpgradePageBuilder.h"
-
 #include <memory>
 
 #include "content/Builders.h"
@@ -70,6 +67,27 @@ Image* Fill(GameObject* g, const Color& c) {
   auto* img = g->AddComponent<Image>();
   img->SetColor(c);
   return img;
+}
+
+// Fills `parent` (which covers the screen) except for the normalised rect `hole`: four strips around
+// it, so that a camera drawing into that part of the screen is not covered.
+void FillAround(GameObject* parent, const Rect& hole, const Color& c) {
+  const float x0 = hole.x, x1 = hole.x + hole.width, y0 = hole.y, y1 = hole.y + hole.height;
+  const struct {
+    const char* name;
+    Vector2 min, max;
+  } strips[] = {{"Fillleft", {0, 0}, {x0, 1}},
+                {"Fillright", {x1, 0}, {1, 1}},
+                {"Fillbottom", {x0, 0}, {x1, y0}},
+                {"Filltop", {x0, y1}, {x1, 1}}};
+  for (const auto& strip : strips) {
+    GameObject* g = Child(parent, strip.name);
+    RectTransform* r = RectTransform::Ensure(g);
+    r->SetAnchors(strip.min, strip.max);
+    r->SetSizeDelta({0, 0});
+    r->SetAnchoredPosition({0, 0});
+    Fill(g, c);
+  }
 }
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
@@ -188,7 +206,9 @@ game::Menupage* BuildMainMenu(GameObject* canvas) {
 game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   Runtime& rt = Runtime::Current();
   GameObject* panel = FullPanel(canvas, "Levelselection");
-  Fill(panel, kPanel);
+  // The grid takes the left part of the page and the station map the right part; the page's fill stops
+  // at the map's edges.
+  FillAround(panel, StationMapLayout::kViewport, kPanel);
   auto* page = panel->AddComponent<game::Levelselction>();
   page->_Menupageref = menu;
   page->gameData = rt.LoadResource<game::GameConfigure>(world::kConfigurePath);
@@ -196,26 +216,31 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   page->SubstationNames = world::SubstationNames();
   page->LevelPrices = LevelPrices();
 
-  Label(panel, "Leveltitle", "SELECT LEVEL", {-150, 300}, {460, 70}, 44);
-  GameObject* cash = Box(panel, "Cashbar", {250, 300}, {240, 60});
+  constexpr float kHeaderY = 320;
+  Label(panel, "Leveltitle", "SELECT LEVEL", {-270, kHeaderY}, {340, 70}, 40);
+  GameObject* cash = Box(panel, "Cashbar", {310, kHeaderY}, {220, 56});
   Fill(cash, {0, 0, 0, 0.4f});
-  page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {240, 60}, 30);
+  page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {220, 56}, 30);
   page->WatchADButton =
-      ButtonOn(panel, "WatchADButton", "FREE COINS", {500, 300}, {220, 60}, page, "WatchVedio");
+      ButtonOn(panel, "WatchADButton", "FREE COINS", {525, kHeaderY}, {200, 56}, page, "WatchVedio");
   page->WatchADButton->SetActive(false);
-  ButtonOn(panel, "Levelback", "BACK", {-520, 300}, {180, 60}, page, "ShowMenu", kBack);
-  ButtonOn(panel, "Leveltrain", "TRAINS", {-520, -300}, {180, 60}, page, "Showupgradepage");
-  ButtonOn(panel, "Prevbtn", "<", {-620, 20}, {40, 120}, page, "ClickedPrev");
-  ButtonOn(panel, "Nextbtn", ">", {620, 20}, {40, 120}, page, "ClickedNext");
+  ButtonOn(panel, "Levelback", "BACK", {-540, kHeaderY}, {160, 56}, page, "ShowMenu", kBack);
+  ButtonOn(panel, "Leveltrain", "TRAINS", {-540, -305}, {160, 56}, page, "Showupgradepage");
 
-  // The grid: ten buttons a page under a viewport, the pages side by side in one container.
-  // The viewport's pivot is its left edge, so that page k of the container stands at local x = k * -1200.
+  // The grid, left of the map: ten buttons a page under a viewport, the pages side by side in one
+  // container at a stride of kPageWidth, so that page k stands at local x = k * -kPageWidth. Each page's
+  // buttons fill only the viewport's width at the start of its stride; the container ends one viewport
+  // after the last page's start, so the scroll bar's nine steps land on the nine pages.
+  constexpr float kGridLeft = -590, kGridWidth = 550, kGridHeight = 360, kGridY = -5;
+  constexpr float kCell = kGridWidth / 5;
+  ButtonOn(panel, "Prevbtn", "<", {kGridLeft - 25, kGridY}, {40, 120}, page, "ClickedPrev");
+  ButtonOn(panel, "Nextbtn", ">", {kGridLeft + kGridWidth + 22, kGridY}, {40, 120}, page, "ClickedNext");
   GameObject* view = Child(panel, "Gridview");
   {
     RectTransform* r = RectTransform::Ensure(view);
     r->SetPivot({0, 0.5f});
-    r->SetSizeDelta({L::kPageWidth, 440});
-    r->SetAnchoredPosition({-L::kPageWidth * 0.5f, 20});
+    r->SetSizeDelta({kGridWidth, kGridHeight});
+    r->SetAnchoredPosition({kGridLeft, kGridY});
   }
   Fill(view, {1, 1, 1, 0.05f});
   view->AddComponent<RectMask2D>();
@@ -226,7 +251,7 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     RectTransform* r = RectTransform::Ensure(container);
     r->SetAnchors({0, 0.5f}, {0, 0.5f});
     r->SetPivot({0, 0.5f});
-    r->SetSizeDelta({L::kPageWidth * (L::kLevels / L::kLevelsPerPage), 440});
+    r->SetSizeDelta({L::kPageWidth * (L::kLevels / L::kLevelsPerPage - 1) + kGridWidth, kGridHeight});
     r->SetAnchoredPosition({0, 0});
     scroll->SetContent(r);
   }
@@ -237,13 +262,13 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   SpritePtr open = FlatSprite("Unlockedlevel", {0.2f, 0.65f, 0.3f, 1});
   for (int n = 1; n <= L::kLevels; ++n) {
     const int pageno = (n - 1) / L::kLevelsPerPage, k = (n - 1) % L::kLevelsPerPage;
-    const float x = pageno * L::kPageWidth + 120 + (k % 5) * 240;
-    const float y = k < 5 ? 100 : -100;
+    const float x = pageno * L::kPageWidth + kCell * 0.5f + (k % 5) * kCell;
+    const float y = k < 5 ? 90 : -90;
     // Anchored on the container's left edge.
     GameObject* b = Child(container, LevelButtonName(n));
     RectTransform* r = RectTransform::Ensure(b);
     r->SetAnchors({0, 0.5f}, {0, 0.5f});
-    r->SetSizeDelta({190, 160});
+    r->SetSizeDelta({kCell - 10, 160});
     r->SetAnchoredPosition({x, y});
     Fill(b, kWhite)->SetSprite(locked);
     b->AddComponent<Button>();
@@ -251,9 +276,9 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     status->Levelnumber = n;
     status->Lockedlevel = locked;
     status->Unlockedlevel = open;
-    Label(b, "Number", "", {0, 20}, {190, 80}, 48);
+    Label(b, "Number", "", {0, 20}, {kCell - 10, 80}, 44);
     for (int s = 0; s < 3; ++s) {
-      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {-50.0f + s * 50, -50}, {36, 36});
+      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {-32.0f + s * 32, -50}, {26, 26});
       Fill(star, {1, 0.85f, 0.1f, 1})->raycastTarget = false;
       star->SetActive(false);
     }
@@ -261,17 +286,19 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     b->GetComponent<Button>()->onClick.AddPersistentCall(status, "Gotolevel");
     refresher->Alllevelstatus.push_back(status);
   }
-  GameObject* bar = Box(panel, "Gridscroll", {0, -230}, {L::kPageWidth, 24});
+  GameObject* bar = Box(panel, "Gridscroll",
+                        {kGridLeft + kGridWidth * 0.5f, kGridY - kGridHeight * 0.5f - 24}, {kGridWidth, 20});
   Fill(bar, {0, 0, 0, 0.4f});
   auto* scrollbar = bar->AddComponent<Scrollbar>();
   scrollbar->numberOfSteps = game::Levelselction::kGridPages;
-  GameObject* handle = Box(bar, "Handle", {0, 0}, {130, 24});
+  GameObject* handle = Box(bar, "Handle", {0, 0}, {kGridWidth / 9, 20});
   Fill(handle, kButton);
   scrollbar->SetHandleRect(RectTransform::Ensure(handle));
   scroll->SetHorizontalScrollbar(scrollbar);
   page->_scrollbar = scrollbar;
 
-  // The station map's slot, its camera and the map itself.
+  // The station map's slot (the whole page; the map builder keeps to the map's part), its camera and the
+  // map itself.
   FullPanel(panel, "Mapslot");
   GameObject* map_cam = GameObject::Create("Mapcamera");
   map_cam->transform()->SetPosition({0, 500, 2000});

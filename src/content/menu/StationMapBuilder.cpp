@@ -91,16 +91,30 @@ void BuildWorldMap(game::Levelselction* page) {
   page->Maincam = camera;
 }
 
+// Keeps a widget at `offset` from a point of its parent given in the parent's normalised rect, so it
+// stays beside the map at any screen shape.
+void Pin(GameObject* g, Vector2 anchor, Vector2 offset) {
+  RectTransform* r = RectTransform::Ensure(g);
+  r->SetAnchors(anchor, anchor);
+  r->SetAnchoredPosition(offset);
+}
+
+constexpr Vector2 kTop{0.5f, 1}, kBottom{0.5f, 0};
+
+// The drop-down sits just above the map; the list unfolds from under it over the map.
 void BuildList(game::Levelselction* page, GameObject* panel) {
+  constexpr float kDropY = 32, kDropHeight = 48;
   page->Dropdownbuttondown =
-      PageButton(panel, "Dropdownbuttondown", {0, 200}, {320, 60}, "SELECT STATE", page, "ShowList");
+      PageButton(panel, "Dropdownbuttondown", {0, 0}, {320, kDropHeight}, "SELECT STATE", page, "ShowList");
+  Pin(page->Dropdownbuttondown.get(), kTop, {0, kDropY});
   page->Dropdownupbutton =
-      PageButton(panel, "Dropdownupbutton", {0, 200}, {320, 60}, "CLOSE", page, "HideList");
+      PageButton(panel, "Dropdownupbutton", {0, 0}, {320, kDropHeight}, "CLOSE", page, "HideList");
+  Pin(page->Dropdownupbutton.get(), kTop, {0, kDropY});
   page->Dropdownupbutton->SetActive(false);
 
   GameObject* list = Panel(panel, "Statelist", {0, 0}, {320, 480}, kListColor);
   RectTransform::Ensure(list)->SetPivot({0.5f, 1});
-  RectTransform::Ensure(list)->SetAnchoredPosition({0, 170});
+  Pin(list, kTop, {0, kDropY - kDropHeight * 0.5f});
   list->transform()->SetLocalScale(kFolded);
   auto* anim = list->AddComponent<Animator>();
   anim->SetController(ListController());
@@ -116,24 +130,29 @@ void BuildList(game::Levelselction* page, GameObject* panel) {
     page->AllStatesbtns.push_back(b);
   }
 
-  GameObject* hand1 = Panel(panel, "Showhand1", {190, 200}, {50, 50}, kHandColor);
-  GameObject* hand2 = Panel(panel, "Showhand2", {190, 120}, {50, 50}, kHandColor);
+  // The first hint points at the drop-down, the second at the list's first states.
+  GameObject* hand1 = Panel(panel, "Showhand1", {0, 0}, {44, 44}, kHandColor);
+  Pin(hand1, kTop, {190, kDropY});
+  GameObject* hand2 = Panel(panel, "Showhand2", {0, 0}, {44, 44}, kHandColor);
+  Pin(hand2, kTop, {190, kDropY - 80});
   hand2->SetActive(false);
   page->Showhand1 = hand1;
   page->Showhand2 = hand2;
 }
 
+// Under the map: the two steppers with the pair's state names, and Play or Buy.
 void BuildPairPanel(game::Levelselction* page, GameObject* panel) {
-  GameObject* pair = Panel(panel, "Pairpanel", {320, -300}, {560, 110}, {0, 0, 0, 0.6f});
-  PageButton(pair, "StartPrev", {-250, 25}, {50, 50}, "<", page, "StartpointPrevAction");
-  page->Startpointtext = Label(pair, "Startpointtext", {-130, 25}, {190, 50}, "", 22);
-  PageButton(pair, "StartNext", {-10, 25}, {50, 50}, ">", page, "StartpointNextAction");
-  PageButton(pair, "DestinationPrev", {-250, -30}, {50, 50}, "<", page, "DestinationpointPrevAction");
-  page->Endpointext = Label(pair, "Endpointext", {-130, -30}, {190, 50}, "", 22);
-  PageButton(pair, "DestinationNext", {-10, -30}, {50, 50}, ">", page, "DestinationpointNextAction");
-  page->Playbtn = PageButton(pair, "Mapplay", {170, 0}, {160, 70}, "PLAY", page, "Showupgrade");
-  page->Buybtn = PageButton(pair, "Mapbuy", {170, 0}, {160, 70}, "BUY", page, "PurchaseLevel");
-  page->Pricetext = Label(page->Buybtn.get(), "Pricetext", {0, 50}, {160, 30}, "", 20);
+  GameObject* pair = Panel(panel, "Pairpanel", {0, 0}, {560, 100}, {0, 0, 0, 0.6f});
+  Pin(pair, kBottom, {0, -58});
+  PageButton(pair, "StartPrev", {-250, 23}, {50, 46}, "<", page, "StartpointPrevAction");
+  page->Startpointtext = Label(pair, "Startpointtext", {-130, 23}, {190, 46}, "", 22);
+  PageButton(pair, "StartNext", {-10, 23}, {50, 46}, ">", page, "StartpointNextAction");
+  PageButton(pair, "DestinationPrev", {-250, -27}, {50, 46}, "<", page, "DestinationpointPrevAction");
+  page->Endpointext = Label(pair, "Endpointext", {-130, -27}, {190, 46}, "", 22);
+  PageButton(pair, "DestinationNext", {-10, -27}, {50, 46}, ">", page, "DestinationpointNextAction");
+  page->Playbtn = PageButton(pair, "Mapplay", {170, -8}, {160, 64}, "PLAY", page, "Showupgrade");
+  page->Buybtn = PageButton(pair, "Mapbuy", {170, -8}, {160, 64}, "BUY", page, "PurchaseLevel");
+  page->Pricetext = Label(page->Buybtn.get(), "Pricetext", {0, 44}, {160, 24}, "", 20);
   page->Playbtn->SetActive(false);
 }
 
@@ -145,9 +164,15 @@ void DisableButtonOf(const Ref<GameObject>& g) {
 }  // namespace
 
 void BuildStationMap(game::Levelselction* page, GameObject* pageRoot) {
-  GameObject* panel = Panel(pageRoot, "Stationmap", {0, 0}, {1280, 720});
-  BuildList(page, panel);
+  // The map's own rect on the page: the widgets stand around it, the map camera draws into it.
+  GameObject* panel = Panel(pageRoot, "Stationmap", {0, 0}, {0, 0});
+  RectTransform* r = RectTransform::Ensure(panel);
+  r->SetAnchors({L::kViewport.x, L::kViewport.y},
+                {L::kViewport.x + L::kViewport.width, L::kViewport.y + L::kViewport.height});
+  r->SetAnchoredPosition({0, 0});
+  // The list comes last so that, unfolded, it lies over everything else of the map's half.
   BuildPairPanel(page, panel);
+  BuildList(page, panel);
   BuildWorldMap(page);
   const bool hinted = common::KeyValue::GetString(common::ProfileKeys::Leveltutorialcheck) == common::kTrue;
   page->Showhand1->SetActive(!hinted);
