@@ -1,7 +1,5 @@
 #include "content/Builders.h"
 
-#include "platform/ui/RectTransform.h"
-
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/adjustToScreen.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -13,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 using namespace platform;
@@ -31,6 +30,16 @@ GameObject* UiRect(GameObject* parent, const std::string& name, Vector2 at, Vect
   r->SetSizeDelta(size);
   r->SetAnchoredPosition(at);
   return g;
+}
+
+void TrainSpawner(float z) {
+  GameObject* spawn_at = GameObject::Create("Instancepos");
+  spawn_at->transform()->SetPosition({0, 0, z});
+  GameObject* pose = GameObject::Create("MainEnginepos");
+  pose->transform()->SetPosition({0, 1.5f, z});
+  auto* s = GameObject::Create("InstantiateEnginenow")->AddComponent<game::InstantiateEnginenow>();
+  s->Instancepos = spawn_at;
+  s->MainEnginepos = pose;
 }
 
 void BoxLook(GameObject* go, const Vector3& size, const Color& color) {

@@ -25,6 +25,9 @@ platform::GameObject* Child(platform::GameObject* parent, const std::string& nam
 // A canvas rect under `parent` (if any), at anchored position `at`, of `size` in canvas units.
 platform::GameObject* UiRect(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
                              platform::Vector2 size);
+// The train's spawner on the main line at `z`: "Instancepos" on the rails, "MainEnginepos" the
+// locomotive's pose above them, and "InstantiateEnginenow". Build it last in a scene.
+void TrainSpawner(float z);
 // Adds a box mesh of that size and colour.
 void BoxLook(platform::GameObject* go, const platform::Vector3& size, const platform::Color& color);
 // A track piece on the wheel layer along `path`, drawn as a low strip.

@@ -149,14 +149,7 @@ void BuildTestLevel() {
   AddTestLevelWorld();
 
   // The spawner, last: the train is made while the scene is being created, before any start.
-  GameObject* spawn_at = GameObject::Create("Instancepos");
-  spawn_at->transform()->SetPosition({0, 0, L::kTrainZ});
-  GameObject* pose = GameObject::Create("MainEnginepos");
-  pose->transform()->SetPosition({0, 1.5f, L::kTrainZ});
-  GameObject* spawner = GameObject::Create("InstantiateEnginenow");
-  auto* s = spawner->AddComponent<game::InstantiateEnginenow>();
-  s->Instancepos = spawn_at;
-  s->MainEnginepos = pose;
+  TrainSpawner(L::kTrainZ);
 }
 
 }  // namespace content
