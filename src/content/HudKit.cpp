@@ -88,6 +88,7 @@ void HudKit::BuildLevelPages(game::UIcontrols* ui, GameObject* parent, const Vec
 
   ui->Levelcomplete = HudPage(parent, "Levelcomplete");
   GameObject* lc = ui->Levelcomplete.get();
+  ShowStripWithPage(lc);
   lc->AddComponent<AudioSource>()->SetClip(AudioClip::Create("Levelcomplete", 22050, 1, 22050));
   Button(lc, "Next", 0, -1.5f);
   ui->NoofStopstext = Text(lc, "Stops", -3, 1);

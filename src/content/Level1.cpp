@@ -220,6 +220,7 @@ void BuildLevel1() {
   Button(ui->Pauseset.get(), "Retry", {0, -1}, "RETRY", button);
   Button(ui->Pauseset.get(), "PauseHome", {3, -1}, "HOME", button);
   ui->Levelcomplete = page("Levelcomplete", "LEVEL COMPLETE");
+  ShowStripWithPage(ui->Levelcomplete.get());
   Button(ui->Levelcomplete.get(), "Next", {0, -2}, "NEXT", button);
   ui->Levelfail = page("Levelfail", "LEVEL FAILED");
   Button(ui->Levelfail.get(), "LevelfailRetry", {-2, -2}, "RETRY", button);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "adsservices/admanager/AdManager.h"
 #include "content/promotion/PromotionUi.h"
+#include "platform/ui/EnableEvents.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "publishersdk/dialogs/RateMoreGame.h"
@@ -24,6 +26,14 @@ MenuAdPage* BuildMenuAdPage(GameObject* canvasRoot) {
   page->MenuAdImg = picture;
   page->CloseBtn = CaptionButton(popup, "CloseBtn", {420, 245}, {70, 70}, "X", page, "Close")->gameObject();
   return page;
+}
+
+void ShowStripWithPage(GameObject* page) {
+  game::AdManager* manager = game::AdManager::instance.get();
+  if (!manager || !page) return;
+  auto* events = page->AddComponent<EnableEvents>();
+  events->onEnable.AddPersistentCall(manager, "ShowLCMoreGames");
+  events->onDisable.AddPersistentCall(manager, "HideLCMoreGames");
 }
 
 LCMoreGames* BuildLCMoreGames(GameObject* canvasRoot, int entries) {

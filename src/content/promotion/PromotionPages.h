@@ -17,6 +17,10 @@ MenuAdPage* BuildMenuAdPage(platform::GameObject* canvasRoot);
 // link i. Hidden once created.
 LCMoreGames* BuildLCMoreGames(platform::GameObject* canvasRoot, int entries = 3);
 
+// While `page` is up, the promotion strip is shown through the run-long manager; nothing is bound where
+// the run has no manager (a scene started on its own).
+void ShowStripWithPage(platform::GameObject* page);
+
 // "RateMoreGame" under `parent`: answers the Back key; with `buttons`, also the canvas buttons
 // "RateUs" and "MoreGames".
 RateMoreGame* BuildRateMoreGame(platform::GameObject* parent, bool buttons = false);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/ui/EnableEvents.h"
 #include "promo_fixture.h"
 
 using platform::GameObject;
@@ -161,6 +162,39 @@ TEST_F(StripTest, EachOpeningShowsTheNextTileAndWrapsAcrossRuns) {
   EXPECT_EQ(OpenAndShown(), 2);
   EXPECT_EQ(OpenAndShown(), 0);
   EXPECT_EQ(OpenAndShown(), 1);
+}
+
+TEST_F(StripTest, APageBoundToTheStripShowsItWhileThePageIsUp) {
+  LoadWithTiles(3);
+  strip->CreateMGList(3);
+  auto* page = GameObject::Create("Levelcomplete");
+  page->SetActive(false);
+  content::ShowStripWithPage(page);
+  EXPECT_FALSE(strip->gameObject()->activeSelf());
+  auto shown = [&] {
+    for (size_t i = 0; i < strip->MGList.size(); ++i)
+      if (strip->MGList[i]->activeSelf()) return static_cast<int>(i);
+    return -1;
+  };
+  page->SetActive(true);
+  EXPECT_TRUE(strip->gameObject()->activeSelf());
+  EXPECT_EQ(shown(), 0);
+  page->SetActive(false);
+  EXPECT_FALSE(strip->gameObject()->activeSelf());
+  page->SetActive(true);
+  EXPECT_EQ(shown(), 1);
+  // The page goes with its scene; the strip, kept for the run, hides.
+  rt.Destroy(page);
+  Frames(1);
+  EXPECT_FALSE(strip->gameObject()->activeSelf());
+}
+
+TEST_F(StripTest, WithoutAManagerAPageBindsNothing) {
+  LoadPromo();
+  game::AdManager::instance = nullptr;
+  auto* page = GameObject::Create("Levelcomplete");
+  content::ShowStripWithPage(page);
+  EXPECT_EQ(page->GetComponent<platform::EnableEvents>(), nullptr);
 }
 
 TEST_F(StripTest, AStoredIndexThatNamesNoFollowingEntryShowsEntryZero) {
