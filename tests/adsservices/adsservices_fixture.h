@@ -12,45 +12,17 @@
 #include "adsservices/admanager/AdManager.h"
 #include "adsservices/buttons/FacebookController.h"
 #include "adsservices/buttons/PlayServicesController.h"
+#include "fixtures/LogRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/storage/PlayerPrefs.h"
 
-// Records every log line while it lives; `on_line` sees each one as it is written.
-class LogLines {
+// Records every log line, as "level: message", while it lives; `on_line` sees each one as it is written.
+class LogLines : public LogRecorder {
  public:
-  LogLines() {
-    id_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view msg) {
-      std::string line = std::string(platform::Log::LevelName(level)) + ": " + std::string(msg);
-      {
-        std::lock_guard<std::mutex> lock(mu_);
-        lines_.push_back(line);
-      }
-      if (on_line) on_line(line);
-    });
-  }
-  ~LogLines() { platform::Log::RemoveSink(id_); }
-  std::vector<std::string> lines() const {
-    std::lock_guard<std::mutex> lock(mu_);
-    return lines_;
-  }
-  bool Has(const std::string& line) const {
-    for (auto& l : lines())
-      if (l == line) return true;
-    return false;
-  }
-  void Clear() {
-    std::lock_guard<std::mutex> lock(mu_);
-    lines_.clear();
-  }
-  std::function<void(const std::string&)> on_line;
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::string> lines_;
-  int id_ = 0;
+  LogLines() : LogRecorder(Form::WithLevel) {}
 };
 
 // The page type of a manager report line, whether the line names the type or gives its number.

@@ -5,39 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/LogRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 
-// Records every log line while it lives.
-class LogCapture {
+// Records every log line, as "level: message", while it lives.
+class LogCapture : public LogRecorder {
  public:
-  LogCapture() {
-    id_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view msg) {
-      std::lock_guard<std::mutex> lock(mu_);
-      lines_.push_back(std::string(platform::Log::LevelName(level)) + ": " + std::string(msg));
-    });
-  }
-  ~LogCapture() { platform::Log::RemoveSink(id_); }
-  bool Has(const std::string& line) const {
-    std::lock_guard<std::mutex> lock(mu_);
-    for (auto& l : lines_)
-      if (l == line) return true;
-    return false;
-  }
-  int Count(const std::string& line) const {
-    std::lock_guard<std::mutex> lock(mu_);
-    int n = 0;
-    for (auto& l : lines_) n += l == line;
-    return n;
-  }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::string> lines_;
-  int id_ = 0;
+  LogCapture() : LogRecorder(Form::WithLevel) {}
 };
 
 // A fresh run with known settings: loads take 1 s, ads last 2 s, frames are 0.1 s.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/LogRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DateTime.h"
@@ -15,28 +16,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "publishersdk/sdk/KelmoSdk.h"
 
-// Records every log line while it lives.
-class LogLines {
+// Records every log line, as "level: message", while it lives.
+class LogLines : public LogRecorder {
  public:
-  LogLines() {
-    id_ = platform::Log::AddSink([this](platform::LogLevel level, std::string_view msg) {
-      std::lock_guard<std::mutex> lock(mu_);
-      lines_.push_back(std::string(platform::Log::LevelName(level)) + ": " + std::string(msg));
-    });
-  }
-  ~LogLines() { platform::Log::RemoveSink(id_); }
-  int Count(const std::string& line) const {
-    std::lock_guard<std::mutex> lock(mu_);
-    int n = 0;
-    for (auto& l : lines_) n += l == line;
-    return n;
-  }
-  bool Has(const std::string& line) const { return Count(line) > 0; }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<std::string> lines_;
-  int id_ = 0;
+  LogLines() : LogRecorder(Form::WithLevel) {}
 };
 
 // A fresh process: the first scene "Start" holds the facade with an empty promotion template, "Menupage"
