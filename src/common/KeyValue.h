@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/storage/PlayerPrefs.h"
+
 namespace common {
 
 struct KeyValue {
@@ -13,6 +15,10 @@ struct KeyValue {
   static void SetInt(const std::string& key, std::int32_t value);
   static bool GetFlag(const std::string& key);  // missing reads "false"
   static void SetFlag(const std::string& key, bool value);
+
+  // Held over the writes of one event the player sees (a purchase, a level's result and reward, a
+  // reward's coins): they are stored together or not at all.
+  using Event = platform::PlayerPrefs::Transaction;
 };
 
 }  // namespace common

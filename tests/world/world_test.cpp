@@ -6,6 +6,7 @@
 #include "autodrive/AutoDriver.h"
 #include "common/Names.h"
 #include "content/world/WorldLevels.h"
+#include "fixtures/FailingStore.h"
 #include "content/world/WorldMap.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
@@ -157,6 +158,20 @@ TEST_F(WorldScene, TheDriverCompletesASpreadOfLevelsWithTimeToSpare) {
     EXPECT_GE(r.limit - r.seconds, 0.15 * r.limit) << autodrive::Describe(r);
     EXPECT_GE(r.stars, 1);
   }
+}
+
+// A level's result is one event: a reward that cannot be stored takes the stars and the next level
+// with it, so that a later run that earns them pays the reward.
+TEST_F(WorldScene, AResultWhoseRewardCannotBeStoredKeepsNothingOfIt) {
+  fixtures::FailingStore store;
+  game::Levelselction::Initializedata();
+  const int cash = PlayerPrefs::GetInt("TotalCash");
+  store.RefuseWritesOf("TotalCash");
+  autodrive::Result r = driver.Drive(2);
+  ASSERT_TRUE(r.complete) << autodrive::Describe(r);
+  EXPECT_EQ(PlayerPrefs::GetInt("TotalCash"), cash);
+  EXPECT_EQ(game::Levelselction::GetLevelStarstatus(2), 0);
+  EXPECT_NE(game::Levelselction::GetLevelStatus(3), 1);
 }
 
 TEST_F(WorldScene, TheTutorialLevelIsPlayedByAnsweringItsHints) {

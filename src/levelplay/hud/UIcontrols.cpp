@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "adsservices/admanager/AdManager.h"
+#include "common/KeyValue.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/cameras/MouseOrbitImproved.h"
 #include "levelplay/controls/Controls3d.h"
@@ -514,12 +515,16 @@ void UIcontrols::ShowLevelcomplete() {
   SetText(Totalpassengertravelledtext, people);
   SetText(Totalrewardtext, reward);
   Starscollected = StarsFor(TotaltimeSpendonLevel, Targetseconds);
-  if (LevelNumber < kLastLevel && Levelselction::GetLevelStatus(LevelNumber + 1) != 1)
-    Levelselction::SetLevelStatus(LevelNumber + 1);
-  // The reward is paid only on a run that improves the level's best stars.
-  if (Levelselction::GetLevelStarstatus(LevelNumber) < Starscollected) {
-    Levelselction::SetLevelStarsStatus(LevelNumber, Starscollected);
-    Storepage::Addcoins(Levelselction::Rewardvalue);
+  {
+    // The next level, the stars and their reward are one result: kept together or not at all.
+    common::KeyValue::Event result;
+    if (LevelNumber < kLastLevel && Levelselction::GetLevelStatus(LevelNumber + 1) != 1)
+      Levelselction::SetLevelStatus(LevelNumber + 1);
+    // The reward is paid only on a run that improves the level's best stars.
+    if (Levelselction::GetLevelStarstatus(LevelNumber) < Starscollected) {
+      Levelselction::SetLevelStarsStatus(LevelNumber, Starscollected);
+      Storepage::Addcoins(Levelselction::Rewardvalue);
+    }
   }
   if (AudioSource* s = PageSound(Levelcomplete)) s->Play();
   if (AllstationsContainer::Obj) AllstationsContainer::Obj->Allstaionsanouncementsstatus(true);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/KeyValue.h"
 #include "common/Names.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controls3d.h"
@@ -210,6 +211,8 @@ void CheckTrigger::LevelOneFinish() {
     tut->Count = 9;
     Show(tut->Deaccelnow, true);
   }
+  // The tutorial's result and reward are one event: kept together or not at all.
+  common::KeyValue::Event result;
   // The tutorial's reward is paid once, on the first finish that raises level 1 to three stars.
   if (Levelselction::GetLevelStarstatus(1) <= 2) {
     Levelselction::SetLevelStarsStatus(1, 3);

@@ -304,8 +304,11 @@ void Levelselction::PurchaseLevel() {
     const int price = LevelPrices[static_cast<size_t>(t)];
     const int cash = KeyValue::GetInt(ProfileKeys::TotalCash);
     if (cash >= price) {
-      KeyValue::SetInt(ProfileKeys::TotalCash, cash - price);
-      SetLevelStatus(s * 10 + d + 1);
+      {
+        KeyValue::Event purchase;
+        KeyValue::SetInt(ProfileKeys::TotalCash, cash - price);
+        SetLevelStatus(s * 10 + d + 1);
+      }
       CheckLevelStatus();
     }
   }

@@ -164,6 +164,7 @@ void Upgradepage::PurchaseTrain() {
     const int price = _AllTrainPrices[static_cast<size_t>(i)];
     const int cash = KeyValue::GetInt(TotalCash);
     if (cash >= price) {
+      KeyValue::Event purchase;
       KeyValue::SetInt(TotalCash, cash - price);
       PurchaseSucceded(i);
     }

@@ -1,7 +1,9 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <ctime>
@@ -114,6 +116,33 @@ std::string MoveAside(const fs::path& file, std::string& error) {
   return target;
 }
 
+// A file this process may read but not write, or that sits in a folder it may not write (where SQLite
+// cannot keep its log). Such a database is sound; it must not be mistaken for a damaged one.
+bool ReadOnlyFile(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return false;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return access(file.c_str(), R_OK) == 0 &&
+         (access(file.c_str(), W_OK) != 0 || access(folder.c_str(), W_OK) != 0);
+}
+
+// An SQLite URI for `file` that promises the file will not change, so that it can be read without the
+// shared-memory file a write-ahead log needs (which a read-only folder cannot hold).
+std::string ImmutableUri(const std::string& file) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -125,6 +154,9 @@ struct KeyValueStore::Impl {
   sqlite3_stmt* del_all = nullptr;
   std::string path;
   bool persistent = false;
+  // Open groups of writes (BeginGroup/EndGroup) and whether one of their writes failed.
+  int group_depth = 0;
+  bool group_failed = false;
 
   ~Impl() { Close(); }
 
@@ -243,16 +275,64 @@ struct KeyValueStore::Impl {
   template <class Bind>
   bool Write(sqlite3_stmt* stmt, const char* what, std::string_view key, Bind&& bind) {
     std::lock_guard<std::mutex> lock(mu);
-    if (!stmt) return false;
+    if (!stmt || GroupBroken()) return false;
     ResetOnExit reset(stmt);
     int rc = BindText(stmt, 1, key);
     if (rc == SQLITE_OK) rc = bind(stmt);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) {
       Report(what, key, rc);
+      if (group_depth > 0) group_failed = true;
       return false;
     }
     return true;
+  }
+
+  // Inside a group that has lost a write, later writes are refused: SQLite may already have rolled the
+  // transaction back, and a write that then committed on its own would keep half of the group.
+  bool GroupBroken() const { return group_depth > 0 && group_failed; }
+
+  // Copies every row of the sound, read-only database `file` into this (in-memory) store. False when
+  // the file cannot be read as a store.
+  bool CopyFrom(const std::string& file) {
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &src, SQLITE_OPEN_READONLY, nullptr);
+    std::string check;
+    auto quick_check = [&] {
+      sqlite3_stmt* q = nullptr;
+      int r = sqlite3_prepare_v2(src, "PRAGMA quick_check", -1, &q, nullptr);
+      if (r == SQLITE_OK && (r = sqlite3_step(q)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(q, 0);
+        check = t ? reinterpret_cast<const char*>(t) : "";
+        r = SQLITE_OK;
+      }
+      sqlite3_finalize(q);
+      return r;
+    };
+    if (rc == SQLITE_OK) rc = quick_check();
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_CORRUPT && (rc & 0xff) != SQLITE_NOTADB) {
+      // Most likely a write-ahead log that cannot be opened in a read-only folder.
+      sqlite3_close(src);
+      src = nullptr;
+      rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                           nullptr);
+      if (rc == SQLITE_OK) rc = quick_check();
+    }
+    sqlite3_stmt* rows = nullptr;
+    if (rc == SQLITE_OK && check == "ok")
+      rc = sqlite3_prepare_v2(src, "SELECT key, type, value FROM prefs", -1, &rows, nullptr);
+    bool ok = rc == SQLITE_OK && check == "ok" && rows;
+    while (ok && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+      ResetOnExit reset(set);
+      ok = sqlite3_bind_value(set, 1, sqlite3_column_value(rows, 0)) == SQLITE_OK &&
+           sqlite3_bind_value(set, 2, sqlite3_column_value(rows, 1)) == SQLITE_OK &&
+           sqlite3_bind_value(set, 3, sqlite3_column_value(rows, 2)) == SQLITE_OK &&
+           sqlite3_step(set) == SQLITE_DONE;
+    }
+    ok = ok && rc == SQLITE_DONE;
+    sqlite3_finalize(rows);
+    sqlite3_close(src);
+    return ok;
   }
 
   bool Set(std::string_view key, ValueType type, auto&& bind_value) {
@@ -276,6 +356,17 @@ KeyValueStore::KeyValueStore(const std::string& path) : KeyValueStore() {
     return;
   }
   const std::string name = file.string();
+  if (ReadOnlyFile(file)) {
+    impl_->OpenMemory();
+    if (impl_->CopyFrom(name)) {
+      Log::Error("key-value store: " + name +
+                 " cannot be written (read-only file or folder); playing from its values, nothing will "
+                 "be saved");
+      return;
+    }
+    // Not readable as a store either: handled below like any other damaged file.
+    impl_->Close();
+  }
   OpenResult first = impl_->Open(name, false);
   if (!first.ok()) {
     if (IsLockError(first.code)) {
@@ -385,14 +476,43 @@ bool KeyValueStore::DeleteKey(std::string_view key) {
 
 bool KeyValueStore::DeleteAll() {
   std::lock_guard<std::mutex> lock(impl_->mu);
-  if (!impl_->del_all) return false;
+  if (!impl_->del_all || impl_->GroupBroken()) return false;
   ResetOnExit reset(impl_->del_all);
   int rc = sqlite3_step(impl_->del_all);
   if (rc != SQLITE_DONE) {
     Log::Error(std::string("key-value store: cannot delete all keys: ") + sqlite3_errmsg(impl_->db));
+    if (impl_->group_depth > 0) impl_->group_failed = true;
     return false;
   }
   return true;
+}
+
+void KeyValueStore::BeginGroup() {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  if (impl_->group_depth++ > 0) return;
+  impl_->group_failed = false;
+  int rc = impl_->db ? impl_->Run("BEGIN IMMEDIATE") : SQLITE_MISUSE;
+  if (rc != SQLITE_OK) {
+    Log::Error(std::string("key-value store: cannot start a group of writes: ") +
+               (impl_->db ? sqlite3_errmsg(impl_->db) : sqlite3_errstr(rc)));
+    impl_->group_failed = true;
+  }
+}
+
+bool KeyValueStore::EndGroup() {
+  std::lock_guard<std::mutex> lock(impl_->mu);
+  Impl& m = *impl_;
+  if (m.group_depth == 0) return false;
+  if (--m.group_depth > 0) return !m.group_failed;
+  const bool in_transaction = m.db && !sqlite3_get_autocommit(m.db);
+  if (!m.group_failed) {
+    int rc = m.Run("COMMIT");
+    if (rc == SQLITE_OK) return true;
+    Log::Error(std::string("key-value store: cannot commit a group of writes: ") + sqlite3_errmsg(m.db));
+  }
+  if (in_transaction && m.db && !sqlite3_get_autocommit(m.db)) m.Run("ROLLBACK");
+  Log::Error("key-value store: a group of writes failed; none of them was kept");
+  return false;
 }
 
 bool KeyValueStore::persistent() const { return impl_->persistent; }

@@ -9,8 +9,11 @@ namespace platform {
 // Persistent store of 32-bit ints, floats and strings kept in one SQLite database file.
 //
 // Every set is its own committed transaction, so a process killed at any moment keeps every write that
-// had returned. A database that cannot be opened or is damaged is renamed aside (".corrupt-<time>") and
-// replaced by a fresh one; if no file can be used at all the store keeps its values in memory only.
+// had returned; writes inside a group are one transaction instead. A database that cannot be read
+// (damaged, or not a database) is renamed aside (".corrupt-<time>") and replaced by a fresh one. A valid
+// database that cannot be written (a read-only file or folder) is left alone: its values are read into
+// memory for the session and nothing is saved. If no file can be used at all the store keeps its values
+// in memory only.
 // Each read goes to the database. A key that holds another type reads as the caller's default.
 // Failures are reported on the log; setters also return false.
 class KeyValueStore {
@@ -34,6 +37,12 @@ class KeyValueStore {
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
+
+  // Writes between BeginGroup and its EndGroup are one transaction: they are committed together by the
+  // outermost EndGroup, or none of them is kept when one failed or the process died first. Groups nest.
+  // Reads inside a group see its writes. EndGroup returns false when the group was not committed.
+  void BeginGroup();
+  bool EndGroup();
 
   // False when the values live in memory only (asked for, or no database file could be used).
   bool persistent() const;

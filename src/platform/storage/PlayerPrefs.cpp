@@ -24,6 +24,7 @@ namespace {
 struct Current {
   std::mutex mu;
   std::unique_ptr<KeyValueStore> store;
+  unsigned generation = 0;  // counts the stores opened, so a transaction knows its own
 };
 
 Current& State() {
@@ -69,7 +70,10 @@ template <class Fn>
 auto WithStore(Fn&& fn) {
   auto& s = State();
   std::lock_guard<std::mutex> lock(s.mu);
-  if (!s.store) s.store = OpenDir(PlayerPrefs::DefaultDataDir());
+  if (!s.store) {
+    s.store = OpenDir(PlayerPrefs::DefaultDataDir());
+    ++s.generation;
+  }
   return fn(*s.store);
 }
 
@@ -80,6 +84,7 @@ bool PlayerPrefs::Open(const std::string& data_dir) {
   std::lock_guard<std::mutex> lock(s.mu);
   s.store.reset();
   s.store = OpenDir(data_dir);
+  ++s.generation;
   return s.store->persistent();
 }
 
@@ -87,6 +92,7 @@ void PlayerPrefs::OpenInMemory() {
   auto& s = State();
   std::lock_guard<std::mutex> lock(s.mu);
   s.store = KeyValueStore::InMemory();
+  ++s.generation;
 }
 
 void PlayerPrefs::Close() {
@@ -140,6 +146,23 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
   WithStore([&](KeyValueStore& kv) { kv.DeleteAll(); });
+}
+
+}  // namespace platform
+
+namespace platform {
+
+PlayerPrefs::Transaction::Transaction() {
+  generation_ = WithStore([](KeyValueStore& kv) {
+    kv.BeginGroup();
+    return State().generation;
+  });
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+  auto& s = State();
+  std::lock_guard<std::mutex> lock(s.mu);
+  if (s.store && s.generation == generation_) s.store->EndGroup();
 }
 
 }  // namespace platform

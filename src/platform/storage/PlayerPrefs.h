@@ -34,6 +34,20 @@ class PlayerPrefs {
   static void SetString(std::string_view key, std::string_view value);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+
+  // Makes every write of its lifetime one commit on the current store, so that what the player sees as
+  // one event (a purchase, a level's result and its reward) is kept whole or not at all. Nests.
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    // The store the group was begun on; a store opened meanwhile is not ended by it.
+    unsigned generation_;
+  };
 };
 
 }  // namespace platform

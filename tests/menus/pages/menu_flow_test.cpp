@@ -6,6 +6,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/menu/StationMapBuilder.h"
 #include "content/menu/UpgradePageBuilder.h"
+#include "fixtures/FailingStore.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "menus/pages/GameConfigure.h"
@@ -109,6 +110,33 @@ TEST_F(MenuFlowTest, BuyATrainPickAPairBuyItAndPlayItsLevel) {
   EXPECT_EQ(game::AllstationsContainer::DestinationStationNumber, d);
   Frames(1);
   EXPECT_EQ(rt_.activeScene().name, "Levelscene");
+}
+
+// A purchase is one event: when the store refuses its second write, the coins are not taken either.
+TEST_F(MenuFlowTest, APurchaseWhoseSecondWriteFailsCostsNothing) {
+  fixtures::FailingStore store;
+  Levelselction::Initializedata();
+  PlayerPrefs::SetInt(Upgradepage::TotalCash, 40000);
+  menu_->ShowUpgradepage();
+  Seconds(0.3f);
+  for (int i = 0; i < 3; ++i) trains_->Nextbuttonclicked();
+  store.RefuseWritesOf(Upgradepage::AlltrainsStatus);
+  Press(trains_->Buybtn);
+  EXPECT_EQ(PlayerPrefs::GetInt(Upgradepage::TotalCash), 40000);
+  EXPECT_NE((PlayerPrefs::GetString(Upgradepage::AlltrainsStatus) + "0000").at(3), '1');
+
+  for (int i = 0; i < 3; ++i) trains_->Previousbuttonclicked();
+  Press(trains_->Selectbtn);
+  Seconds(0.3f);
+  Press(level_->Dropdownbuttondown);
+  Seconds(0.3f);
+  Press(level_->AllStatesbtns[4]);
+  Seconds(0.7f);
+  ASSERT_TRUE(level_->Buybtn->activeSelf());
+  store.RefuseWritesOf(Upgradepage::Totallevelsunlocked);
+  Press(level_->Buybtn);
+  EXPECT_EQ(PlayerPrefs::GetInt(Upgradepage::TotalCash), 40000);
+  EXPECT_TRUE(level_->Buybtn->activeSelf()) << "the pair is still for sale";
 }
 
 }  // namespace
