@@ -18,7 +18,7 @@ void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
   if (Scrollbar* old = h_bar_.get()) old->onValueChanged.RemoveListener(h_listener_);
   h_bar_ = s;
   if (s)
-    h_listener_ = s->onValueChanged.AddListener([this](float v) {
+    h_listener_ = s->onValueChanged.AddListener(this, [this](float v) {
       if (!syncing_) SetNormalizedPosition(v, 0);
     });
 }
@@ -27,7 +27,7 @@ void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
   if (Scrollbar* old = v_bar_.get()) old->onValueChanged.RemoveListener(v_listener_);
   v_bar_ = s;
   if (s)
-    v_listener_ = s->onValueChanged.AddListener([this](float v) {
+    v_listener_ = s->onValueChanged.AddListener(this, [this](float v) {
       if (!syncing_) SetNormalizedPosition(v, 1);
     });
 }

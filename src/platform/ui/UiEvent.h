@@ -16,6 +16,13 @@ template <class... Args>
 class UiEvent {
  public:
   int AddListener(std::function<void(Args...)> fn) { return runtime_.Add(std::move(fn)); }
+  // A listener that belongs to `owner`, for a component that listens to another object's control: once
+  // the owner is destroyed the listener is never called again (nor is anything it captured touched).
+  int AddListener(const Behaviour* owner, std::function<void(Args...)> fn) {
+    return runtime_.Add([owner = Ref<const Behaviour>(owner), fn = std::move(fn)](Args... args) {
+      if (owner) fn(args...);
+    });
+  }
   void RemoveListener(int id) { runtime_.Remove(id); }
   // Removes the listeners added in code; scene bindings stay, as they do in the usual engine.
   void RemoveAllListeners() { runtime_.Clear(); }

@@ -292,6 +292,24 @@ TEST_F(CanvasTest, ScrollbarValueMovesTheScrollViewAndBack) {
   EXPECT_NEAR(bar->value(), 50.0f / 800.0f, 1e-4f);
 }
 
+// The view listens to a bar on another object; the bar outlives it and must not call into freed memory
+// (the sanitizer build reports a read of the destroyed view otherwise).
+TEST_F(CanvasTest, AScrollViewGoneBeforeItsBarLeavesTheBarSafeToMove) {
+  auto* view = Add<Image>("View", {0, 0}, {400, 200});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  auto* content = Add<Image>("Content", {0, 0}, {1200, 200}, view->transform())->rectTransform();
+  auto* bar = Add<Scrollbar>("Bar", {0, -150}, {400, 20});
+  scroll->SetContent(content);
+  scroll->SetHorizontalScrollbar(bar);
+  std::vector<float> values;
+  bar->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  Destroy(view->gameObject());
+  rt.Tick(1 / 60.f);
+  bar->SetValue(0.5f);
+  bar->SetValue(1);
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 1})) << "the bar's other listeners still run";
+}
+
 TEST_F(CanvasTest, CrossFadeAlphaCanRunInRealTimeWhilePaused) {
   auto* img = Add<Image>("Ad", {0, 0}, {100, 100});
   img->SetCanvasAlpha(0);
