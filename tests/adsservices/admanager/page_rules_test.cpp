@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, RotationTest,
                                            RotationCase{"EmptyMiddle", {1, 0, 3}, {1, 3, 1, 3}},
                                            RotationCase{"AllEmpty", {0, 0, 0}, {0, 0, 0, 0}},
                                            RotationCase{"LongRunOfEmpties", {0, 0, 0, 1}, {0, 1, 0, 1}},
+                                           // Two empty slots are skipped, not served as an empty ad.
+                                           RotationCase{"TwoEmptiesBetween", {1, 0, 0, 2}, {1, 2, 1, 2}},
                                            RotationCase{"UnknownCode", {7, 2}, {0, 2, 0, 2}},
                                            RotationCase{"NoList", {}, {-1, -1, -1, -1}}),
                          [](const auto& info) { return std::string(info.param.name); });

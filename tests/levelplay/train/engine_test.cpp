@@ -109,6 +109,19 @@ TEST_F(EngineTest, LocomotiveAloneIsHeldAtTheBackstop) {
   EXPECT_NEAR(t.link->transform()->position().z, t.engine->Jointpos->transform()->position().z, 0.05f);
 }
 
+// The uncoupled locomotive on a released throttle brakes to a stand within about a second, not at once.
+TEST_F(EngineTest, ReleasedLocomotiveAloneStopsWithinASecond) {
+  auto t = fixtures::MakeTrain();
+  Steps(rt, 1);
+  Rigidbody* loco = t.bodies[0];
+  loco->SetDrag(0);
+  loco->SetVelocity(loco->transform()->forward() * 10.0f);
+  Steps(rt, 12);
+  EXPECT_GT(loco->velocity().Magnitude(), 4.0f) << "the brake takes hold over time";
+  Steps(rt, 38);
+  EXPECT_LT(loco->velocity().Magnitude(), 0.5f) << "at a stand one second after the release";
+}
+
 TEST_F(EngineTest, MovereverseTwiceRestoresTheSignButStaysReverse) {
   auto t = fixtures::MakeTrain();
   Steps(rt, 1);

@@ -162,6 +162,23 @@ TEST_F(RailsTest, BodyRunsOffAnOpenEndAsAFreeBody) {
   }
 }
 
+// Two rail ends meet: a car runs on only where the bend between them is gentle enough for a train.
+TEST_F(RailsTest, RailEndsJoinOnlyAtAGentleBend) {
+  struct Case {
+    float bend;  // degrees between the two pieces
+    bool joins;
+  } cases[] = {{0, true}, {50, true}, {70, false}, {90, false}};
+  for (const Case& c : cases) {
+    Runtime local;
+    fixtures::MakeRail("Track", RailPath({0, 0, 0}, 0).Straight(100));
+    fixtures::MakeRail("Bent", RailPath({0, 0, 100}, c.bend).Straight(100));
+    Rigidbody* car = fixtures::MakeCar("Car", {0, 0, 60}, 0);
+    car->SetVelocity({0, 0, 10});
+    for (int i = 0; i < 400; ++i) local.Tick(0.02f);
+    EXPECT_EQ(car->onRail(), c.joins) << c.bend << " degrees";
+  }
+}
+
 TEST_F(RailsTest, SidewaysVelocityGrowsWithSpeedAndCurvatureAndIsZeroOnStraightTrack) {
   struct Case {
     float radius;  // 0: straight
