@@ -7,20 +7,17 @@
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PoseMath.h"
 #include "platform/physics/RailNetwork.h"
 
 namespace platform {
 
 class Collider;
+class HingeJoint;
 class Joint;
 class RailWheel;
 class Rigidbody;
-
-struct Pose {
-  Vector3 p;
-  Quaternion q;
-  bool operator==(const Pose& o) const = default;
-};
+class SpringJoint;
 
 enum class BodyMode : uint8_t { Kinematic, Guided, Carried, Free };
 
@@ -111,47 +108,110 @@ struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
 
-  // Structure.
-  void Sync();
-  void SyncPlacements();
-  void Rebind();
-  void RebuildCollider(int slot);
-  void RebuildBody(int slot);
-  void RebuildJoints();
-  void SyncConstraints();
-  void DropConstraint(JointRec& r);
-  void DropConstraintsOf(int body);
-  void PlaceOwnObject(int slot, const Pose& body_pose);
+  // Bridge to Bullet (BulletBridge.cpp).
   void SetShape(btCollisionObject* o, btCollisionShape* s);
-  int FindBody(Collider* c) const;
-  int BodyOf(Rigidbody* rb) const;
   Vector3 Inertia(BodyRec& b, float m) const;
   void ApplyBtMode(BodyRec& b);
-  void ReleaseWheels(BodyRec& b);
-  void RefreshLocal(int slot);
   void Retire(btCollisionShape* s) {
     if (s) retired.push_back(s);
   }
 
-  // Stepping.
+  // Records brought up to date (WorldSync.cpp).
+  void Sync();
+  void ListStatics();
+  void FreeRetiredShapes();
+  int BodyOf(Rigidbody* rb) const;
+  int OwningBody(const Transform* from) const;
+  void Rebind();
+  void RebuildCollider(int slot);
+  Vector3 BuildShape(int slot);
+  void PlaceOnBody(ColliderRec& r, const Vector3& center);
+  void KeepOwnObject(int slot);
+  void ConfigureOwnObject(ColliderRec& r);
+  void RefreshLocal(int slot);
+  bool MovedOnBody(int slot, const Transform* body_tf) const;
+  void PlaceOwnObject(int slot, const Pose& body_pose);
+  void SyncPlacements();
+
+  // Bodies (BodyBuild.cpp).
+  void RebuildBody(int slot);
+  void GatherParts(int slot, std::vector<int>& solids, std::vector<int>& triggers,
+                   std::vector<int>& wheel_slots) const;
+  bool KeepShape(BodyRec& b, const std::vector<int>& solids);
+  void ReplaceShape(int slot, const std::vector<int>& solids, const Pose& obj);
+  void CreateBtBody(BodyRec& b, btCollisionShape* shape, const Pose& obj);
+  void MeasureWheels(BodyRec& b, const Pose& obj);
+  void ReleaseWheels(BodyRec& b);
+
+  // Joints (WorldJoints.cpp).
+  struct CarriedLink {
+    int owner;
+    std::vector<int> rail_partners;
+  };
+  void RebuildJoints();
+  void ForgetCarriers();
+  std::vector<int> JointsInCreationOrder() const;
+  void LinkJoint(const Joint& j, std::vector<Coupling>& next, std::vector<CarriedLink>& carried);
+  void AddCoupling(std::vector<Coupling>& next, int a, int b) const;
+  void SyncConstraints();
+  btTypedConstraint* MakeConstraint(const Joint& j, int owner, int other);
+  btTypedConstraint* MakeHinge(const HingeJoint& j, BodyRec& a, int other, const btVector3& pa);
+  btTypedConstraint* MakeSpring(const SpringJoint& j, BodyRec& a, int other, const btVector3& pa);
+  void DropConstraint(JointRec& r);
+  void DropConstraintsOf(int body);
+
+  // The step (WorldStep.cpp).
   void Step(float dt);
   void UpdateBodies(float dt);
-  void StepRails(float dt);
+  void UpdateBody(BodyRec& b, float dt);
+  bool TakeGameMove(BodyRec& b);
+  void RefreshMovedColliders(BodyRec& b);
+  BodyMode ChooseMode(BodyRec& b, bool moved);
+  void HoldKinematic(BodyRec& b, bool place);
+  void IntegrateGuided(BodyRec& b, float dt);
+  void IntegrateFree(BodyRec& b, float dt, bool place);
+  void ReadBack();
+  void ClearForces();
+
+  // Rail guidance (RailGuidance.cpp).
   bool Locate(BodyRec& b, const Pose& at);
   bool MoveBody(BodyRec& b, float ds);
   void ComputeRailPose(BodyRec& b);
-  void Derail(BodyRec& b);
   void WritePose(BodyRec& b, const Pose& p);
-  void ReadBack(float dt);
-  void CollectPairs();
-  void DeliverEvents();
+  void Derail(BodyRec& b);
+  void StepRails(float dt);
+  void LinkCoupledBodies();
+  void BuildChains();
+  int GatherChain(int start);
+  void OrderChain(int head, int begin);
+  void MeetAtBuffers();
+  void MoveChains(float dt);
+  void MoveChainBody(BodyRec& c, float uc, float dt);
+  void CarryRiders();
+  void FollowTriggers();
 
-  // Filters.
+  // Contacts (ContactFilter.cpp, ContactEvents.cpp).
   bool PairAllowed(int ca, int cb) const;
+  bool IgnoresBody(const BodyRec& x, int other) const;
   bool ObjectsMayCollide(const btCollisionObject* a, const btCollisionObject* b) const;
   int ColliderOf(const btCollisionObject* o, int child) const;
-  bool RayOk(int ci, int mask) const;
   bool LayersCollide(int a, int b) const { return (collide[a & 31] >> (b & 31)) & 1u; }
+  void CollectPairs();
+  void GatherContacts();
+  void MergeDuplicatePairs();
+  struct Event {
+    TouchPair pair;
+    int kind;  // 0 enter, 1 stay, 2 exit
+  };
+  void DeliverEvents();
+  void DiffPairs();
+  bool PairAlive(const TouchPair& p) const;
+  void Dispatch(const Event e);
+
+  // Raycasts (WorldRaycast.cpp).
+  bool RayOk(int ci, int mask) const;
+  void CatchUpMovedBodies();
+  float RayLength(const Vector3& origin, float max_distance) const;
 
   PhysicsWorld* self = nullptr;
   btDefaultCollisionConfiguration* config = nullptr;
@@ -169,9 +229,8 @@ struct PhysicsWorld::Impl {
   std::vector<int> free_joints;
   std::vector<RailWheel*> wheels;
   std::vector<int> free_wheels;
-  std::vector<int> statics;
-  std::vector<btCollisionShape*>
-      retired;  // freed once nothing refers to them  // colliders without a body that own an object
+  std::vector<int> statics;  // colliders without a body that own an object
+  std::vector<btCollisionShape*> retired;  // freed once nothing refers to them
   RailNetwork rails;
   std::vector<Coupling> couplings;
   std::vector<int> chain;  // every chain's bodies, one chain after another
@@ -185,10 +244,6 @@ struct PhysicsWorld::Impl {
   std::vector<int> scratch_a, scratch_b, scratch_c;
 
   std::vector<TouchPair> prev, cur;
-  struct Event {
-    TouchPair pair;
-    int kind;  // 0 enter, 1 stay, 2 exit
-  };
   std::vector<Event> events;
 
   uint32_t next_id = 1;
@@ -200,5 +255,8 @@ struct PhysicsWorld::Impl {
   int visit_mark = 0;
   float last_dt = 0.02f;
 };
+
+// The world being stepped, for Bullet's callbacks.
+extern thread_local PhysicsWorld::Impl* g_stepping;
 
 }  // namespace platform

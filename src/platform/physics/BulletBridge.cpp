@@ -1,0 +1,180 @@
+// The bridge to Bullet: the world's set-up and tear-down, the hooks that let our rules decide which
+// pairs touch, and the switch of a body between Bullet's dynamic and kinematic kinds.
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldImpl.h"
+
+namespace platform {
+
+thread_local PhysicsWorld::Impl* g_stepping = nullptr;
+
+namespace {
+
+// Bullet's own allocations go through the global operator new, so one counter sees everything.
+void* BulletAlloc(size_t n) { return ::operator new(n); }
+void BulletFree(void* p) { ::operator delete(p); }
+
+bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
+  PhysicsWorld::Impl* w = g_stepping;
+  if (!w) return true;
+  return w->PairAllowed(a->getUserIndex(), b->getUserIndex());
+}
+
+struct OverlapFilter : btOverlapFilterCallback {
+  PhysicsWorld::Impl* w;
+  explicit OverlapFilter(PhysicsWorld::Impl* impl) : w(impl) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    // Only the fixed facts here: pairs that can never touch. The rest is decided every step.
+    int ba = a->getUserIndex2(), bb = b->getUserIndex2();
+    if (ba < 0 && bb < 0) return false;
+    if (ba >= 0 && ba == bb) return false;
+    return true;
+  }
+};
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  PhysicsWorld::Impl* w = g_stepping;
+  auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (w && !w->ObjectsMayCollide(a, b)) {
+    // Drop the pair's contacts so neither the solver nor the events see stale ones.
+    if (pair.m_algorithm) {
+      pair.m_algorithm->~btCollisionAlgorithm();
+      dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+      pair.m_algorithm = nullptr;
+    }
+    return;
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Reserves room for many manifolds up front, so new contacts during a step find space.
+struct Dispatcher : btCollisionDispatcher {
+  explicit Dispatcher(btCollisionConfiguration* c) : btCollisionDispatcher(c) {}
+  void Reserve(int n) { m_manifoldsPtr.reserve(n); }
+};
+
+// Grows the pair cache's tables once with stand-in pairs, so pairs that appear while stepping do not.
+void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, int n) {
+  std::vector<btBroadphaseProxy> fake(size_t(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    fake[i].m_uniqueId = i + 1;
+    fake[i].m_collisionFilterGroup = -1;
+    fake[i].m_collisionFilterMask = -1;
+  }
+  for (int i = 0; i < n; ++i) cache->addOverlappingPair(&fake[i], &fake[i + 1]);
+  for (int i = 0; i < n; ++i) cache->removeOverlappingPair(&fake[i], &fake[i + 1], dispatcher);
+}
+
+struct InstallHooks {
+  InstallHooks() {
+    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    gCompoundChildShapePairCallback = ChildPairCallback;
+    gCompoundCompoundChildShapePairCallback = ChildPairCallback;
+  }
+};
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl() {
+  static InstallHooks hooks;
+  for (auto& m : collide) m = ~0u;
+  config = new btDefaultCollisionConfiguration();
+  auto* d = new Dispatcher(config);
+  d->Reserve(4096);
+  dispatcher = d;
+  dispatcher->setNearCallback(NearCallback);
+  broadphase = new btDbvtBroadphase();
+  PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
+  solver = new btSequentialImpulseConstraintSolver();
+  world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
+  world->setGravity(btVector3(0, 0, 0));
+  world->setForceUpdateAllAabbs(false);
+  filter = new OverlapFilter(this);
+  broadphase->getOverlappingPairCache()->setOverlapFilterCallback(filter);
+  prev.reserve(1024);
+  cur.reserve(1024);
+  events.reserve(2048);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& r : joints) DropConstraint(r);
+  for (int i = world->getNumCollisionObjects() - 1; i >= 0; --i) {
+    btCollisionObject* o = world->getCollisionObjectArray()[i];
+    if (auto* rb = btRigidBody::upcast(o)) {
+      world->removeRigidBody(rb);
+    } else {
+      world->removeCollisionObject(o);
+    }
+  }
+  for (auto& b : bodies) {
+    delete b.bt;
+    delete b.compound;
+    delete b.placeholder;
+  }
+  for (auto& c : colliders) {
+    delete c.obj;
+    delete c.shape;
+  }
+  for (btCollisionShape* sh : retired) delete sh;
+  delete world;
+  delete filter;
+  delete solver;
+  delete broadphase;
+  delete dispatcher;
+  delete config;
+}
+
+void PhysicsWorld::Impl::SetShape(btCollisionObject* o, btCollisionShape* s) {
+  if (o->getCollisionShape() == s) return;
+  o->setCollisionShape(s);
+  if (o->getBroadphaseHandle()) {
+    broadphase->getOverlappingPairCache()->cleanProxyFromPairs(o->getBroadphaseHandle(), dispatcher);
+  }
+}
+
+Vector3 PhysicsWorld::Impl::Inertia(BodyRec& b, float m) const {
+  Vector3 I{0.1f * m, 0.1f * m, 0.1f * m};
+  if (b.single >= 0) {
+    const ColliderRec& c = colliders[b.single];
+    if (c.kind == ColliderRec::kBox) {
+      Vector3 f = c.built_extent * 2.0f;
+      I = Vector3{f.y * f.y + f.z * f.z, f.x * f.x + f.z * f.z, f.x * f.x + f.y * f.y} * (m / 12.0f);
+    } else {
+      float r = c.built_radius;
+      I = Vector3::One() * (0.4f * m * r * r);
+    }
+  } else if (b.compound) {
+    btVector3 li;
+    b.compound->calculateLocalInertia(m, li);
+    I = V(li);
+  }
+  return {std::max(I.x, 1e-6f), std::max(I.y, 1e-6f), std::max(I.z, 1e-6f)};
+}
+
+void PhysicsWorld::Impl::ApplyBtMode(BodyRec& b) {
+  bool dyn = b.mode == BodyMode::Free;
+  if (dyn == b.bt_dynamic && !(dyn && b.mass_dirty)) return;
+  int flags = b.bt->getCollisionFlags();
+  if (dyn) {
+    b.bt->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+    float m = b.rb->mass();
+    b.bt->setMassProps(m, B(Inertia(b, m)));
+    b.bt->updateInertiaTensor();
+    b.mass_dirty = false;
+  } else {
+    b.bt->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+    b.bt->setMassProps(0, btVector3(0, 0, 0));
+    b.bt->setLinearVelocity(btVector3(0, 0, 0));
+    b.bt->setAngularVelocity(btVector3(0, 0, 0));
+  }
+  b.bt_dynamic = dyn;
+}
+
+}  // namespace platform

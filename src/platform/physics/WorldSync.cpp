@@ -1,0 +1,217 @@
+// Bringing the world's records up to date with what the game registered and changed: which body each
+// collider belongs to, the colliders' Bullet shapes and objects, and colliders without a body that
+// the game moved.
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WorldImpl.h"
+
+namespace platform {
+
+void PhysicsWorld::Impl::Sync() {
+  if (!any_dirty) return;
+  any_dirty = false;
+  if (topology_dirty) Rebind();
+  for (int i = 0; i < int(colliders.size()); ++i)
+    if (colliders[i].c && colliders[i].dirty) RebuildCollider(i);
+  for (int i = 0; i < int(bodies.size()); ++i)
+    if (bodies[i].rb && bodies[i].dirty) RebuildBody(i);
+  if (joints_dirty) RebuildJoints();
+  ListStatics();
+  FreeRetiredShapes();
+}
+
+void PhysicsWorld::Impl::ListStatics() {
+  statics.clear();
+  for (int i = 0; i < int(colliders.size()); ++i)
+    if (colliders[i].c && colliders[i].obj && colliders[i].body < 0) statics.push_back(i);
+}
+
+void PhysicsWorld::Impl::FreeRetiredShapes() {
+  for (btCollisionShape* sh : retired) delete sh;
+  retired.clear();
+}
+
+int PhysicsWorld::Impl::BodyOf(Rigidbody* rb) const {
+  if (!rb) return -1;
+  int s = rb->physics_slot();
+  return (s >= 0 && s < int(bodies.size()) && bodies[s].rb == rb) ? s : -1;
+}
+
+int PhysicsWorld::Impl::OwningBody(const Transform* from) const {
+  for (const Transform* t = from; t; t = t->parent()) {
+    for (auto& comp : t->gameObject()->components()) {
+      auto* rb = dynamic_cast<Rigidbody*>(comp.get());
+      if (rb && !rb->destroy_requested() && BodyOf(rb) >= 0) return rb->physics_slot();
+    }
+  }
+  return -1;
+}
+
+void PhysicsWorld::Impl::Rebind() {
+  topology_dirty = false;
+  statics.clear();
+  for (int i = 0; i < int(colliders.size()); ++i) {
+    ColliderRec& r = colliders[i];
+    if (!r.c) continue;
+    int nb = OwningBody(r.c->transform());
+    if (nb != r.body) {
+      if (r.body >= 0 && r.body < int(bodies.size())) bodies[r.body].dirty = true;
+      r.body = nb;
+      r.dirty = true;
+      if (nb >= 0) bodies[nb].dirty = true;
+    }
+  }
+  for (auto& b : bodies)
+    if (b.rb) b.dirty = true;
+  joints_dirty = true;
+}
+
+void PhysicsWorld::Impl::RebuildCollider(int slot) {
+  ColliderRec& r = colliders[slot];
+  r.dirty = false;
+  // Rails read their flags live and their geometry when it changes.
+  if (r.kind == ColliderRec::kRail) return;
+  Vector3 center = BuildShape(slot);
+  PlaceOnBody(r, center);
+  KeepOwnObject(slot);
+  if (r.obj) ConfigureOwnObject(r);
+}
+
+// Makes the Bullet shape anew when its size changed; returns the collider's centre.
+Vector3 PhysicsWorld::Impl::BuildShape(int slot) {
+  ColliderRec& r = colliders[slot];
+  Vector3 scale = Abs(r.c->transform()->lossyScale());
+  Vector3 center;
+  bool new_shape = false;
+  if (r.kind == ColliderRec::kBox) {
+    auto* box = static_cast<BoxCollider*>(r.c);
+    center = box->center();
+    Vector3 ext = Vector3::Scale(Abs(box->size()), scale) * 0.5f;
+    ext = {std::max(ext.x, 1e-4f), std::max(ext.y, 1e-4f), std::max(ext.z, 1e-4f)};
+    if (!r.shape || !(ext == r.built_extent)) {
+      Retire(r.shape);
+      auto* box_shape = new btBoxShape(B(ext));
+      float m = std::min({ext.x, ext.y, ext.z});
+      if (m < 0.08f) box_shape->setMargin(m * 0.5f);
+      r.shape = box_shape;
+      r.built_extent = ext;
+      new_shape = true;
+    }
+  } else {
+    auto* sph = static_cast<SphereCollider*>(r.c);
+    center = sph->center();
+    float rad = std::max(std::fabs(sph->radius()) * std::max({scale.x, scale.y, scale.z}), 1e-4f);
+    if (!r.shape || rad != r.built_radius) {
+      Retire(r.shape);
+      r.shape = new btSphereShape(rad);
+      r.built_radius = rad;
+      new_shape = true;
+    }
+  }
+  if (new_shape) r.shape->setUserIndex(slot);
+  return center;
+}
+
+// The collider's pose relative to its body's object, or to its own object without a body.
+void PhysicsWorld::Impl::PlaceOnBody(ColliderRec& r, const Vector3& center) {
+  const Transform* tf = r.c->transform();
+  Vector3 off = Vector3::Scale(center, tf->lossyScale());
+  if (r.body >= 0) {
+    const Transform* btf = bodies[r.body].rb->transform();
+    r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
+    r.rel_version = tf->version() - btf->version();
+    bodies[r.body].dirty = true;
+  } else {
+    r.local = {off, Quaternion::Identity()};
+  }
+}
+
+// Colliders without a body, and triggers on bodies, are Bullet objects of their own.
+void PhysicsWorld::Impl::KeepOwnObject(int slot) {
+  ColliderRec& r = colliders[slot];
+  bool wants_obj = r.body < 0 || r.c->isTrigger();
+  if (wants_obj && !r.obj) {
+    r.obj = new btCollisionObject();
+    r.obj->setCollisionShape(r.shape);
+    r.obj->setUserIndex(slot);
+    r.obj->setUserIndex2(r.body);
+    Pose at = r.body >= 0 ? Mul(bodies[r.body].written, r.local) : Mul(PoseOf(r.c->transform()), r.local);
+    r.obj->setWorldTransform(B(at));
+    world->addCollisionObject(r.obj, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  } else if (!wants_obj && r.obj) {
+    world->removeCollisionObject(r.obj);
+    delete r.obj;
+    r.obj = nullptr;
+  }
+}
+
+void PhysicsWorld::Impl::ConfigureOwnObject(ColliderRec& r) {
+  SetShape(r.obj, r.shape);
+  int flags = r.obj->getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  if (r.c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  flags |= r.body >= 0 ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  r.obj->setCollisionFlags(flags);
+  r.obj->setUserIndex2(r.body);
+  if (r.body >= 0) {
+    r.obj->forceActivationState(DISABLE_DEACTIVATION);
+  } else {
+    // Static: Bullet leaves it alone unless we move it.
+    const Transform* tf = r.c->transform();
+    r.obj->forceActivationState(ISLAND_SLEEPING);
+    r.seen_version = tf->version();
+    r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
+    world->updateSingleAabb(r.obj);
+  }
+}
+
+// A collider on a child object moved relative to its body: its offset in the body's shape follows.
+void PhysicsWorld::Impl::RefreshLocal(int slot) {
+  ColliderRec& r = colliders[slot];
+  BodyRec& b = bodies[r.body];
+  const Transform* tf = r.c->transform();
+  const Transform* btf = b.rb->transform();
+  Vector3 center = r.kind == ColliderRec::kBox ? static_cast<BoxCollider*>(r.c)->center()
+                                               : static_cast<SphereCollider*>(r.c)->center();
+  Vector3 off = Vector3::Scale(center, tf->lossyScale());
+  r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
+  r.rel_version = tf->version() - btf->version();
+  b.replace = true;
+  if (r.obj) return;
+  if (b.single == slot) {
+    b.com = r.local;
+  } else if (b.compound) {
+    for (int k = 0; k < int(b.solids.size()); ++k)
+      if (b.solids[k] == slot) b.compound->updateChildTransform(k, B(r.local), true);
+  }
+}
+
+bool PhysicsWorld::Impl::MovedOnBody(int slot, const Transform* body_tf) const {
+  const Transform* ctf = colliders[slot].c->transform();
+  return ctf != body_tf && ctf->version() - body_tf->version() != colliders[slot].rel_version;
+}
+
+void PhysicsWorld::Impl::PlaceOwnObject(int slot, const Pose& body_pose) {
+  ColliderRec& r = colliders[slot];
+  if (!r.obj) return;
+  r.obj->setWorldTransform(B(Mul(body_pose, r.local)));
+}
+
+// Moves what the game moved: colliders without a body.
+void PhysicsWorld::Impl::SyncPlacements() {
+  for (int i : statics) {
+    ColliderRec& r = colliders[i];
+    const Transform* tf = r.c->transform();
+    uint64_t v = tf->version();
+    if (v == r.seen_version) continue;
+    r.seen_version = v;
+    r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
+    world->updateSingleAabb(r.obj);
+  }
+}
+
+}  // namespace platform
