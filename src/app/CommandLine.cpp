@@ -24,7 +24,7 @@ bool ParseLong(const std::string& s, long long& out) {
 
 const char* Usage() {
   return "usage: traingame [--headless] [--scene NAME] [--seconds S | --frames N] [--screen WxH]\n"
-         "                 [--input FILE] [--data-dir DIR] [--set KEY=VALUE]... [--log FILE]\n"
+         "                 [--input FILE] [--data-dir DIR] [--data DIR] [--set KEY=VALUE]... [--log FILE]\n"
          "                 [--screenshot FILE] [--list-ui]\n"
          "  --headless      run without a window at a fixed 1/60 s frame time\n"
          "  --scene NAME    start in scene NAME instead of the start-up scene\n"
@@ -32,6 +32,7 @@ const char* Usage() {
          "  --screen WxH    screen size in pixels (default 1280x720)\n"
          "  --input FILE    play an input script (one event a line: SECONDS EVENT ARGS)\n"
          "  --data-dir DIR  folder of the player's saved data\n"
+         "  --data DIR      folder of the world and level files (world.xml, levels.xml)\n"
          "  --set KEY=VALUE override a setting (ad fill, addresses, ...)\n"
          "  --log FILE      also write the log to FILE\n"
          "  --screenshot F  write the last frame as a PNG (window only)\n"
@@ -89,6 +90,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       if (!value(out.input_file)) return false;
     } else if (a == "--data-dir") {
       if (!value(out.data_dir)) return false;
+    } else if (a == "--data") {
+      if (!value(v)) return false;
+      out.settings.emplace_back("data.dir", v);
     } else if (a == "--log") {
       if (!value(out.log_file)) return false;
     } else if (a == "--screenshot") {

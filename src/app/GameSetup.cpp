@@ -65,6 +65,8 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
   for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
   // A store that can only live in memory is logged by the store itself; the game still runs.
   platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);
+  // The game does not start on a malformed world or level file.
+  if (!content::LoadGameData(error)) return false;
   content::RegisterAll(rt);
   std::string first = opts.scene.empty() ? FirstScene(rt) : opts.scene;
   if (first.empty()) {

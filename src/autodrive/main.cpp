@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "autodrive/AutoDriver.h"
+#include "content/Content.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
 #include "menus/pages/Levelselction.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace {
 int Usage() {
   std::fprintf(stderr,
-               "usage: autodrive --level N [--train K] [--verbose] | --all [--train K] [--verbose]\n");
+               "usage: autodrive --level N [--train K] [--verbose] [--data DIR] | --all [--train K] [--verbose] "
+               "[--data DIR]\n");
   return 2;
 }
 bool ParseInt(const char* s, int& out) {
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     } else if (a == "--level" && i + 1 < argc && ParseInt(argv[i + 1], n)) {
       levels.push_back(n);
       ++i;
+    } else if (a == "--data" && i + 1 < argc) {
+      platform::Settings::Set("data.dir", argv[++i]);
     } else if (a == "--train" && i + 1 < argc && ParseInt(argv[i + 1], n) && n >= 1 && n <= 5) {
       train = n;
       ++i;
@@ -50,6 +55,11 @@ int main(int argc, char** argv) {
     }
   }
   if (levels.empty()) return Usage();
+  std::string error;
+  if (!content::LoadGameData(error)) {
+    std::fprintf(stderr, "autodrive: %s\n", error.c_str());
+    return 2;
+  }
   platform::Log::SetStderrEnabled(false);
   int failed = 0;
   for (int level : levels) {

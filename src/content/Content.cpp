@@ -9,11 +9,14 @@
 #include "content/menu/MenuScene.h"
 #include "content/promotion/PromotionTemplate.h"
 #include "content/startup/StartupScene.h"
+#include "content/world/GameData.h"
 #include "content/world/WorldScene.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
 
 namespace content {
+
+bool LoadGameData(std::string& error) { return world::LoadGameData(world::GameDataDir(), error); }
 
 void RegisterAll(platform::Runtime& rt) {
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());

@@ -83,7 +83,7 @@ TEST(WorldData, LaterLevelsAreLongerWithMoreJunctionsTrafficAndLessSpareTime) {
   };
   auto distance = [](const w::LevelDef& d) { return d.route.distance; };
   auto junctions = [](const w::LevelDef& d) { return double(d.route.switches.size()); };
-  auto traffic = [](const w::LevelDef& d) { return double(d.aiTrains); };
+  auto traffic = [](const w::LevelDef& d) { return double(d.traffic.size()); };
   auto slack = [](const w::LevelDef& d) { return d.seconds / (45.0 + d.route.distance / 30.0); };
   EXPECT_LT(avg(2, 20, distance), avg(71, 90, distance));
   EXPECT_LT(avg(2, 20, junctions), avg(71, 90, junctions));
@@ -132,7 +132,7 @@ TEST_F(WorldScene, TheLevelSceneTurnsTheStartStationAndSpawnsTheTrainOnItsPlatfo
   // The start's stop point is off; the target is marked.
   EXPECT_FALSE(route->_AllstationFinishpoints[d.start]->activeSelf());
   if (d.sub.empty()) {
-    EXPECT_EQ(game::AllstationsContainer::TargetDestinationName, w::kStateNames[d.dest]);
+    EXPECT_EQ(game::AllstationsContainer::TargetDestinationName, w::TheWorld().states[d.dest].name);
     auto* cs = route->_AllstationFinishpoints[d.dest]->GetComponent<game::CheckStation>();
     EXPECT_TRUE(cs->Finderobj->activeSelf());
   } else {

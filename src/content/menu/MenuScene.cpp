@@ -214,7 +214,7 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   page->gameData = rt.LoadResource<game::GameConfigure>(world::kConfigurePath);
   page->snm = rt.LoadResource<game::StringNameManager>(world::kSceneNamesPath);
   page->SubstationNames = world::SubstationNames();
-  page->LevelPrices = LevelPrices();
+  page->LevelPrices = world::LevelPrices();  // the first nine are also the map's slot prices
 
   constexpr float kHeaderY = 320;
   Label(panel, "Leveltitle", "SELECT LEVEL", {-270, kHeaderY}, {340, 70}, 40);
@@ -359,16 +359,6 @@ void BuildExitPopUp(GameObject* canvas) {
 }
 
 }  // namespace
-
-std::vector<int> LevelPrices() {
-  // Within each page the last levels cost more (and pay more); the map's nine slots follow the same rule.
-  std::vector<int> prices;
-  for (int i = 0; i < L::kLevels; ++i) {
-    const int k = i % L::kLevelsPerPage;
-    prices.push_back(k < 3 ? 0 : (k < 7 ? 5000 : 10000));
-  }
-  return prices;
-}
 
 std::string LevelButtonName(int level) { return "Levelbutton" + std::to_string(level); }
 

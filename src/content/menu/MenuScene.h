@@ -17,9 +17,6 @@ struct MenuLayout {
   static constexpr float kPageWidth = 1200;  // one page of ten buttons in the grid's container
 };
 
-// Coins each level costs, index level - 1. The first nine entries are also the map's slot prices.
-std::vector<int> LevelPrices();
-
 // The name of the grid button of a level.
 std::string LevelButtonName(int level);
 

@@ -7,46 +7,19 @@
 namespace content::world {
 using platform::Vector3;
 
-const char* const kStateNames[10] = {"MADHYA PRADESH", "BIHAR",   "KERALA",    "TELANGANA", "WEST BENGAL",
-                                     "KASHMIR",        "GUJARAT", "KARNATAKA", "RAJASTHAN", "DELHI"};
-const std::vector<std::string> kMiddleNames = {"LUCKNOW", "BHUBANESWAR", "MANGALORE", "MUMBAI"};
-
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg = kPi / 180.0f;
 
-// The line runs round an ellipse centred on the middle of the map, pulled in on the west side so that
-// it passes the centre of the country there.
-constexpr float kCentreX = 0, kCentreZ = -4800;
-constexpr float kNorthSouth = 4200, kEastWest = 3200;
-constexpr float kDentAt = 300, kDentWidth = 30, kDentDepth = 0.5f;
-constexpr int kSamples = 6000;
-
-Vector3 Curve(float theta_deg) {
-  float d = theta_deg - kDentAt;
+Vector3 Curve(const LineShape& c, float theta_deg) {
+  float d = theta_deg - c.dentAt;
   while (d > 180) d -= 360;
   while (d < -180) d += 360;
-  const float r = 1.0f - kDentDepth * std::exp(-(d / kDentWidth) * (d / kDentWidth));
+  const float r = 1.0f - c.dentDepth * std::exp(-(d / c.dentWidth) * (d / c.dentWidth));
   const float t = theta_deg * kDeg;
-  return {kCentreX + r * kNorthSouth * std::cos(t), 0, kCentreZ - r * kEastWest * std::sin(t)};
+  return {c.centreX + r * c.northSouth * std::cos(t), 0, c.centreZ - r * c.eastWest * std::sin(t)};
 }
-
-// Clockwise angles on the map (0 north, 90 east) of the stations, in clockwise order.
-struct Place {
-  const char* name;
-  int state;  // -1: intermediate
-  float theta;
-};
-constexpr Place kPlaces[] = {
-    {"DELHI", 9, 14},         {"LUCKNOW", -1, 40},
-    {"PATNA", 1, 66},         {"KOLKATA", 4, 96},
-    {"BHUBANESWAR", -1, 120}, {"SECUNDERABAD", 3, 142},
-    {"BANGALORE", 7, 164},    {"THIRUVANANTHAPURAM", 2, 186},
-    {"MANGALORE", -1, 210},   {"MUMBAI", -1, 236},
-    {"GANDHINAGAR", 6, 262},  {"BHOPAL", 0, 298},
-    {"JAIPUR", 8, 326},       {"SRINAGAR", 5, 350},
-};
 
 float Wrap(float s, float len) {
   s = std::fmod(s, len);
@@ -55,9 +28,10 @@ float Wrap(float s, float len) {
 
 }  // namespace
 
-Ring::Ring() {
-  pts_.reserve(kSamples + 1);
-  for (int i = 0; i <= kSamples; ++i) pts_.push_back(Curve(360.0f * i / kSamples));
+Ring::Ring(const LineShape& shape) {
+  const int n = std::max(shape.samples, 3);
+  pts_.reserve(n + 1);
+  for (int i = 0; i <= n; ++i) pts_.push_back(Curve(shape, 360.0f * i / n));
   cum_.assign(pts_.size(), 0.0f);
   for (size_t i = 1; i < pts_.size(); ++i) cum_[i] = cum_[i - 1] + Vector3::Distance(pts_[i - 1], pts_[i]);
   length_ = cum_.back();
@@ -117,48 +91,7 @@ const Station* World::Middle(const std::string& name) const {
   return nullptr;
 }
 
-const World& TheWorld() {
-  static const World w = [] {
-    World w;
-    // Arc length of each place: the nearest sample of its angle.
-    std::vector<float> cum(kSamples + 1, 0.0f);
-    Vector3 prev = Curve(0);
-    for (int i = 1; i <= kSamples; ++i) {
-      Vector3 p = Curve(360.0f * i / kSamples);
-      cum[i] = cum[i - 1] + Vector3::Distance(prev, p);
-      prev = p;
-    }
-    for (const Place& p : kPlaces) {
-      float th = p.theta;
-      int idx = static_cast<int>(std::lround(th / 360.0f * kSamples)) % kSamples;
-      Station st;
-      st.name = p.name;
-      st.state = p.state;
-      st.stop = p.state >= 0 ? kStateNames[p.state] : p.name;
-      st.s = cum[idx];
-      w.stations.push_back(st);
-    }
-    // Traps between neighbouring stations where the line has room: one each way on long stretches,
-    // else one, alternating the direction it faces.
-    const float len = w.ring.length();
-    int index = 1;
-    for (size_t i = 0; i < w.stations.size(); ++i) {
-      float a = w.stations[i].s + LoopLayout::kFootprint;
-      float b = w.stations[(i + 1) % w.stations.size()].s - LoopLayout::kFootprint;
-      if (b < a) b += len;
-      const float gap = b - a;
-      auto add = [&](float s, bool cw) { w.traps.push_back({index++, Wrap(s, len), cw}); };
-      if (gap >= 2 * TrapLayout::kFootprint + TrapLayout::kLength + 60) {
-        add(a + TrapLayout::kReset + 30, true);
-        add(b - TrapLayout::kReset - 30, false);
-      } else if (gap >= 2 * TrapLayout::kFootprint) {
-        add((a + b) / 2, i % 2 == 0);
-      }
-    }
-    return w;
-  }();
-  return w;
-}
+float World::Wrap(float s) const { return content::world::Wrap(s, ring.length()); }
 
 std::string LoopJunctionName(const Station& st, bool west) { return (west ? "LoopW_" : "LoopE_") + st.name; }
 std::string TrapJunctionName(const Trap& t) { return "TrapJunction" + std::to_string(t.index); }
@@ -166,8 +99,9 @@ std::string StopName(const Station& st) {
   return st.state >= 0 ? "Finish_" + st.stop : "StationMiddle_" + st.stop;
 }
 
-RoutePlan PlanRoute(int start, int dest, const std::string& sub) {
-  const World& w = TheWorld();
+RoutePlan PlanRoute(int start, int dest, const std::string& sub) { return PlanRoute(TheWorld(), start, dest, sub); }
+
+RoutePlan PlanRoute(const World& w, int start, int dest, const std::string& sub) {
   const float len = w.ring.length();
   RoutePlan r;
   r.start = start;
@@ -192,7 +126,7 @@ RoutePlan PlanRoute(int start, int dest, const std::string& sub) {
     if (&st != a && &st != b && d < r.distance) r.stationsPassed.push_back(StopName(st));
   }
   r.switches.push_back({LoopJunctionName(*b, r.clockwise), r.clockwise ? Turn::Right : Turn::Left,
-                        r.distance - LoopLayout::kJunction});
+                        r.distance - w.loop.junction});
   std::sort(r.switches.begin(), r.switches.end(), [](auto& x, auto& y) { return x.at < y.at; });
   return r;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The level world as data: one closed main line round the country, the ten main stations and the
-// intermediate stations on passing loops along it, and trap sidings that a driver must switch past. All
-// places are arc lengths s along the line, measured clockwise on the map (north up, east right; world
-// +x is north and -z is east). Shared by the scene builder, the level table, the automatic driver and
-// the tests.
+// The level world, as read from data/world.xml: one closed main line round the country, the ten main
+// stations and the intermediate stations on passing loops along it, trap sidings that a driver must
+// switch past, and the scenery beside the line. All places are arc lengths s along the line, measured
+// clockwise on the map (north up, east right; world +x is north and -z is east). Shared by the scene
+// builder, the level table, the automatic driver and the tests.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,10 +12,21 @@
 
 namespace content::world {
 
+// The line's shape: an ellipse round the map's centre, pulled in by a dent on one side.
+struct LineShape {
+  float centreX = 0, centreZ = 0;
+  float northSouth = 1, eastWest = 1;  // half axes
+  float dentAt = 0;                    // clockwise map angle of the dent, degrees
+  float dentWidth = 1;                 // degrees
+  float dentDepth = 0;                 // share of the radius it pulls in, 0..1
+  int samples = 1000;
+};
+
 // The line's centre: a closed, smooth curve sampled finely.
 class Ring {
  public:
-  Ring();
+  Ring() = default;
+  explicit Ring(const LineShape& shape);
   float length() const { return length_; }
   // s is taken modulo the length.
   platform::Vector3 Point(float s) const;
@@ -34,28 +45,34 @@ class Ring {
   float length_ = 0;
 };
 
-// Distances along the line from a station's centre.
+// Distances along the line from a station's centre, the same for every passing loop.
 struct LoopLayout {
-  static constexpr float kJunction = 250;        // both loop junctions, either side of the centre
-  static constexpr float kDiverge = 160;         // length of the platform track's swing out and back
-  static constexpr float kOffset = 24;           // platform track beside the through line, inside
-  static constexpr float kStub = 40;             // length of each junction leg
-  static constexpr float kTurnFrom = 100;        // the junction trigger spans this far before a junction
-  static constexpr float kTurnTo = 5;            // ... up to this far before it
-  static constexpr float kGroupOnPlatform = 75;  // set triggers near the platform's ends
-  static constexpr float kReach = 330;           // "StationReach" markers
-  static constexpr float kSavepoint = 370;
-  static constexpr float kFootprint = 400;  // nothing else within this of the centre
-  static constexpr float kTrainStart = 40;  // the train's root ahead of the centre on departure
+  float junction = 0;         // both loop junctions, either side of the centre
+  float diverge = 0;          // length of the platform track's swing out and back
+  float offset = 0;           // platform track beside the through line, inside
+  float stub = 0;             // length of each junction leg
+  float turnFrom = 0;         // the junction trigger spans this far before a junction
+  float turnTo = 0;           // ... up to this far before it
+  float groupOnPlatform = 0;  // set triggers near the platform's ends
+  float reach = 0;            // "StationReach" markers
+  float savepoint = 0;
+  float footprint = 0;   // nothing else within this of the centre
+  float trainStart = 0;  // the train's root ahead of the centre on departure
 };
 
+// Distances from a siding's junction, the same for every siding.
 struct TrapLayout {
-  static constexpr float kReset = 200;  // the group reset before the junction
-  static constexpr float kSet = 120;    // the group set for trains coming the other way
-  static constexpr float kDiverge = 160;
-  static constexpr float kOffset = 20;   // outside
-  static constexpr float kLength = 260;  // the siding's length; its buffer stands 30 before its end
-  static constexpr float kFootprint = 270;
+  float reset = 0;  // the group reset before the junction
+  float set = 0;    // the group set for trains coming the other way
+  float diverge = 0;
+  float offset = 0;  // outside
+  float length = 0;  // the siding's length; its buffer stands 30 before its end
+  float footprint = 0;
+};
+
+struct State {
+  std::string name;     // "BIHAR": the destination name and the suffix of its stop point
+  std::string station;  // its main station, "PATNA"
 };
 
 struct Station {
@@ -72,21 +89,38 @@ struct Trap {
   bool clockwise = true;  // the direction of travel that meets it as a choice
 };
 
+// Something beside the line: `kind` is its element's name in the data ("grove", "crate", ...), and
+// which of the other fields it uses depends on the kind.
+struct Placement {
+  std::string kind;
+  std::string name;
+  float at = 0;       // line position
+  float inside = 0;   // offset towards the ring's inside
+  float trigger = 0;  // line position of the trigger that streams it in
+  float size = 0;
+  float spacing = 0;
+  platform::Vector3 from, to;  // world points (x, z), for pieces that move
+  platform::Vector3 centre;    // world point (x, z)
+  float width = 0, length = 0;
+};
+
 enum class Turn { Left, Right };
 
 struct World {
   Ring ring;
+  std::vector<State> states;  // by state number
+  LoopLayout loop;
+  TrapLayout siding;
   std::vector<Station> stations;  // in clockwise order
   std::vector<Trap> traps;
+  std::vector<Placement> scenery;
   const Station* Main(int state) const;
   const Station* Middle(const std::string& name) const;
+  // Wraps a line position into 0..length.
+  float Wrap(float s) const;
 };
+// The world of the loaded game data.
 const World& TheWorld();
-
-// Ten state names, by state number (the destination names and stop point suffixes).
-extern const char* const kStateNames[10];
-// Intermediate station names in clockwise order.
-extern const std::vector<std::string> kMiddleNames;
 
 // Object names of the scene that the driver and tests look up.
 std::string LoopJunctionName(const Station& st, bool west);  // west = met by clockwise trains
@@ -109,6 +143,7 @@ struct RoutePlan {
   std::vector<std::string> stationsPassed;  // stop names passed on the through line
   float stopS = 0;                          // line position of the target's centre
 };
+RoutePlan PlanRoute(const World& w, int start, int dest, const std::string& sub = "");
 RoutePlan PlanRoute(int start, int dest, const std::string& sub = "");
 
 }  // namespace content::world

@@ -33,13 +33,10 @@
 
 namespace content::world {
 using namespace platform;
-using LL = LoopLayout;
-using TL = TrapLayout;
 
 namespace {
 
 constexpr float kTriggerY = 1.5f;
-constexpr int kThemePieces = 14;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -47,6 +44,8 @@ float Smooth(float t) {
 }
 
 const Ring& R() { return TheWorld().ring; }
+const LoopLayout& LL() { return TheWorld().loop; }
+const TrapLayout& TL() { return TheWorld().siding; }
 
 RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, const Color& color) {
   GameObject* g = GameObject::Create(name);
@@ -105,22 +104,18 @@ struct Line {
   }
 };
 
-float Wrap(float s) {
-  const float len = R().length();
-  s = std::fmod(s, len);
-  return s < 0 ? s + len : s;
-}
+float Wrap(float s) { return TheWorld().Wrap(s); }
 
 void BuildLine(Line& line) {
   const World& w = TheWorld();
   for (const Station& st : w.stations) {
-    for (float c : {st.s - LL::kJunction, st.s - LL::kJunction + LL::kStub, st.s + LL::kJunction - LL::kStub,
-                    st.s + LL::kJunction})
+    for (float c : {st.s - LL().junction, st.s - LL().junction + LL().stub, st.s + LL().junction - LL().stub,
+                    st.s + LL().junction})
       line.cuts.push_back(Wrap(c));
   }
   for (const Trap& t : w.traps) {
     line.cuts.push_back(t.s);
-    line.cuts.push_back(Wrap(t.clockwise ? t.s + LL::kStub : t.s - LL::kStub));
+    line.cuts.push_back(Wrap(t.clockwise ? t.s + LL().stub : t.s - LL().stub));
   }
   std::sort(line.cuts.begin(), line.cuts.end());
   const int n = static_cast<int>(line.cuts.size());
@@ -151,47 +146,47 @@ struct StationParts {
 // A passing loop: the platform track swings inside the through line between the two junctions.
 StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   StationParts out;
-  const float W = Wrap(st.s - LL::kJunction), E = Wrap(st.s + LL::kJunction);
-  const float base = st.s - LL::kJunction;
+  const float W = Wrap(st.s - LL().junction), E = Wrap(st.s + LL().junction);
+  const float base = st.s - LL().junction;
   auto offset = [base](float from) {
     return [base, from](float u) {
       float x = from - base + u;  // distance from the west junction
-      const float span = 2 * LL::kJunction;
-      return LL::kOffset * Smooth(x / LL::kDiverge) * Smooth((span - x) / LL::kDiverge);
+      const float span = 2 * LL().junction;
+      return LL().offset * Smooth(x / LL().diverge) * Smooth((span - x) / LL().diverge);
     };
   };
-  const float w0 = base, w1 = base + LL::kStub, e0 = base + 2 * LL::kJunction - LL::kStub,
-              e1 = base + 2 * LL::kJunction;
+  const float w0 = base, w1 = base + LL().stub, e0 = base + 2 * LL().junction - LL().stub,
+              e1 = base + 2 * LL().junction;
   RailTrack* pw = Rail("Platform_W_" + st.name, R().Polyline(w0, w1, offset(w0)), kRailColor);
   Rail("Platform_" + st.name, R().Polyline(w1, e0, offset(w1)), kRailColor);
   RailTrack* pe = Rail("Platform_E_" + st.name, R().Polyline(e0, e1, offset(e0)), kRailColor);
   RailTrack* bw = line.From(W);
-  RailTrack* be = line.From(Wrap(E - LL::kStub));
+  RailTrack* be = line.From(Wrap(E - LL().stub));
 
-  auto* jw = Junction(LoopJunctionName(st, true), W - LL::kTurnFrom, W - LL::kTurnTo, bw, pw,
+  auto* jw = Junction(LoopJunctionName(st, true), W - LL().turnFrom, W - LL().turnTo, bw, pw,
                       game::CheckJunction::Direction::Right);
-  auto* je = Junction(LoopJunctionName(st, false), E + LL::kTurnTo, E + LL::kTurnFrom, be, pe,
+  auto* je = Junction(LoopJunctionName(st, false), E + LL().turnTo, E + LL().turnFrom, be, pe,
                       game::CheckJunction::Direction::Left);
   // Leaving the loop, the far junction follows the track the train is on.
-  Group("PlatformSetE_" + st.name, st.s + LL::kGroupOnPlatform, LL::kOffset, false, true, {je});
-  Group("PlatformSetW_" + st.name, st.s - LL::kGroupOnPlatform, LL::kOffset, true, true, {jw});
+  Group("PlatformSetE_" + st.name, st.s + LL().groupOnPlatform, LL().offset, false, true, {je});
+  Group("PlatformSetW_" + st.name, st.s - LL().groupOnPlatform, LL().offset, true, true, {jw});
   Group("BypassResetE_" + st.name, st.s + 10, 0, false, false, {je});
   Group("BypassResetW_" + st.name, st.s - 10, 0, true, false, {jw});
-  Volume("StationReach", "StationReach", st.s - LL::kReach, 0, false);
-  Volume("StationReach", "StationReach", st.s + LL::kReach, 0, true);
+  Volume("StationReach", "StationReach", st.s - LL().reach, 0, false);
+  Volume("StationReach", "StationReach", st.s + LL().reach, 0, true);
   for (float side : {-1.0f, 1.0f})
     for (bool cw : {true, false})
-      Volume("SavepointTrain" + std::to_string(++savepoints), "Savepoint", st.s + side * LL::kSavepoint, 0,
+      Volume("SavepointTrain" + std::to_string(++savepoints), "Savepoint", st.s + side * LL().savepoint, 0,
              cw);
 
   // Platforms either side of the platform track, and the building with the station's name.
-  const Vector3 centre = R().Point(st.s) + R().Inside(st.s) * LL::kOffset;
+  const Vector3 centre = R().Point(st.s) + R().Inside(st.s) * LL().offset;
   const float yaw = R().Yaw(st.s, true);
   for (float side : {-5.0f, 5.0f}) {
     GameObject* slab = GameObject::Create("PlatformSlab_" + st.name);
     slab->transform()->SetPosition(centre + R().Inside(st.s) * side + Vector3{0, 0.4f, 0});
     slab->transform()->SetEulerAngles({0, yaw, 0});
-    BoxLook(slab, {4, 0.8f, 2 * (LL::kJunction - LL::kDiverge) + 20}, {0.7f, 0.68f, 0.6f, 1});
+    BoxLook(slab, {4, 0.8f, 2 * (LL().junction - LL().diverge) + 20}, {0.7f, 0.68f, 0.6f, 1});
   }
   GameObject* building = GameObject::Create("Station_" + st.name);
   building->transform()->SetPosition(centre);
@@ -207,7 +202,7 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   fp->transform()->SetPosition(centre);
   fp->transform()->SetEulerAngles({0, yaw, 0});
   auto* cs = fp->AddComponent<game::CheckStation>();
-  GameObject* trigger = Volume(stop, "FinishStation", st.s, LL::kOffset, true, {8, 6, 30}, fp);
+  GameObject* trigger = Volume(stop, "FinishStation", st.s, LL().offset, true, {8, 6, 30}, fp);
   cs->Colliderobj = trigger;
   cs->TrainObj = Child(fp, "Trolley", {-5, 1.2f, 12});
   BoxLook(cs->TrainObj.get(), {1.5f, 1, 3}, {0.3f, 0.3f, 0.6f, 1});
@@ -225,24 +220,24 @@ void BuildTrap(const Trap& t, Line& line, int& savepoints) {
   // The siding swings outside and ends at a buffer.
   std::vector<Vector3> pts;
   if (t.clockwise) {
-    pts = R().Polyline(J, J + TL::kLength, [](float u) { return -TL::kOffset * Smooth(u / TL::kDiverge); });
+    pts = R().Polyline(J, J + TL().length, [](float u) { return -TL().offset * Smooth(u / TL().diverge); });
   } else {
-    pts = R().Polyline(J - TL::kLength, J,
-                       [](float u) { return -TL::kOffset * Smooth((TL::kLength - u) / TL::kDiverge); });
+    pts = R().Polyline(J - TL().length, J,
+                       [](float u) { return -TL().offset * Smooth((TL().length - u) / TL().diverge); });
   }
   RailTrack* siding = Rail("Siding" + std::to_string(t.index), pts, {0.4f, 0.3f, 0.2f, 1});
-  RailTrack* stub = line.From(t.clockwise ? J : Wrap(J - LL::kStub));
-  const float end = J + dir * (TL::kLength - 30);
+  RailTrack* stub = line.From(t.clockwise ? J : Wrap(J - LL().stub));
+  const float end = J + dir * (TL().length - 30);
   GameObject* buffer =
-      Volume("Buffer" + std::to_string(t.index), "Obstacle", end, -TL::kOffset, t.clockwise, {6, 6, 3});
+      Volume("Buffer" + std::to_string(t.index), "Obstacle", end, -TL().offset, t.clockwise, {6, 6, 3});
   BoxLook(buffer, {4, 2, 1}, {0.8f, 0.1f, 0.1f, 1});
 
   auto* j =
-      Junction(TrapJunctionName(t), J - dir * LL::kTurnFrom, J - dir * LL::kTurnTo, siding, stub,
+      Junction(TrapJunctionName(t), J - dir * LL().turnFrom, J - dir * LL().turnTo, siding, stub,
                t.clockwise ? game::CheckJunction::Direction::Right : game::CheckJunction::Direction::Left);
-  Group("TrapReset" + std::to_string(t.index), J - dir * TL::kReset, 0, !t.clockwise, false, {j});
-  Group("TrapSet" + std::to_string(t.index), J + dir * TL::kSet, 0, t.clockwise, true, {j});
-  Volume("SavepointJunction" + std::to_string(++savepoints), "Savepoint", J - dir * (TL::kReset + 40), 0,
+  Group("TrapReset" + std::to_string(t.index), J - dir * TL().reset, 0, !t.clockwise, false, {j});
+  Group("TrapSet" + std::to_string(t.index), J + dir * TL().set, 0, t.clockwise, true, {j});
+  Volume("SavepointJunction" + std::to_string(++savepoints), "Savepoint", J - dir * (TL().reset + 40), 0,
          !t.clockwise);
 }
 
@@ -252,13 +247,18 @@ float RouteS(const LevelDef& d, float dist) {
   return d.route.clockwise ? s0 + dist : s0 - dist;
 }
 
+Vector3 OnRoute(const LevelDef& d, const RoutePoint& p) {
+  const float s = RouteS(d, p.along);
+  return R().Point(s) + R().Inside(s) * p.inside;
+}
+
 GameObject* LevelContent(const LevelDef& d) {
   const World& w = TheWorld();
   GameObject* root = GameObject::Create("Level" + std::to_string(d.level));
   const Station* start = w.Main(d.start);
   const bool cw = d.route.clockwise;
-  const float s = start->s + (cw ? LL::kTrainStart : -LL::kTrainStart);
-  const Vector3 at = R().Point(s) + R().Inside(s) * LL::kOffset;
+  const float s = start->s + (cw ? LL().trainStart : -LL().trainStart);
+  const Vector3 at = R().Point(s) + R().Inside(s) * LL().offset;
   const float yaw = R().Yaw(s, cw);
   GameObject* spawn_at = Child(root, "Instancepos");
   spawn_at->transform()->SetPosition(at);
@@ -273,15 +273,12 @@ GameObject* LevelContent(const LevelDef& d) {
                               0, cw, {10, 6, 2}, piece);
     BoxLook(gate, {10, 0.2f, 2}, {0.9f, 0.2f, 0.9f, 1});
   }
-  for (size_t k = 0; k < d.aiAt.size(); ++k) {
-    const float a = RouteS(d, d.aiAt[k]);
-    const float b = RouteS(d, d.aiAt[k] + 500);
-    const Vector3 from = R().Point(a) + R().Inside(a) * 70.0f;
-    const Vector3 to = R().Point(b) + R().Inside(b) * 70.0f;
-    AITrainParts p = MakeAITrain("AITrain" + std::to_string(k + 1), from, to, 25.0f, 3,
-                                 R().Point(a) + Vector3{0, kTriggerY, 0}, 1);
+  for (size_t k = 0; k < d.traffic.size(); ++k) {
+    const TrafficDef& t = d.traffic[k];
+    AITrainParts p = MakeAITrain("AITrain" + std::to_string(k + 1), OnRoute(d, t.from), OnRoute(d, t.to), t.seconds,
+                                 t.cars, R().Point(RouteS(d, t.trigger)) + Vector3{0, kTriggerY, 0}, t.signals);
     p.root->transform()->SetParent(root->transform(), true);
-    for (auto* b2 : p.boards) b2->transform()->SetParent(root->transform(), true);
+    for (auto* b : p.boards) b->transform()->SetParent(root->transform(), true);
   }
   GameObject* spawner = Child(root, "InstantiateEnginenow");
   auto* sp = spawner->AddComponent<game::InstantiateEnginenow>();
@@ -295,7 +292,7 @@ GameObject* LevelContent(const LevelDef& d) {
 GameObject* HelpTrigger(const std::string& name, int level) {
   const LevelDef& d = Levels()[level - 1];
   float first =
-      d.route.switches.empty() ? d.route.distance / 2 : d.route.switches.front().at - LL::kTurnFrom - 60;
+      d.route.switches.empty() ? d.route.distance / 2 : d.route.switches.front().at - LL().turnFrom - 60;
   GameObject* g = Volume(name, "Untagged", RouteS(d, std::max(first, 200.0f)), 0, d.route.clockwise);
   g->SetActive(false);
   return g;
@@ -335,8 +332,40 @@ GameObject* MapObjects() {
   return root;
 }
 
-std::string ThemeName(int k) { return "WorldGrove" + std::to_string(k); }
-float ThemeS(int k) { return R().length() * (k + 0.5f) / kThemePieces; }
+Vector3 Beside(float s, float inside) { return R().Point(s) + R().Inside(s) * inside; }
+
+// A grove's trees, streamed in when the train passes its trigger.
+std::shared_ptr<Prefab> Grove(const Placement& p) {
+  auto prefab = std::make_shared<Prefab>();
+  prefab->name = p.name;
+  prefab->position = Beside(p.at, p.inside);
+  prefab->build = [](GameObject& root) {
+    for (int i = 0; i < 5; ++i) {
+      GameObject* tree = Child(&root, "Tree", {float(i % 3) * 14 - 14, 6, float(i) * 12 - 24});
+      BoxLook(tree, {5, 12, 5}, {0.15f, 0.5f, 0.2f, 1});
+    }
+  };
+  return prefab;
+}
+
+// One placement of the world's scenery, by its kind.
+void BuildScenery(const Placement& p) {
+  if (p.kind == "ground") {
+    GameObject* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition(p.centre + Vector3{0, -0.6f, 0});
+    BoxLook(ground, {p.width, 1, p.length}, {0.55f, 0.62f, 0.4f, 1});
+  } else if (p.kind == "grove") {
+    Volume(p.name, "ThemePiece", p.trigger, 0, true, {12, 6, 2});
+  } else if (p.kind == "rows") {
+    game::Enableallnow* rows = MakeStaggeredScenery(0, p.spacing);
+    rows->transform()->SetPosition(Beside(p.at, p.inside));
+    rows->transform()->SetEulerAngles({0, R().Yaw(p.at, true), 0});
+  } else if (p.kind == "passby") {
+    MakePassByTrain(p.name, p.from, p.to);
+  } else if (p.kind == "crate") {
+    MakeProp(p.name, Beside(p.at, p.inside) + Vector3{0, p.size / 2, 0}, {p.size, p.size, p.size});
+  }
+}
 
 }  // namespace
 
@@ -344,19 +373,8 @@ void RegisterWorld(Runtime& rt) {
   rt.AddResource<game::GameConfigure>(kConfigurePath, MakeWorldConfigure());
   rt.AddResource<game::StringNameManager>(kSceneNamesPath, MakeWorldSceneNames());
   // Groves that appear beside the line as the train comes near.
-  for (int k = 0; k < kThemePieces; ++k) {
-    auto prefab = std::make_shared<Prefab>();
-    prefab->name = ThemeName(k);
-    const float s = ThemeS(k) + 150;
-    prefab->position = R().Point(s) + R().Inside(s) * 110.0f;
-    prefab->build = [](GameObject& root) {
-      for (int i = 0; i < 5; ++i) {
-        GameObject* tree = Child(&root, "Tree", {float(i % 3) * 14 - 14, 6, float(i) * 12 - 24});
-        BoxLook(tree, {5, 12, 5}, {0.15f, 0.5f, 0.2f, 1});
-      }
-    };
-    rt.AddResource<Prefab>("ThemePieces/" + ThemeName(k), prefab);
-  }
+  for (const Placement& p : TheWorld().scenery)
+    if (p.kind == "grove") rt.AddResource<Prefab>("ThemePieces/" + p.name, Grove(p));
   rt.RegisterScene(kLevelScene, kLevelSceneBuildIndex, BuildWorldScene);
 }
 
@@ -364,11 +382,8 @@ void BuildWorldScene() {
   Runtime& rt = Runtime::Current();
   const World& w = TheWorld();
 
-  // Ground.
-  GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->SetPosition({0, -0.6f, -4800});
-  BoxLook(ground, {14000, 1, 22000}, {0.55f, 0.62f, 0.4f, 1});
-
+  for (const Placement& p : w.scenery)
+    if (p.kind == "ground") BuildScenery(p);
   Line line;
   BuildLine(line);
 
@@ -402,19 +417,9 @@ void BuildWorldScene() {
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 
-  // Scenery: groves by trigger, a staggered row of trees in the north, pass-by trains and loose props.
-  for (int k = 0; k < kThemePieces; ++k) Volume(ThemeName(k), "ThemePiece", ThemeS(k), 0, true, {12, 6, 2});
-  {
-    game::Enableallnow* rows = MakeStaggeredScenery(0, 6);
-    const float s = w.Main(9)->s + 600;
-    rows->transform()->SetPosition(R().Point(s) + R().Inside(s) * 80.0f);
-    rows->transform()->SetEulerAngles({0, R().Yaw(s, true), 0});
-  }
-  MakePassByTrain("PassbyTrainNorth", {1500, 0, -3500}, {1500, 0, -6000});
-  MakePassByTrain("PassbyTrainSouth", {-1800, 0, -4200}, {-1800, 0, -5800});
-  for (const Station& st : w.stations)
-    MakeProp("Crate_" + st.name, R().Point(st.s + 60) + R().Inside(st.s + 60) * 40.0f + Vector3{0, 1, 0},
-             {2, 2, 2});
+  // Scenery: groves by trigger, staggered rows of trees, pass-by trains and loose props.
+  for (const Placement& p : w.scenery)
+    if (p.kind != "ground") BuildScenery(p);
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();
@@ -431,13 +436,11 @@ void BuildWorldScene() {
 
   BuildWorldHud(rig, main_camera, map, LevelTargets());
 
-  // The levels' own content, last: the chosen level's train is made while the scene is created.
+  // The launched level's own content, last: its train is made while the scene is created.
   GameObject* holder = GameObject::Create("Levelscontainer");
-  std::vector<GameObject*> contents;
-  for (const LevelDef& d : Levels())
-    if (d.level >= 2) contents.push_back(LevelContent(d));
   auto* levels = holder->AddComponent<game::Levelscontainer>();
-  for (auto* c : contents) levels->Alllevels.push_back(c);
+  const int n = game::UIcontrols::LevelNumber;
+  if (n >= 2 && n <= static_cast<int>(Levels().size())) levels->Alllevels.push_back(LevelContent(Levels()[n - 1]));
 }
 
 }  // namespace content::world

@@ -203,6 +203,26 @@ TEST_F(NetTest, MalformedXmlLeavesAnEmptyDocument) {
   }
 }
 
+TEST_F(NetTest, XmlElementsListTheirChildrenAndAttributesAndNameTheirLine) {
+  XmlDocument doc;
+  ASSERT_TRUE(doc.Parse("<levels>\n  <level number=\"1\" start=\"0\"/>\n  <!-- a note -->\n\n"
+                        "  <level number=\"2\">\n    <counter at=\"5\"/>\n  </level>\n</levels>\n"));
+  XmlElement root = doc.Root("levels");
+  std::vector<XmlElement> levels = root.Children();
+  ASSERT_EQ(levels.size(), 2u);  // the comment is no element
+  EXPECT_EQ(root.line(), 1);
+  EXPECT_EQ(levels[0].line(), 2);
+  EXPECT_EQ(levels[1].line(), 5);
+  EXPECT_EQ(levels[1].Children().at(0).line(), 6);
+  EXPECT_EQ(levels[0].AttributeNames(), (std::vector<std::string>{"number", "start"}));
+  EXPECT_TRUE(XmlElement().Children().empty());
+  EXPECT_EQ(XmlElement().line(), 0);
+
+  std::string error;
+  EXPECT_FALSE(doc.Parse("<levels>\n  <level number=\"1\">\n</levels>\n", &error));
+  EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+}
+
 TEST_F(NetTest, PicturesThatCannotBeShownGiveNoSprite) {
   std::string error;
   std::string html = "<html>Not Found</html>";
