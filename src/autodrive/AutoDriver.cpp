@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "content/Content.h"
 #include "content/Level1.h"
@@ -38,7 +40,8 @@ constexpr int kThrottleFinger = 1, kTrackFinger = 2;
 
 class Run {
  public:
-  Run(Runtime& rt, const content::world::LevelDef& def, bool steer) : rt_(rt), def_(def), steer_(steer) {}
+  Run(Runtime& rt, const content::world::LevelDef& def, bool steer, std::function<void()> each_frame)
+      : rt_(rt), def_(def), steer_(steer), each_frame_(std::move(each_frame)) {}
 
   Result Go() {
     Result r;
@@ -81,7 +84,10 @@ class Run {
   }
 
  private:
-  void Tick() { rt_.Tick(kFrame); }
+  void Tick() {
+    rt_.Tick(kFrame);
+    if (each_frame_) each_frame_();
+  }
   InputSystem& input() { return rt_.Service<InputSystem>(); }
   Vector2 Screen(const Vector3& world) const {
     Vector3 s = ui_->Cam->WorldToScreenPoint(world);
@@ -176,6 +182,7 @@ class Run {
   std::string inside_;
   float throttle_ = 0;
   bool steer_ = true;
+  std::function<void()> each_frame_;
 };
 
 // The tutorial level: the driver does what each hint on screen asks, until the level ends.
@@ -328,13 +335,13 @@ std::string AutoDriver::Launch(int level, int train) {
   return "";
 }
 
-Result AutoDriver::Drive(int level, int train, bool switch_junctions) {
+Result AutoDriver::Drive(int level, int train, bool switch_junctions, std::function<void()> each_frame) {
   Result bad;
   bad.level = level;
   bad.reason = Launch(level, train);
   if (!bad.reason.empty()) return bad;
   if (level == 1) return TutorialRun(rt_).Go();
-  Run run(rt_, Levels()[level - 1], switch_junctions);
+  Run run(rt_, Levels()[level - 1], switch_junctions, std::move(each_frame));
   return run.Go();
 }
 

@@ -2,6 +2,7 @@
 // Plays a level of the world to its end through touches on the HUD's real controls: the throttle
 // slider backs the locomotive onto its coaches, then drives; the track slider switches the junctions the
 // level's route needs; the throttle brakes the train to a stop at the target.
+#include <functional>
 #include <string>
 
 #include "platform/core/Runtime.h"
@@ -26,8 +27,9 @@ class AutoDriver {
   // Writes the level hand-over as the level page does for a free level and loads the level scene; its
   // first frame has run. Empty, or why it could not.
   std::string Launch(int level, int train = 1);
-  // `switch_junctions` false leaves every junction as it stands (to show that the route needs them).
-  Result Drive(int level, int train = 1, bool switch_junctions = true);
+  // `switch_junctions` false leaves every junction as it stands (to show that the route needs them);
+  // `each_frame`, if given, runs after every frame of a world level's drive (to watch it).
+  Result Drive(int level, int train = 1, bool switch_junctions = true, std::function<void()> each_frame = {});
 
  private:
   platform::Runtime& rt_;

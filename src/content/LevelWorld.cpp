@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/Boarding.h"
 #include "content/Builders.h"
 #include "levelplay/passengers/Charactermove.h"
 #include "levelplay/passengers/CharactersHandler.h"
@@ -164,52 +165,6 @@ GameObject* MakeProp(const std::string& name, const Vector3& at, const Vector3& 
   return g;
 }
 
-std::shared_ptr<AnimatorController> PassengerController() {
-  auto c = std::make_shared<AnimatorController>();
-  // A walking passenger bobs; standing and sitting are still poses.
-  AnimationClip& walk = c->AddClip("Walk", 0.5f, true);
-  walk.Track("Body", TrackProperty::LocalPosition)
-      .Key(0, {0, 0.9f, 0})
-      .Key(0.25f, {0, 1.0f, 0})
-      .Key(0.5f, {0, 0.9f, 0});
-  c->AddState("Idle", "");
-  c->AddState("Walk", "Walk");
-  c->AddState("Sit", "");
-  c->default_state = "Idle";
-  c->AddTransition("Idle", "Walk").OnTrigger("Walk");
-  c->AddTransition("Walk", "Sit").OnTrigger("Sit");
-  c->AddTransition("Idle", "Sit").OnTrigger("Sit");
-  return c;
-}
-
-void MakePassengers(GameObject* people, const Vector3& first, int count, int seats, float speed) {
-  static const std::shared_ptr<AnimatorController> controller = PassengerController();
-  for (int i = 0; i < count; ++i) {
-    GameObject* g = Child(people, "Passenger" + Decimal(i + 1), first + Vector3(0, 0, 1.5f * i));
-    GameObject* body = Child(g, "Body", {0, 0.9f, 0});
-    BoxLook(body, {0.5f, 1.8f, 0.4f}, {0.9f, 0.5f + 0.1f * (i % 4), 0.3f, 1});
-    g->AddComponent<Animator>()->SetController(controller);
-    auto* m = g->AddComponent<game::Charactermove>();
-    m->Level = 1;
-    m->SeatNumber = seats > 0 ? i % seats : 0;
-    m->Speed = speed;
-  }
-}
-
-void AddBoardingPoints(GameObject* path_left, GameObject* path_right) {
-  // Both paths start on the platform to the right of the train and end at the cab's side door.
-  if (path_left) {
-    Child(path_left, "P1", {9, 0, -2});
-    Child(path_left, "P2", {6, 0, -1});
-    Child(path_left, "P3", {3, 0, 0});
-  }
-  if (path_right) {
-    Child(path_right, "P1", {5, 0, 2});
-    Child(path_right, "P2", {2, 0, 1});
-    Child(path_right, "P3", {-1, 0, 0});
-  }
-}
-
 void RegisterStationSounds(Runtime& rt) {
   // The announcement: a three-note chime, then one short tone per letter of the station's name.
   rt.AddResourceLoader<AudioClip>("StationSounds/", [](const std::string& path) -> AudioClipPtr {
@@ -273,7 +228,7 @@ void AddTestLevelWorld() {
   for (int i = 0; i < 2; ++i) MakeProp("Crate" + Decimal(i + 1), {-5.0f, 0.5f, -60.0f + 7.0f * i}, {1, 1, 1});
 
   if (GameObject* people = GameObject::Find("Peopleobj")) {
-    MakePassengers(people, L::kPlatform, L::kPassengers, 4, L::kWalkSpeed);  // the train's four seats
+    MakeBoardingGroup(people, L::kFirstCoach);
   }
   if (GameObject* route_obj = GameObject::Find("AllstationsContainer")) {
     if (auto* route = route_obj->GetComponent<game::AllstationsContainer>()) {

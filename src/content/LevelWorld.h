@@ -40,15 +40,6 @@ platform::GameObject* MakePassByTrain(const std::string& name, const platform::V
 platform::GameObject* MakeProp(const std::string& name, const platform::Vector3& at,
                                const platform::Vector3& size);
 
-// The passengers' animator: "Idle", "Walk" and "Sit" triggers and the state bools.
-std::shared_ptr<platform::AnimatorController> PassengerController();
-// `count` passengers of group 1 under `people`, in a row along local z from `first` (local), seats
-// 0, 1, 2, ... in turn.
-void MakePassengers(platform::GameObject* people, const platform::Vector3& first, int count, int seats,
-                    float speed);
-// The two boarding paths of one locomotive model: from the platform on the right to the cab door.
-void AddBoardingPoints(platform::GameObject* path_left, platform::GameObject* path_right);
-
 // Clips made by code for "StationSounds/<station>" and "StationAmbienceSounds/...".
 void RegisterStationSounds(platform::Runtime& rt);
 game::StationAnouncement* MakeAnnouncer(const std::string& station, const platform::Vector3& at);
@@ -66,11 +57,9 @@ struct LevelWorldLayout {
   static constexpr float kPassByX = 45;
   static constexpr float kSceneryFromZ = -300;
   static constexpr float kScenerySpacing = 12;
-  static constexpr int kPassengers = 4;
-  // Where the passengers wait, from the start station's building (they move with it): on its
-  // platform by the coupling point.
-  static constexpr platform::Vector3 kPlatform{-4, 0.2f, 26};
-  static constexpr float kWalkSpeed = 4;
+  // The waiting first coach's centre seen from the start station's building, where the passengers are
+  // placed (they move with it): the building stands 12 right of the line, 40 behind the train's root.
+  static constexpr platform::Vector3 kFirstCoach{-12, 0, 20};
 };
 
 // Adds the world content to the test level being built (after its route and train spawner exist).

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "content/Boarding.h"
 #include "content/Builders.h"
+#include "content/art/Coaches.h"
+#include "content/art/Locomotives.h"
+#include "content/art/MeshKit.h"
 #include "content/CabInterior.h"
 #include "content/LevelWorld.h"
 #include "levelplay/track/CheckTrigger.h"
@@ -47,21 +51,47 @@ std::vector<AudioClipPtr> MakeTrainSounds() {
   };
 }
 
-Rigidbody* Car(GameObject* parent, const std::string& name, float z, const Color& color) {
-  GameObject* car = Child(parent, name, {0, 1.5f, z});
+Rigidbody* Car(GameObject* parent, const std::string& name, float z, const MeshPtr& look) {
+  GameObject* car = Child(parent, name, {0, -TrainLayout::kRailY, z});
   auto* body = car->AddComponent<Rigidbody>();
   body->SetMass(10);
   body->SetUseGravity(false);
   auto* box = car->AddComponent<BoxCollider>();
   box->SetSize({3, 3, 11});
-  BoxLook(car, {3, 3, 11}, color);
+  if (look) {
+    art::ShowMesh(car, look);
+  }
   for (float wz : {-4.0f, 4.0f}) {
-    GameObject* wheel = Child(car, "Wheel", {0, -1.5f, wz});
+    GameObject* wheel = Child(car, "Wheel", {0, TrainLayout::kRailY, wz});
     wheel->set_layer(kWheelLayer);
     wheel->AddComponent<RailWheel>();
     wheel->AddComponent<game::Tyrecheck>();
   }
   return body;
+}
+
+// The doors on the platform side of every coach slide open along the wall and close again.
+std::shared_ptr<AnimatorController> DoorController() {
+  using C = art::CoachLayout;
+  auto c = std::make_shared<AnimatorController>();
+  AnimationClip& open = c->AddClip("Open", 0.6f);
+  AnimationClip& close = c->AddClip("Close", 0.6f);
+  for (int k = 1; k <= TrainLayout::kCoaches; ++k)
+    for (float door : {C::kDoorZ, -C::kDoorZ}) {
+      const std::string path = "Bhogie" + std::to_string(k) + (door > 0 ? "/DoorFront" : "/DoorBack");
+      const Vector3 shut{C::kHalfWidth + 0.03f, 0, door};
+      const Vector3 slid = shut + Vector3(0, 0, door > 0 ? C::kDoorSlide : -C::kDoorSlide);
+      open.Track(path, TrackProperty::LocalPosition).Key(0, shut).Key(0.6f, slid);
+      close.Track(path, TrackProperty::LocalPosition).Key(0, slid).Key(0.6f, shut);
+    }
+  c->AddState("Shut", "");
+  c->AddState("Opened", "Open");
+  c->AddState("Closed", "Close");
+  c->default_state = "Shut";
+  c->AddTransition("Shut", "Opened").OnTrigger("Dooropen");
+  c->AddTransition("Closed", "Opened").OnTrigger("Dooropen");
+  c->AddTransition("Opened", "Closed").OnTrigger("Doorclose");
+  return c;
 }
 
 void BuildTrain(GameObject& root) {
@@ -71,23 +101,26 @@ void BuildTrain(GameObject& root) {
   GameObject* bodies = Child(&root, "Bodies");
   e->Parentobj = bodies;
 
-  Rigidbody* loco = Car(bodies, "Locomotive", 0, {0.8f, 0.2f, 0.1f, 1});
+  Rigidbody* loco = Car(bodies, "Locomotive", 0, nullptr);
   e->_Enginebodies.push_back(loco);
   GameObject* lg = loco->gameObject();
   lg->AddComponent<game::CheckTrigger>();
   // Five locomotive models, one per train of the train page, each with its doors and boarding paths.
   auto* models = lg->AddComponent<game::CheckEngines>();
-  for (int m = 1; m <= 5; ++m) {
-    GameObject* model = Child(lg, "Model" + std::to_string(m), {0, 0.2f, 0});
+  // One door animator for the coaches' doors, whichever model leads them.
+  static const std::shared_ptr<AnimatorController> doors = DoorController();
+  auto* door_animator = bodies->AddComponent<Animator>();
+  door_animator->SetController(doors);
+  for (int m = 1; m <= art::kLocomotiveModels; ++m) {
+    GameObject* model = Child(lg, "Model" + std::to_string(m));
+    art::ShowMesh(model, art::LocomotiveMesh(m));
     models->_Allobjects.push_back(model);
-    e->_Allanimators.push_back(model->AddComponent<Animator>());
+    e->_Allanimators.push_back(door_animator);
     GameObject* paths = Child(model, "Paths");
-    AddBoardingPoints(Child(paths, "PathLeft", {-2, -1.5f, 0}), Child(paths, "PathRight", {2, -1.5f, 0}));
+    AddBoardingPaths(paths);
     e->PathSets.push_back(paths);
   }
   e->Paths = {nullptr, nullptr};
-  for (int s = 0; s < 4; ++s)
-    e->Seats.push_back(Child(lg, "Seat" + std::to_string(s), {0, 0, -3.0f + 2.0f * s}));
   e->Lookobj = Child(lg, "Lookobj", {0, 1, 12});
   e->Lookobj1 = Child(lg, "Lookobj1", {0, 1, -12});
   e->Campoint = Child(lg, "Campoint", {0, 6, -18});
@@ -103,7 +136,7 @@ void BuildTrain(GameObject& root) {
   e->Crashparticle = fx;
   e->Crashpos = Child(lg, "Crashpos", {8, 6, 10});
   e->Finishpos = Child(lg, "Finishpos", {-8, 5, 12});
-  GameObject* anchor = Child(lg, "Jointpos", {0, 0, -6.5f});
+  GameObject* anchor = Child(lg, "Jointpos", {0, 0, TrainLayout::kJointZ});
   e->Jointpos = anchor;
 
   // Cab interior placeholder, shown in the cab view.
@@ -116,16 +149,27 @@ void BuildTrain(GameObject& root) {
   Rigidbody* prev = nullptr;
   for (int c = 0; c < TrainLayout::kCoaches; ++c) {
     float z = TrainLayout::kFirstCoachZ - c * (TrainLayout::kCoachLength + 1.0f);
-    Rigidbody* coach = Car(bodies, "Bhogie" + std::to_string(c + 1), z, {0.1f, 0.3f, 0.7f, 1});
+    Rigidbody* coach = Car(bodies, "Bhogie" + std::to_string(c + 1), z, art::CoachMesh());
     coach->gameObject()->set_tag("Playerbhogies");
     e->_Enginebodies.push_back(coach);
     if (prev) coach->gameObject()->AddComponent<HingeJoint>()->SetConnectedBody(prev);
     if (c == 0) {
-      GameObject* point = Child(coach->gameObject(), "AttachPoint", {0, 0, 6.0f});
+      GameObject* point = Child(coach->gameObject(), "AttachPoint", {0, 0, TrainLayout::kAttachZ});
       point->set_tag("AttachEngine");
       auto* t = point->AddComponent<BoxCollider>();
       t->SetIsTrigger(true);
-      t->SetSize({1, 1, 1});
+      t->SetSize(Vector3::One() * TrainLayout::kLinkTrigger);
+      e->Seats = {};
+      for (GameObject* seat : AddCoachSeats(coach->gameObject())) e->Seats.push_back(seat);
+    }
+    for (float dz : {art::CoachLayout::kDoorZ, -art::CoachLayout::kDoorZ}) {
+      GameObject* leaf = Child(coach->gameObject(), dz > 0 ? "DoorFront" : "DoorBack",
+                               {art::CoachLayout::kHalfWidth + 0.03f, 0, dz});
+      art::ShowMesh(leaf, art::CoachDoorMesh());
+      // The far side's doors stay shut.
+      GameObject* far = Child(coach->gameObject(), "DoorShut", {-art::CoachLayout::kHalfWidth - 0.03f, 0, dz});
+      far->transform()->SetLocalEulerAngles({0, 180, 0});
+      art::ShowMesh(far, art::CoachDoorMesh());
     }
     GameObject* door = Child(coach->gameObject(), "Door", {1.6f, 0, 0});
     auto* door_body = door->AddComponent<Rigidbody>();
@@ -141,7 +185,7 @@ void BuildTrain(GameObject& root) {
   lb->SetUseGravity(false);
   auto* lt = link->AddComponent<BoxCollider>();
   lt->SetIsTrigger(true);
-  lt->SetSize({1, 1, 1});
+  lt->SetSize(Vector3::One() * TrainLayout::kLinkTrigger);
   auto* j0 = link->AddComponent<HingeJoint>();
   auto* j1 = link->AddComponent<HingeJoint>();
   auto* cj = link->AddComponent<game::CheckJoint>();

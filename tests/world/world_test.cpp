@@ -5,6 +5,10 @@
 
 #include "autodrive/AutoDriver.h"
 #include "common/Names.h"
+#include "content/art/Coaches.h"
+#include "levelplay/hud/UIcontrols.h"
+#include "levelplay/passengers/Charactermove.h"
+#include "levelplay/passengers/CharactersHandler.h"
 #include "content/world/WorldLevels.h"
 #include "fixtures/FailingStore.h"
 #include "content/world/WorldMap.h"
@@ -172,6 +176,41 @@ TEST_F(WorldScene, AResultWhoseRewardCannotBeStoredKeepsNothingOfIt) {
   EXPECT_EQ(PlayerPrefs::GetInt("TotalCash"), cash);
   EXPECT_EQ(game::Levelselction::GetLevelStarstatus(2), 0);
   EXPECT_NE(game::Levelselction::GetLevelStatus(3), 1);
+}
+
+// Across a spread of levels and every train, the whole group sits inside the first coach, at its
+// windows, by the time the boarding pause gives the controls back.
+TEST_F(WorldScene, EveryPassengerIsSeatedInTheFirstCoachBeforeTheBoardingPauseEnds) {
+  using C = content::art::CoachLayout;
+  const int levels[] = {2, 9, 17, 26, 38, 47, 55, 64, 71, 83, 90};
+  for (size_t k = 0; k < std::size(levels); ++k) {
+    const int level = levels[k], train = 1 + static_cast<int>(k % 5);
+    bool boarding = false, checked = false;
+    autodrive::Result r = driver.Drive(level, train, true, [&] {
+      auto* ui = game::UIcontrols::Obj.get();
+      if (checked || !ui) return;
+      if (ui->IsPassengersGettingIntoTrain) {
+        boarding = true;
+        return;
+      }
+      if (!boarding) return;
+      checked = true;
+      auto* people = game::CharactersHandler::Obj.get();
+      ASSERT_TRUE(people);
+      ASSERT_FALSE(people->_Allchars.empty());
+      Transform* coach = game::Engine::Obj->_Enginebodies[1]->transform();
+      for (auto& c : people->_Allchars) {
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->seated()) << "level " << level << " " << c->name();
+        EXPECT_TRUE(c->transform()->IsChildOf(coach)) << "level " << level << " " << c->name();
+        const Vector3 p = coach->InverseTransformPoint(c->transform()->position());
+        EXPECT_LT(std::fabs(p.x), C::kHalfWidth - 0.3f) << "level " << level;
+        EXPECT_NEAR(p.y, C::kFloorY, 0.05f) << "level " << level;
+        EXPECT_LT(std::fabs(p.z), C::kDoorZ - C::kDoorWidth) << "level " << level;
+      }
+    });
+    EXPECT_TRUE(checked) << "level " << level << " never boarded: " << autodrive::Describe(r);
+  }
 }
 
 TEST_F(WorldScene, TheTutorialLevelIsPlayedByAnsweringItsHints) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "content/Boarding.h"
 #include "content/Builders.h"
+#include "content/TrainResource.h"
 #include "content/CameraRig.h"
 #include "content/LevelWorld.h"
 #include "content/world/WorldHud.h"
@@ -411,7 +413,8 @@ void BuildWorldScene() {
 
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
-  MakePassengers(people, {4.5f, 0.2f, 14}, 4, 4, 4.0f);  // on the right-hand platform by the first coach
+  // On the right-hand platform by the first coach, which waits 20 ahead of the station's centre.
+  MakeBoardingGroup(people, {0, BoardingLayout::kPlatformY, LL::kTrainStart + TrainLayout::kFirstCoachZ});
   route->Peopleobj = people;
 
   // A level started without the menu still finds a profile.

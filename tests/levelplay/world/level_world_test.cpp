@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/Boarding.h"
 #include "content/LevelWorld.h"
 #include "fixtures/LevelDriver.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -36,12 +37,12 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   }
   auto* chars = game::CharactersHandler::Obj.get();
   ASSERT_TRUE(chars);
-  ASSERT_EQ(chars->_Allchars.size(), static_cast<size_t>(L::kPassengers));
+  ASSERT_EQ(chars->_Allchars.size(), static_cast<size_t>(content::BoardingLayout::kPassengers));
   auto* ai = rt.FindObjectOfType<game::AItrain>();
   ASSERT_TRUE(ai);
   EXPECT_FALSE(ai->_Thisanim->enabled());
 
-  // Back on, couple and board: the passengers are seated on the train within the 5 s pause.
+  // Back on, couple and board: the passengers are seated in the first coach within the 5 s pause.
   d.SetThrottle(1, 0.5f);
   ASSERT_TRUE(d.FramesUntil([&] { return d.engine()->isEngineattached; }, 5000));
   d.SetThrottle(1, 0.0f);
@@ -50,7 +51,7 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   EXPECT_TRUE(d.engine()->IsEngingIdle);
   for (auto& c : chars->_Allchars) {
     EXPECT_TRUE(c->seated());
-    EXPECT_TRUE(c->transform()->IsChildOf(d.loco()->transform()));
+    EXPECT_TRUE(c->transform()->IsChildOf(d.engine()->_Enginebodies[1]->transform()));
   }
 
   // Driving off passes the computer-driven train's start trigger.
@@ -62,7 +63,8 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   d.Frames(100);
   EXPECT_LT(ai->transform()->position().z, L::kAIFrom);
   for (auto& c : chars->_Allchars)
-    EXPECT_LT(Vector3::Distance(c->transform()->position(), d.loco()->transform()->position()), 6.0f);
+    EXPECT_LT(Vector3::Distance(c->transform()->position(), d.engine()->_Enginebodies[1]->transform()->position()),
+              4.0f);
 
   // By 12.4 s after the start every scenery piece is on.
   auto* scenery = game::Enableallnow::Instanceobj.get();

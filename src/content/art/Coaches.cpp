@@ -1,0 +1,92 @@
+#include "content/art/Coaches.h"
+
+#include "content/art/RunningGear.h"
+
+namespace content::art {
+using namespace platform;
+using L = CoachLayout;
+
+namespace {
+
+const Color kBody{0.72f, 0.2f, 0.14f, 1};  // maroon
+const Color kCream{0.93f, 0.86f, 0.62f, 1};
+const Color kRoof{0.35f, 0.36f, 0.38f, 1};
+const Color kInside{0.78f, 0.76f, 0.7f, 1};
+const Color kSeat{0.2f, 0.32f, 0.55f, 1};
+const Color kDark{0.16f, 0.16f, 0.17f, 1};
+constexpr float kL = CarFrame::kHalfLength;
+constexpr float kWinLo = 0.3f, kWinHi = 1.0f, kTop = 1.3f;
+
+// One side wall at x, with its door openings and a row of open windows between them.
+void Wall(MeshKit& kit, float x) {
+  const float t = 0.08f;
+  const float d0 = L::kDoorZ - L::kDoorWidth / 2, d1 = L::kDoorZ + L::kDoorWidth / 2;
+  // Full-height pieces at the ends and between the doors' outer edges and the window row.
+  auto full = [&](float z0, float z1) {
+    kit.Box({x, (L::kFloorY - 0.1f + kTop) / 2, (z0 + z1) / 2}, {t, kTop - L::kFloorY + 0.1f, z1 - z0}, kBody);
+  };
+  full(-kL, -d1);
+  full(d1, kL);
+  // Above the doors.
+  for (float s : {-1.0f, 1.0f}) kit.Box({x, 1.15f, s * L::kDoorZ}, {t, 0.3f, L::kDoorWidth}, kBody);
+  // The window row between the doors: below, above and the pillars.
+  const float w0 = -d0, w1 = d0;
+  kit.Box({x, (L::kFloorY - 0.1f + kWinLo) / 2, 0}, {t, kWinLo - L::kFloorY + 0.1f, w1 - w0}, kBody);
+  kit.Box({x, (kWinHi + kTop) / 2, 0}, {t, kTop - kWinHi, w1 - w0}, kBody);
+  constexpr int kWindows = 5;
+  const float pillar = 0.22f, pitch = (w1 - w0 - pillar) / kWindows;
+  for (int i = 0; i <= kWindows; ++i)
+    kit.Box({x, (kWinLo + kWinHi) / 2, w0 + pillar / 2 + pitch * i}, {t, kWinHi - kWinLo, pillar}, kBody);
+  // A cream band under the windows.
+  const float out = x > 0 ? 0.01f : -0.01f;
+  kit.Box({x + out, kWinLo - 0.12f, 0}, {t, 0.14f, 2 * kL - 0.1f}, kCream);
+}
+
+}  // namespace
+
+MeshPtr CoachMesh() {
+  static MeshPtr built;
+  if (built) return built;
+  MeshKit kit;
+  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);  // underframe
+  kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
+  Wall(kit, -L::kHalfWidth + 0.04f);
+  Wall(kit, L::kHalfWidth - 0.04f);
+  // End walls with a gangway door, and the bellows between cars.
+  for (float s : {-1.0f, 1.0f}) {
+    kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody);
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
+  }
+  // The roof: a flat ceiling and a low curved top.
+  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
+  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
+  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
+  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);  // vents
+  // Seats facing each other, either side of the aisle.
+  for (float x : {-L::kSeatX, L::kSeatX})
+    for (int r = 0; r < 4; ++r) {
+      const float z = L::kSeatRowZ[r], back = (r % 2 == 0) ? -0.28f : 0.28f;
+      kit.Box({x, L::kFloorY + 0.4f, z}, {0.95f, 0.12f, 0.5f}, kSeat);
+      kit.Box({x, L::kFloorY + 0.2f, z}, {0.9f, 0.4f, 0.4f}, kDark);
+      kit.Box({x, L::kFloorY + 0.75f, z + back}, {0.95f, 0.7f, 0.1f}, kSeat);
+    }
+  Bogie(kit, -3.9f, 0.42f, kDark);
+  Bogie(kit, 3.9f, 0.42f, kDark);
+  BufferBeam(kit, -kL, kDark);
+  BufferBeam(kit, kL, kDark);
+  built = kit.Build();
+  return built;
+}
+
+MeshPtr CoachDoorMesh() {
+  static MeshPtr built;
+  if (built) return built;
+  MeshKit kit;
+  const float h = 1.55f;
+  kit.Box({0, L::kFloorY + h / 2, 0}, {0.06f, h, L::kDoorWidth}, kBody);
+  kit.Box({0.035f, L::kFloorY + 1.15f, 0}, {0.02f, 0.45f, 0.5f}, {0.12f, 0.16f, 0.22f, 1});
+  built = kit.Build();
+  return built;
+}
+
+}  // namespace content::art

@@ -1,0 +1,155 @@
+#include "content/art/MeshKit.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/render/Renderer.h"
+
+namespace content::art {
+using namespace platform;
+
+namespace {
+
+const Mesh& UnitBox() {
+  static const MeshPtr m = MeshBuilder::Box({1, 1, 1});
+  return *m;
+}
+
+}  // namespace
+
+void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const Vector3& euler,
+                  const Vector3& scale) {
+  const Quaternion q = Quaternion::Euler(euler);
+  const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
+  const bool has_normals = part.normals.size() == part.vertices.size();
+  const bool has_colors = part.colors.size() == part.vertices.size();
+  for (size_t i = 0; i < part.vertices.size(); ++i) {
+    const Vector3& v = part.vertices[i];
+    mesh_.vertices.push_back(at + q * Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z));
+    // Normals take the inverse scale, so that flattened parts keep their faces' true facing.
+    Vector3 n = has_normals ? part.normals[i] : Vector3::Up();
+    n = Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
+                scale.z != 0 ? n.z / scale.z : 0);
+    mesh_.normals.push_back((q * n).Normalized());
+    mesh_.uv.push_back(i < part.uv.size() ? part.uv[i] : Vector2());
+    Color c = color;
+    if (has_colors) c = {c.r * part.colors[i].r, c.g * part.colors[i].g, c.b * part.colors[i].b, c.a};
+    mesh_.colors.push_back(c);
+  }
+  // A mirroring scale turns the winding inside out.
+  const bool flip = scale.x * scale.y * scale.z < 0;
+  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+    uint32_t a = part.triangles[i], b = part.triangles[i + 1], c = part.triangles[i + 2];
+    if (flip) std::swap(b, c);
+    mesh_.triangles.insert(mesh_.triangles.end(), {base + a, base + b, base + c});
+  }
+}
+
+void MeshKit::Box(const Vector3& at, const Vector3& size, const Color& color, const Vector3& euler) {
+  Add(UnitBox(), at, color, euler, size);
+}
+
+void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis, const Color& color,
+                       int segments) {
+  // Small round parts need few sides; the caps are kept so wheels read as discs.
+  MeshPtr c = MeshBuilder::Cylinder(radius, length, segments);
+  c->lods.clear();
+  Vector3 euler;
+  if (axis == Axis::X) euler = {0, 0, 90};
+  if (axis == Axis::Z) euler = {90, 0, 0};
+  Add(*c, at, color, euler);
+}
+
+void MeshKit::Cone(const Vector3& base, float radius, float height, const Color& color, int segments) {
+  const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
+  const Vector3 tip = base + Vector3(0, height, 0);
+  const float slope = radius / height;
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 2 * Mathf::PI * i / segments, a1 = 2 * Mathf::PI * (i + 1) / segments;
+    const float am = (a0 + a1) / 2;
+    const Vector3 p0 = base + Vector3(std::cos(a0), 0, std::sin(a0)) * radius;
+    const Vector3 p1 = base + Vector3(std::cos(a1), 0, std::sin(a1)) * radius;
+    const Vector3 n = Vector3(std::cos(am), slope, std::sin(am)).Normalized();
+    const uint32_t k = static_cast<uint32_t>(mesh_.vertices.size());
+    mesh_.vertices.insert(mesh_.vertices.end(), {p0, tip, p1});
+    mesh_.normals.insert(mesh_.normals.end(), {n, n, n});
+    mesh_.triangles.insert(mesh_.triangles.end(), {k, k + 1, k + 2});
+  }
+  FaceOut(mesh_.triangles.size() - segments * 3);
+  for (size_t i = first; i < mesh_.vertices.size(); ++i) {
+    mesh_.uv.push_back({});
+    mesh_.colors.push_back(color);
+  }
+}
+
+void MeshKit::FaceOut(size_t first_index) {
+  // Faces must be clockwise seen from the side their normal points to (left-handed frame).
+  for (size_t i = first_index; i < mesh_.triangles.size(); i += 3) {
+    const Vector3& a = mesh_.vertices[mesh_.triangles[i]];
+    const Vector3& b = mesh_.vertices[mesh_.triangles[i + 1]];
+    const Vector3& c = mesh_.vertices[mesh_.triangles[i + 2]];
+    if (Vector3::Dot(Vector3::Cross(b - a, c - a), mesh_.normals[mesh_.triangles[i]]) < 0)
+      std::swap(mesh_.triangles[i + 1], mesh_.triangles[i + 2]);
+  }
+}
+
+void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, float length, const Color& color) {
+  if (section.size() < 3) return;
+  const size_t first_tri = mesh_.triangles.size();
+  const float h = length / 2;
+  Vector2 centre;
+  for (const Vector2& p : section) centre = centre + p;
+  centre = centre * (1.0f / section.size());
+  auto push = [&](const Vector3& p, const Vector3& n) {
+    mesh_.vertices.push_back(at + p);
+    mesh_.normals.push_back(n);
+    mesh_.uv.push_back({});
+    mesh_.colors.push_back(color);
+    return static_cast<uint32_t>(mesh_.vertices.size() - 1);
+  };
+  const size_t n = section.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vector2 a = section[i], b = section[(i + 1) % n];
+    Vector3 out(b.y - a.y, a.x - b.x, 0);
+    const Vector2 mid = (a + b) * 0.5f;
+    if (out.x * (mid.x - centre.x) + out.y * (mid.y - centre.y) < 0) out = out * -1.0f;
+    out = out.Normalized();
+    uint32_t k0 = push({a.x, a.y, -h}, out), k1 = push({b.x, b.y, -h}, out), k2 = push({b.x, b.y, h}, out),
+             k3 = push({a.x, a.y, h}, out);
+    mesh_.triangles.insert(mesh_.triangles.end(), {k0, k1, k2, k0, k2, k3});
+  }
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector3 nz(0, 0, side);
+    const uint32_t c = push({centre.x, centre.y, side * h}, nz);
+    for (size_t i = 0; i < n; ++i) {
+      const Vector2 a = section[i], b = section[(i + 1) % n];
+      uint32_t ka = push({a.x, a.y, side * h}, nz), kb = push({b.x, b.y, side * h}, nz);
+      mesh_.triangles.insert(mesh_.triangles.end(), {c, ka, kb});
+    }
+  }
+  FaceOut(first_tri);
+}
+
+void MeshKit::Ground(const Vector3& at, Vector2 size, const Color& color, float yaw) {
+  static const MeshPtr quad = MeshBuilder::Plane(1, 1, 1);
+  Add(*quad, at, color, {0, yaw, 0}, {size.x, 1, size.y});
+}
+
+MeshPtr MeshKit::Build() {
+  auto m = std::make_shared<Mesh>();
+  m->vertices = std::move(mesh_.vertices);
+  m->normals = std::move(mesh_.normals);
+  m->uv = std::move(mesh_.uv);
+  m->colors = std::move(mesh_.colors);
+  m->triangles = std::move(mesh_.triangles);
+  mesh_ = Mesh();
+  return m;
+}
+
+GameObject* ShowMesh(GameObject* go, const MeshPtr& mesh) {
+  go->AddComponent<MeshFilter>()->SetMesh(mesh);
+  go->AddComponent<MeshRenderer>();
+  return go;
+}
+
+}  // namespace content::art

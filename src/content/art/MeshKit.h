@@ -1,0 +1,49 @@
+#pragma once
+// Assembles one mesh from many coloured primitives, so that a model is one draw with per-vertex colours
+// instead of dozens of objects. Builders make a model's mesh once and share it between instances.
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/Mesh.h"
+
+namespace content::art {
+
+class MeshKit {
+ public:
+  // Appends `part` scaled, turned and moved (in that order), painted `color`.
+  void Add(const platform::Mesh& part, const platform::Vector3& at, const platform::Color& color,
+           const platform::Vector3& euler = {}, const platform::Vector3& scale = platform::Vector3::One());
+  // A box of `size` centred at `at`.
+  void Box(const platform::Vector3& at, const platform::Vector3& size, const platform::Color& color,
+           const platform::Vector3& euler = {});
+  // A cylinder of `radius` and `length` whose axis runs along x (wheels, axles), y (posts, trunks) or z
+  // (boilers), centred at `at`.
+  enum class Axis { X, Y, Z };
+  void Cylinder(const platform::Vector3& at, float radius, float length, Axis axis, const platform::Color& color,
+                int segments = 10);
+  // An upright cone standing on `base` (trees, roofs of towers).
+  void Cone(const platform::Vector3& base, float radius, float height, const platform::Color& color,
+            int segments = 8);
+  // A prism along z whose cross-section is the convex polygon `section` (x, y, either winding), `length`
+  // long, centred at `at`: noses, roofs, wedges.
+  void Prism(const platform::Vector3& at, const std::vector<platform::Vector2>& section, float length,
+             const platform::Color& color);
+  // A flat quad on y = `at`.y facing up, `size` in x and z.
+  void Ground(const platform::Vector3& at, platform::Vector2 size, const platform::Color& color, float yaw = 0);
+
+  int triangles() const { return static_cast<int>(mesh_.triangles.size() / 3); }
+  bool empty() const { return mesh_.triangles.empty(); }
+  // The mesh built so far; the kit is left empty.
+  platform::MeshPtr Build();
+
+ private:
+  // Turns the triangles from `first_index` on to face the way their first vertex's normal points.
+  void FaceOut(size_t first_index);
+  platform::Mesh mesh_;
+};
+
+// Draws `mesh` on `go` (a filter and a renderer); returns `go`.
+platform::GameObject* ShowMesh(platform::GameObject* go, const platform::MeshPtr& mesh);
+
+}  // namespace content::art

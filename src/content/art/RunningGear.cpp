@@ -1,0 +1,60 @@
+#include "content/art/RunningGear.h"
+
+#include <cmath>
+
+namespace content::art {
+using namespace platform;
+using A = MeshKit::Axis;
+
+namespace {
+const Color kWheel{0.18f, 0.17f, 0.16f, 1};
+const Color kSteel{0.55f, 0.56f, 0.58f, 1};
+}  // namespace
+
+void Bogie(MeshKit& kit, float z, float r, const Color& frame) {
+  const float y = CarFrame::kRailY + r;
+  for (float dz : {-1.1f, 1.1f})
+    for (float x : {-CarFrame::kGauge / 2, CarFrame::kGauge / 2})
+      kit.Cylinder({x, y, z + dz}, r, 0.14f, A::X, kWheel, 10);
+  // Side frames outside the wheels, with springs between the axles.
+  for (float x : {-0.95f, 0.95f}) {
+    kit.Box({x, y + 0.05f, z}, {0.16f, 0.32f, 3.0f}, frame);
+    kit.Box({x, y + 0.22f, z}, {0.2f, 0.16f, 0.7f}, kSteel);
+  }
+  kit.Box({0, y + 0.25f, z}, {1.8f, 0.22f, 0.5f}, frame);
+}
+
+void BufferBeam(MeshKit& kit, float z_end, const Color& beam) {
+  const float s = z_end > 0 ? 1.0f : -1.0f;
+  const float y = CarFrame::kRailY + 0.95f;
+  kit.Box({0, y, z_end - s * 0.1f}, {2.8f, 0.42f, 0.2f}, beam);
+  for (float x : {-0.95f, 0.95f}) {
+    kit.Cylinder({x, y, z_end + s * 0.2f}, 0.08f, 0.4f, A::Z, kSteel, 6);
+    kit.Cylinder({x, y, z_end + s * 0.42f}, 0.2f, 0.06f, A::Z, kSteel, 8);
+  }
+  // The coupler: a draw bar and its hook.
+  kit.Box({0, y - 0.1f, z_end + s * 0.3f}, {0.22f, 0.16f, 0.6f}, kWheel);
+  kit.Box({0, y - 0.1f, z_end + s * 0.58f}, {0.34f, 0.22f, 0.1f}, kWheel);
+}
+
+void HeadLamps(MeshKit& kit, float z_end, float y, float apart) {
+  const float s = z_end > 0 ? 1.0f : -1.0f;
+  for (float x : {-apart / 2, apart / 2}) {
+    kit.Box({x, y, z_end + s * 0.02f}, {0.34f, 0.24f, 0.08f}, {0.15f, 0.15f, 0.15f, 1});
+    kit.Box({x, y, z_end + s * 0.06f}, {0.24f, 0.16f, 0.04f}, {1.0f, 0.97f, 0.75f, 1});
+  }
+}
+
+void Side(MeshKit& kit, const std::vector<Vector2>& zy, float width, const Color& color, float x) {
+  // The prism runs along z; turned a quarter about y it runs along x, its section's first axis then
+  // pointing along -z.
+  std::vector<Vector2> section;
+  section.reserve(zy.size());
+  for (const Vector2& p : zy) section.push_back({-p.x, p.y});
+  MeshKit part;
+  part.Prism({}, section, width, color);
+  MeshPtr m = part.Build();
+  kit.Add(*m, {x, 0, 0}, Color::White(), {0, 90, 0});
+}
+
+}  // namespace content::art

@@ -1,0 +1,24 @@
+#pragma once
+// The parts every car of a train shares: bogies with their wheels, buffer beams with buffers and the
+// coupler, in the car's frame (rail top at y = kRailY, the car's length along z).
+#include "content/art/MeshKit.h"
+
+namespace content::art {
+
+struct CarFrame {
+  static constexpr float kRailY = -1.5f;  // the rail's top in a car's frame
+  static constexpr float kGauge = 1.5f;   // between the wheels' running faces
+  static constexpr float kHalfLength = 5.5f;
+};
+
+// A two-axle bogie centred at `z`, wheels of radius `r`.
+void Bogie(MeshKit& kit, float z, float r, const platform::Color& frame);
+// The buffer beam at `z_end` (the car's end face, sign = which end), with two buffers and the coupler.
+void BufferBeam(MeshKit& kit, float z_end, const platform::Color& beam);
+// A pair of head lamps on the end face at `z_end`, `apart` apart at height `y`.
+void HeadLamps(MeshKit& kit, float z_end, float y, float apart);
+// A side profile polygon (z, y) extruded across the car's width, centred on x = 0.
+void Side(MeshKit& kit, const std::vector<platform::Vector2>& zy, float width, const platform::Color& color,
+          float x = 0);
+
+}  // namespace content::art
