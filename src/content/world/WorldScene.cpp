@@ -414,7 +414,7 @@ void BuildWorldScene() {
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
   // On the right-hand platform by the first coach, which waits 20 ahead of the station's centre.
-  MakeBoardingGroup(people, {0, BoardingLayout::kPlatformY, LL::kTrainStart + TrainLayout::kFirstCoachZ});
+  MakeBoardingGroup(people, {0, BoardingLayout::kPlatformY, w.loop.trainStart + TrainLayout::kFirstCoachZ});
   route->Peopleobj = people;
 
   // A level started without the menu still finds a profile.
