@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/LevelLaunch.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptPlayer.h"
 #include "platform/input/InputSystem.h"
@@ -77,6 +78,7 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
     error = "unknown scene '" + first + "'";
     return false;
   }
+  if (!content::HandOverForScene(rt, first, error)) return false;
   rt.LoadSceneNow(first);
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "content/Content.h"
 #include "content/Level1.h"
+#include "content/LevelLaunch.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
 #include "content/world/WorldScene.h"
@@ -312,24 +313,12 @@ AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
 }
 
 std::string AutoDriver::Launch(int level, int train) {
-  if (level < 1 || level > content::world::kLevels) return "no such level";
-  auto data = rt_.LoadResource<game::GameConfigure>(content::world::kConfigurePath);
-  auto names = rt_.LoadResource<game::StringNameManager>(content::world::kSceneNamesPath);
-  if (!data || !names) return "no level data";
-  const size_t i = static_cast<size_t>(level - 1);
-  const auto subs = content::world::SubstationNames();
-  if (i >= data->Startpointindexes.size() || i >= data->LevelIndexes.size() || i >= subs.size())
-    return "no level data";
-  game::AllstationsContainer::MainstationNumber = data->Startpointindexes[i];
-  game::AllstationsContainer::DestinationStationNumber = data->LevelIndexes[i];
-  game::AllstationsContainer::TargetSubStationName = subs[i];
-  game::Levelselction::Rewardvalue = content::world::kFreeLevelReward;
-  if (level != 1) game::Levelselction::AssignTimerIndexvalue = level;
-  game::UIcontrols::LevelNumber = level;
+  std::string error;
+  const std::string scene = content::HandOverLevel(rt_, level, error);
+  if (scene.empty()) return error;
   game::UIcontrols::Engineselected = std::clamp(train, 1, 5);
   game::Controlsdrag::Dragvalue = 0;
   Time::SetTimeScale(1);
-  const std::string scene = level == 1 ? content::Level1Layout::kScene : names->LevelName;
   if (!rt_.HasScene(scene) || !rt_.LoadSceneNow(scene)) return "no scene " + scene;
   rt_.Tick(kFrame);
   return "";

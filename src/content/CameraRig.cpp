@@ -26,7 +26,8 @@ GameObject* BuildCameraRig(const Vector3& at, const Vector3& euler, const Vector
   map->SetOrthographic(true);
   map->SetOrthographicSize(map_size);
   map->SetFarClipPlane(6000);
-  map->SetDepth(20);
+  // Below the HUD camera, so that the map page's own buttons are drawn over the map.
+  map->SetDepth(1);
   map->SetEnabled(false);
   follow->Mapcamera = map;
   return rig;

@@ -9,6 +9,7 @@
 #include "levelplay/train/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/probe/UiPressLog.h"
 
 namespace game {
 using namespace platform;
@@ -122,6 +123,7 @@ void Controls3d::Update() {
       Pos1 = Pos2 = UsesX() ? p.x : p.y;
       Initialrot = lever()->localEulerAngles();
       CheckNow = true;
+      UiPressLog::Report(grab);
       Camrotate::DontRotateNow = true;
       if (_Camrotateobj && _Camrotateobj->Controltext && _Directiontype != Directiontype::Horizontal)
         _Camrotateobj->Controltext->SetText(HeldText(_Directiontype));

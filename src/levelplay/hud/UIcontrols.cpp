@@ -22,6 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/probe/UiPressLog.h"
 #include "platform/ui/Graphic.h"
 #include "publishersdk/sdk/KelmoSdk.h"
 
@@ -226,7 +227,16 @@ void UIcontrols::LateUpdate() {
   MapStep();
 }
 
+namespace {
+// The names the dispatch answers; a press on one of them shows in the run's log like a canvas button's.
+constexpr const char* kButtonNames[] = {"Camview", "Reverse",   "Retry",  "Next",    "LevelfailRetry",
+                                        "LevelfailHome", "Pause", "Resume", "PauseHome", "Horn",
+                                        "Showmap", "Closemap",  "Zoomin", "Zoomout", "Diskbrake"};
+}  // namespace
+
 void UIcontrols::Dispatch(const std::string& name) {
+  for (const char* known : kButtonNames)
+    if (name == known) UiPressLog::Report(name);
   Engine* engine = Engine::Obj.get();
   if (name == "Camview") {
     CameraViewCycle();

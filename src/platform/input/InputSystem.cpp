@@ -185,8 +185,11 @@ bool InputSystem::ApplyPointer(const InputEvent& e, Owner source) {
     pointer_delta_ += p - pointer_;
     pointer_ = p;
   };
+  const bool mouse_primary = source == Owner::Mouse && e.button == 0;
   if (e.type == InputEvent::Type::PointerMove) {
     move_to(e.position);
+    if (source == Owner::Mouse && owner_ == Owner::Mouse && button_held_[0])
+      MirrorMouseTouch(TouchPhase::Moved, e.position);
     return true;
   }
   int b = e.button;
@@ -197,6 +200,7 @@ bool InputSystem::ApplyPointer(const InputEvent& e, Owner source) {
     if (button_held_[b]) return true;
     button_held_[b] = button_down_[b] = true;
     if (b == 0) owner_ = source;
+    if (mouse_primary) MirrorMouseTouch(TouchPhase::Began, e.position);
   } else {
     if (button_held_[b] && button_down_[b]) return false;
     move_to(e.position);
@@ -204,8 +208,27 @@ bool InputSystem::ApplyPointer(const InputEvent& e, Owner source) {
     button_held_[b] = false;
     button_up_[b] = true;
     if (b == 0) owner_ = Owner::None;
+    if (mouse_primary) MirrorMouseTouch(TouchPhase::Ended, e.position);
   }
   return true;
+}
+
+void InputSystem::MirrorMouseTouch(TouchPhase phase, Vector2 position) {
+  TouchState* r = FindTouch(kMouseTouchId);
+  if (phase == TouchPhase::Began) {
+    if (!r) touch_states_.push_back({Touch{kMouseTouchId, position, {}, TouchPhase::Began}, true});
+    return;
+  }
+  if (!r || IsOver(r->touch)) return;
+  Touch& t = r->touch;
+  t.deltaPosition += position - t.position;
+  t.position = position;
+  r->changed = true;
+  // A move in the frame of the press stays part of the landing.
+  if (phase == TouchPhase::Ended)
+    t.phase = TouchPhase::Ended;
+  else if (t.phase != TouchPhase::Began)
+    t.phase = TouchPhase::Moved;
 }
 
 bool InputSystem::ApplyTouch(const InputEvent& e) {

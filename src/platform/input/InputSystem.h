@@ -76,6 +76,10 @@ class InputSystem : public System {
   void SetGameInputHeld(bool held) { game_input_held_ = held; }
   bool gameInputHeld() const { return game_input_held_; }
 
+  // While the mouse's primary button is down, touch readers see it as a touch of this finger id (began
+  // at the press, moved with the mouse, ended at the release), as a phone's pointer emulation would.
+  static constexpr int kMouseTouchId = 100;
+
   // The pointer is the mouse, or, while no mouse button holds it, the primary touch (the finger that
   // landed while no other finger was the primary): its landing presses button 0, its movement moves
   // the pointer and its end or cancellation releases the button.
@@ -118,6 +122,7 @@ class InputSystem : public System {
   bool ApplyKey(const InputEvent& e);
   bool ApplyPointer(const InputEvent& e, Owner source);
   bool ApplyTouch(const InputEvent& e);
+  void MirrorMouseTouch(TouchPhase phase, Vector2 position);
   TouchState* FindTouch(int finger_id);
   bool AnyActiveTouch() const;
 

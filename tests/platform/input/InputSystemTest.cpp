@@ -303,6 +303,45 @@ TEST_F(InputTouch, MouseAndTouchDoNotFightOverThePointer) {
   EXPECT_EQ(in.mousePosition(), Vector3(600, 600, 0));
 }
 
+TEST_F(InputTouch, MousePressAndDragReadAsOneTouch) {
+  const int id = InputSystem::kMouseTouchId;
+  in.PushPointerMove({40, 40});  // hovering is no touch
+  Frame();
+  EXPECT_EQ(in.touchCount(), 0);
+  in.PushPointerDown({50, 60});
+  Frame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(T(0).fingerId, id);
+  EXPECT_EQ(T(0).phase, TouchPhase::Began);
+  EXPECT_EQ(T(0).position, Vector2(50, 60));
+  Frame();
+  EXPECT_EQ(T(0).phase, TouchPhase::Stationary);
+  in.PushPointerMove({55, 70});
+  in.PushPointerMove({60, 90});
+  Frame();
+  EXPECT_EQ(T(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(T(0).position, Vector2(60, 90));
+  EXPECT_EQ(T(0).deltaPosition, Vector2(10, 30));
+  in.PushPointerUp({61, 91});
+  Frame();
+  EXPECT_EQ(T(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(T(0).position, Vector2(61, 91));
+  Frame();
+  EXPECT_EQ(in.touchCount(), 0);
+
+  // Only the primary button stands for a finger, and a real finger holding the pointer is not doubled.
+  in.PushPointerDown({5, 5}, 1);
+  Frame();
+  EXPECT_EQ(in.touchCount(), 0);
+  in.PushPointerUp({5, 5}, 1);
+  in.PushTouch(TouchPhase::Began, 2, {300, 300});
+  Frame();
+  in.PushTouch(TouchPhase::Moved, 2, {310, 300});
+  Frame();
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(T(0).fingerId, 2);
+}
+
 TEST(InputScreenSpace, FlipsTopLeftRowsToBottomLeft) {
   EXPECT_EQ(FlipScreenY(0, 720), 719.0f);
   EXPECT_EQ(FlipScreenY(719, 720), 0.0f);
