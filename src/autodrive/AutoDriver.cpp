@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 
+#include "autodrive/TrafficWatch.h"
 #include "content/Content.h"
 #include "content/Level1.h"
 #include "content/LevelLaunch.h"
@@ -41,8 +43,9 @@ constexpr int kThrottleFinger = 1, kTrackFinger = 2;
 
 class Run {
  public:
-  Run(Runtime& rt, const content::world::LevelDef& def, bool steer, std::function<void()> each_frame)
-      : rt_(rt), def_(def), steer_(steer), each_frame_(std::move(each_frame)) {}
+  Run(Runtime& rt, const content::world::LevelDef& def, bool steer, std::function<void()> each_frame,
+      bool mind_traffic)
+      : rt_(rt), def_(def), steer_(steer), each_frame_(std::move(each_frame)), mind_traffic_(mind_traffic) {}
 
   Result Go() {
     Result r;
@@ -62,6 +65,7 @@ class Run {
       return r;
     }
     stop_ = stop->transform()->position();
+    traffic_ = std::make_unique<TrafficWatch>(def_);
     if (steer_)
       for (auto& s : def_.route.switches) switches_[s.junction] = s.turn;
 
@@ -80,8 +84,14 @@ class Run {
       Tick();
     }
     Ended(r);
+    r.traffic = traffic_->Describe();
     if (r.reason.empty() && !r.complete) r.reason = "no end after the time limit";
     return r;
+  }
+  bool Ended(Result& r) {
+    const bool end = EndPage(r);
+    if (end) r.traffic = traffic_->Describe();
+    return end;
   }
 
  private:
@@ -97,7 +107,7 @@ class Run {
   Vector3 Loco() const { return engine_->_Enginebodies[0]->transform()->position(); }
   float Speed() const { return engine_->_Enginebodies[0]->velocity().Magnitude(); }
 
-  bool Ended(Result& r) {
+  bool EndPage(Result& r) {
     r.seconds = ui_->TotaltimeSpendonLevel;
     if (ui_->Levelcomplete && ui_->Levelcomplete->activeInHierarchy()) {
       r.complete = true;
@@ -156,7 +166,8 @@ class Run {
     Tick();
   }
 
-  // Full speed until the target is near, then a speed falling with the distance left, then the brake.
+  // Full speed until the target is near, then a speed falling with the distance left, then the brake;
+  // held back where a computer-driven train is about to cross the route.
   void Drive() {
     const float d = Vector3::Distance(Loco(), stop_);
     const float v = Speed();
@@ -169,6 +180,12 @@ class Run {
       const float target = std::clamp(0.12f * d, 5.0f, 40.0f);
       want = v > target + 1.5f ? 0.0f : (v < target - 1.5f ? 1.5f : throttle_);
       if (want == 0 && v < target + 3 && throttle_ > 0) want = 0.5f;
+    }
+    const float cap = mind_traffic_ ? traffic_->SpeedLimit(Loco(), v, Time::time()) : 1e9f;
+    if (v > cap + 1) {
+      want = 0;
+    } else if (v > cap - 2 && want > throttle_) {
+      want = throttle_;
     }
     if (want != throttle_) Throttle(want);
   }
@@ -184,6 +201,8 @@ class Run {
   float throttle_ = 0;
   bool steer_ = true;
   std::function<void()> each_frame_;
+  bool mind_traffic_ = true;
+  std::unique_ptr<TrafficWatch> traffic_;
 };
 
 // The tutorial level: the driver does what each hint on screen asks, until the level ends.
@@ -324,13 +343,14 @@ std::string AutoDriver::Launch(int level, int train) {
   return "";
 }
 
-Result AutoDriver::Drive(int level, int train, bool switch_junctions, std::function<void()> each_frame) {
+Result AutoDriver::Drive(int level, int train, bool switch_junctions, std::function<void()> each_frame,
+                         bool mind_traffic) {
   Result bad;
   bad.level = level;
   bad.reason = Launch(level, train);
   if (!bad.reason.empty()) return bad;
   if (level == 1) return TutorialRun(rt_).Go();
-  Run run(rt_, Levels()[level - 1], switch_junctions, std::move(each_frame));
+  Run run(rt_, Levels()[level - 1], switch_junctions, std::move(each_frame), mind_traffic);
   return run.Go();
 }
 

@@ -15,7 +15,8 @@ struct Result {
   int seconds = 0;  // on the level clock
   int limit = 0;    // the level's time limit
   int stars = 0;
-  std::string reason;  // why it failed
+  std::string reason;   // why it failed
+  std::string traffic;  // whether computer-driven trains crossed the route, and how the driver let them
 };
 
 class AutoDriver {
@@ -28,8 +29,10 @@ class AutoDriver {
   // first frame has run. Empty, or why it could not.
   std::string Launch(int level, int train = 1);
   // `switch_junctions` false leaves every junction as it stands (to show that the route needs them);
-  // `each_frame`, if given, runs after every frame of a world level's drive (to watch it).
-  Result Drive(int level, int train = 1, bool switch_junctions = true, std::function<void()> each_frame = {});
+  // `each_frame`, if given, runs after every frame of a world level's drive (to watch it); `mind_traffic`
+  // false drives flat out past computer-driven trains (to show that they are in the way).
+  Result Drive(int level, int train = 1, bool switch_junctions = true, std::function<void()> each_frame = {},
+               bool mind_traffic = true);
 
  private:
   platform::Runtime& rt_;

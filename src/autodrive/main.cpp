@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
       line += ", limit " + std::to_string(r.limit) + " s";
       if (r.complete && r.limit > 0)
         line += ", " + std::to_string(100 * (r.limit - r.seconds) / r.limit) + "% left";
-      line += ")";
+      line += "; " + r.traffic + ")";
     } else if (verbose && level == 1) {
       line += " (tutorial, no time limit)";
     }

@@ -94,7 +94,13 @@ TEST_F(GameDataFiles, EditingOneLevelsEntryChangesThatLevelAloneInTheTableAndThe
   std::string error;
   ASSERT_TRUE(w::ReadGameData(w::GameDataDir(), shipped, error)) << error;
   const w::LevelDef before = shipped.levels[36];
-  const int dest = (before.dest + 1) % 10 == before.start ? (before.dest + 2) % 10 : (before.dest + 1) % 10;
+  // Another destination at least as far, so that the level's traffic still lies on its route.
+  int dest = -1;
+  for (int d = 0; d < 10 && dest < 0; ++d)
+    if (d != before.start && d != before.dest &&
+        w::PlanRoute(shipped.world, before.start, d).distance >= before.route.distance)
+      dest = d;
+  ASSERT_GE(dest, 0);
 
   DataCopy copy("level37");
   SetLevelAttribute(copy.text("levels.xml"), 37, "destination", std::to_string(dest));

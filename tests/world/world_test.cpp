@@ -233,9 +233,38 @@ TEST_F(WorldScene, LeavingTheJunctionsAloneEndsTheRunOnTheResumePage) {
   EXPECT_EQ(r.reason, "CRASHED!") << autodrive::Describe(r);
 }
 
+TEST(WorldData, InAThirdOfTheLevelsAComputerDrivenTrainCrossesTheRouteAfterItsTrigger) {
+  int crossing = 0;
+  for (const auto& d : w::Levels()) {
+    bool crosses = false;
+    for (const auto& t : d.traffic) {
+      if ((t.from.inside > 0) == (t.to.inside > 0)) continue;
+      crosses = true;
+      // Set off by the player's train well before the crossing, which lies on the way to the target.
+      EXPECT_LT(t.trigger + 300, t.from.along) << "level " << d.level;
+      EXPECT_LT(t.from.along, d.route.distance) << "level " << d.level;
+    }
+    crossing += crosses && d.level >= 2;
+  }
+  EXPECT_GE(3 * crossing, w::kLevels - 1);
+}
+
+// The train that crosses is timed so that a train driven flat out meets it at the crossing, and one
+// that slows down lets it pass.
+TEST_F(WorldScene, ACrossingTrainMeetsATrainDrivenFlatOutAndLetsOneThatSlowsDownPass) {
+  for (int level : {21, 62, 90}) {
+    autodrive::Result flat = driver.Drive(level, 1, true, {}, false);
+    EXPECT_EQ(flat.reason, "CRASHED!") << autodrive::Describe(flat);
+    autodrive::Result careful = driver.Drive(level);
+    EXPECT_TRUE(careful.complete) << autodrive::Describe(careful);
+    EXPECT_GE(careful.limit - careful.seconds, 0.15 * careful.limit);
+    EXPECT_NE(careful.traffic.find("crossed the route, the driver held back"), std::string::npos) << careful.traffic;
+  }
+}
+
 TEST(AutoDriverText, OneLineALevel) {
-  autodrive::Result ok{7, true, 95, 200, 3, ""};
+  autodrive::Result ok{7, true, 95, 200, 3, "", ""};
   EXPECT_EQ(autodrive::Describe(ok), "level 7: complete in 95 s, stars 3");
-  autodrive::Result bad{8, false, 12, 200, 0, "CRASHED!"};
+  autodrive::Result bad{8, false, 12, 200, 0, "CRASHED!", ""};
   EXPECT_EQ(autodrive::Describe(bad), "level 8: failed: CRASHED!");
 }
