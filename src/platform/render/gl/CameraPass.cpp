@@ -1,0 +1,298 @@
+#include "platform/render/gl/CameraPass.h"
+
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+
+namespace platform {
+
+namespace {
+// Static geometry is batched per cell of this size, so that far parts of a level can be skipped.
+constexpr float kCellSize = 64.0f;
+// Still triangles from which a camera's drawing is shared out to the workers.
+constexpr size_t kThreadedTriangles = 15000;
+// Frames after which the strips of a camera no longer drawn are forgotten.
+constexpr size_t kForgetFrames = 60;
+}  // namespace
+
+std::array<GLint, 4> ViewportOf(const Camera* cam, int width, int height) {
+  Rect pr = cam->pixelRect();
+  float sx = Screen::width() > 0 ? static_cast<float>(width) / Screen::width() : 1.0f;
+  float sy = Screen::height() > 0 ? static_cast<float>(height) / Screen::height() : 1.0f;
+  return {static_cast<GLint>(std::lround(pr.x * sx)), static_cast<GLint>(std::lround(pr.y * sy)),
+          static_cast<GLint>(std::lround(pr.width * sx)), static_cast<GLint>(std::lround(pr.height * sy))};
+}
+
+size_t CameraPass::GroupHash::operator()(const GroupKey& k) const {
+  return std::hash<uint64_t>()(k.mesh * 1315423911u ^ k.tex ^ (static_cast<uint64_t>(k.cx) << 40) ^
+                               (static_cast<uint64_t>(k.cz) << 20)) ^
+         (k.lit ? 0x9e3779b9u : 0);
+}
+
+bool CameraPass::WantsOwnBuffers() const {
+  for (const auto& [cam, layout] : layouts_)
+    if (layout.last_used + 1 == res_.frame && layout.triangles >= kThreadedTriangles) return true;
+  return false;
+}
+
+void CameraPass::Purge() {
+  still_.Purge(res_.frame);
+  std::erase_if(layouts_, [&](const auto& kv) { return res_.frame - kv.second.last_used > kForgetFrames; });
+}
+
+void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers,
+                      GLuint scene_fbo, bool first, bool depth_read_later) {
+  View v;
+  if (!Begin(cam, width, height, own_buffers, first, v)) return;
+  Clear(v);
+  SortRenderers(world, v);
+  SetOpaqueState();
+  UploadInstances();
+  // Still geometry first, with the projecting-only programs. With workers, each draws a strip of the
+  // viewport and this thread the bottom one.
+  PrepareStill(world.settings, v);
+  if (v.threaded) BalanceStrips(v);
+  v.layout->triangles = 0;
+  for (const OwnDraw& od : own_) v.layout->triangles += od.batch->strip_first.back() / 3;
+  if (v.threaded) DispatchStrips(v);
+  DrawStill(v);
+  if (v.threaded) CollectStrips(v, depth_read_later, scene_fbo);
+  glUseProgram(res_.program.program);
+  DrawInstanced();
+  transparent_pass_.Draw(transparent_, v.cam_pos);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// Sets the viewport and decides whether workers draw strips of it: handing out a few triangles costs
+// more than drawing them here, and a worker's strip starts from what is under the camera's geometry, so
+// that is only done where that is known: a cleared colour and depth.
+bool CameraPass::Begin(Camera* cam, int width, int height, bool own_buffers, bool first, View& v) {
+  const auto vp = ViewportOf(cam, width, height);
+  if (vp[2] <= 0 || vp[3] <= 0) return false;
+  std::copy(vp.begin(), vp.end(), v.viewport);
+  glViewport(vp[0], vp[1], vp[2], vp[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  v.cam = cam;
+  v.layout = &layouts_[cam];
+  v.layout->last_used = res_.frame;
+  v.threaded = !workers_.empty() && own_buffers && v.layout->triangles >= kThreadedTriangles &&
+               (cam->clearFlags() == CameraClearFlags::SolidColor || first);
+  if (v.threaded) {
+    v.layout->Fit(static_cast<int>(workers_.size()) + 1, vp[3]);
+    v.rows = v.layout->rows;
+  } else {
+    v.rows = {INT_MIN, INT_MAX};
+  }
+  v.view_proj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+  v.frustum = Frustum(v.view_proj);
+  v.cam_pos = cam->transform()->position();
+  v.mask = cam->cullingMask();
+  return true;
+}
+
+// The workers clear their own strips and their copies replace these rows, so with workers only this
+// thread's strip is cleared here.
+void CameraPass::Clear(const View& v) {
+  const GLint vx = v.viewport[0], vy = v.viewport[1], vw = v.viewport[2], vh = v.viewport[3];
+  if (v.threaded) {
+    glScissor(vx, vy + v.rows[0], vw, v.rows[1] - v.rows[0]);
+  } else {
+    glScissor(vx, vy, vw, vh);
+  }
+  if (v.cam->clearFlags() == CameraClearFlags::SolidColor) {
+    const Color& bg = v.cam->backgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (v.cam->clearFlags() == CameraClearFlags::Depth) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glScissor(vx, vy, vw, vh);
+  glUniformMatrix4fv(res_.program.u_view_proj, 1, GL_FALSE, v.view_proj.m);
+}
+
+// Puts every renderer the camera may show into its opaque group (still, or moving and in view) or
+// among the transparent ones.
+void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
+  group_index_.clear();
+  groups_.clear();
+  transparent_.clear();
+  for (Renderer* r : world.renderers()) {
+    if (!r->visible()) continue;
+    int layer = r->gameObject()->layer();
+    if (layer < 0 || layer > 31 || !(v.mask & (1 << layer))) continue;
+    const Transform* t = r->transform();
+    if (r->kind() != Renderer::Kind::Mesh || r->material().color.a < 1.0f) {
+      transparent_.push_back({(t->position() - v.cam_pos).SqrMagnitude(), r->sortingOrder(), r});
+      continue;
+    }
+    const MeshPtr* mesh = static_cast<MeshRenderer*>(r)->mesh();
+    if (!mesh) continue;
+    const Material& mat = r->material();
+    Vector3 pos = t->position();
+    GroupKey key{(*mesh)->id(),
+                 mat.mainTexture ? mat.mainTexture->id() : 0,
+                 mat.lit,
+                 mat.mainTextureScale.x,
+                 mat.mainTextureScale.y,
+                 mat.mainTextureOffset.x,
+                 mat.mainTextureOffset.y,
+                 static_cast<int>(std::floor(pos.x / kCellSize)),
+                 static_cast<int>(std::floor(pos.z / kCellSize))};
+    auto [it, fresh] = group_index_.try_emplace(key, groups_.size());
+    if (fresh) groups_.push_back({mesh, &mat, key.cx, key.cz, {}, {}, {}});
+    Group& g = groups_[it->second];
+    uint64_t version = t->version();
+    if (still_.IsStill(r, version, res_.frame)) {
+      g.still.push_back(r);
+      g.members.push_back({r->creation_seq(), version, (*mesh)->version(), mat.color});
+    } else {
+      Vector3 c;
+      float radius;
+      SphereOf(**mesh, t, c, radius);
+      if (v.frustum.Visible(c, radius))
+        PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
+    }
+  }
+}
+
+void CameraPass::SetOpaqueState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+}
+
+// All groups' instances in one buffer.
+void CameraPass::UploadInstances() {
+  all_instances_.clear();
+  instance_offsets_.clear();
+  for (auto& g : groups_) {
+    instance_offsets_.push_back(all_instances_.size());
+    all_instances_.insert(all_instances_.end(), g.instances.begin(), g.instances.end());
+  }
+  if (all_instances_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, res_.instance_vbo);
+  glBufferData(GL_ARRAY_BUFFER, all_instances_.size() * sizeof(float), all_instances_.data(), GL_STREAM_DRAW);
+}
+
+// Brings each group's batch up to date, culls it for the view and notes what this thread and each
+// worker draw of it.
+void CameraPass::PrepareStill(const RenderSettings& settings, View& v) {
+  const Vector3 light = settings.lightDirection.Normalized();
+  const float ambient = settings.ambient;
+  if (v.threaded) workers_.ClearDraws();
+  own_.clear();
+  for (const Group& g : groups_) {
+    if (g.still.empty()) continue;
+    const Material& mat = *g.material;
+    const Mesh& mesh = **g.mesh;
+    std::string bkey =
+        std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) + "/" +
+        (mat.lit ? "l" : "u") + "/" + std::to_string(v.mask) + "/" + std::to_string(mat.mainTextureScale.x) +
+        "," + std::to_string(mat.mainTextureScale.y) + "," + std::to_string(mat.mainTextureOffset.x) + "," +
+        std::to_string(mat.mainTextureOffset.y) + "@" + std::to_string(g.cx) + "," + std::to_string(g.cz);
+    StaticBatch& b = still_.Batch(bkey, res_.frame);
+    if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light && b.ambient == ambient))) {
+      b.Build(mesh, g.still, mat.lit, light, ambient);
+      b.members = g.members;
+    }
+    if (!v.frustum.Visible(b.centre, b.radius)) continue;
+    glBindVertexArray(b.vao);
+    b.Cull(v.view_proj, v.frustum, v.viewport[2], v.viewport[3], v.rows);
+    if (b.shown.empty()) continue;
+    GLuint tex = res_.cache.Bind(mat.mainTexture, res_.frame);
+    own_.push_back({&b, tex, &mat});
+    ++res_.draw_calls;
+    for (size_t s = 1; v.threaded && s + 1 < b.strip_first.size(); ++s) {
+      GLsizei count = b.StripCount(s);
+      if (count == 0) continue;
+      workers_.draws(s - 1).push_back({b.vbo,
+                                       b.ibo,
+                                       count,
+                                       b.strip_first[s] * sizeof(uint32_t),
+                                       tex,
+                                       {mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
+                                        mat.mainTextureOffset.y}});
+    }
+  }
+}
+
+// Moves the strips for the next frame by the triangles drawn now.
+void CameraPass::BalanceStrips(View& v) {
+  std::vector<uint64_t> load;
+  for (const OwnDraw& od : own_) {
+    const auto& rl = od.batch->row_load;
+    if (load.size() < rl.size()) load.resize(rl.size(), 0);
+    for (size_t k = 0; k < rl.size(); ++k) load[k] += rl[k];
+  }
+  v.layout->Balance(load, v.viewport[3]);
+}
+
+void CameraPass::DispatchStrips(View& v) {
+  const Color under =
+      v.cam->clearFlags() == CameraClearFlags::SolidColor ? v.cam->backgroundColor() : Color{0, 0, 0, 1};
+  workers_.Dispatch(v.viewport, v.rows, under, v.view_proj);
+  glScissor(v.viewport[0], v.viewport[1] + v.rows[0], v.viewport[2], v.rows[1] - v.rows[0]);
+}
+
+// This thread's strip of the merged batches (all of them without workers).
+void CameraPass::DrawStill(const View& v) {
+  int bound_baked = -1;
+  for (const OwnDraw& od : own_) {
+    StaticBatch& b = *od.batch;
+    GLsizei count = b.StripCount(0);
+    if (count == 0) continue;
+    int which = od.tex ? 1 : 0;
+    const BakedProgram& p = res_.baked[which];
+    if (bound_baked != which) {
+      glUseProgram(p.program);
+      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);
+      bound_baked = which;
+    }
+    if (od.tex) {
+      glBindTexture(GL_TEXTURE_2D, od.tex);
+      glUniform4f(p.u_tex_transform, od.mat->mainTextureScale.x, od.mat->mainTextureScale.y,
+                  od.mat->mainTextureOffset.x, od.mat->mainTextureOffset.y);
+    }
+    glBindVertexArray(b.vao);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  }
+}
+
+// Depth is copied only where something drawn after the still geometry tests against it.
+void CameraPass::CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo) {
+  glScissor(v.viewport[0], v.viewport[1], v.viewport[2], v.viewport[3]);
+  bool depth_needed = depth_read_later || !transparent_.empty();
+  for (const auto& g : groups_) depth_needed = depth_needed || !g.instances.empty();
+  workers_.Collect(v.viewport, v.rows, depth_needed, scene_fbo);
+}
+
+void CameraPass::DrawInstanced() {
+  for (size_t i = 0; i < groups_.size(); ++i) {
+    const Group& g = groups_[i];
+    if (g.instances.empty()) continue;
+    GpuMesh* gm = res_.cache.Upload(*g.mesh, res_.frame);
+    if (!gm) continue;
+    const Material& mat = *g.material;
+    res_.SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
+    glBindVertexArray(gm->vao);
+    if (!gm->has_colors) {
+      glDisableVertexAttribArray(3);
+      glVertexAttrib4f(3, 1, 1, 1, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, res_.instance_vbo);
+    SetInstanceAttribs(static_cast<GLintptr>(instance_offsets_[i] * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(g.instances.size() / kInstanceFloats));
+    ++res_.draw_calls;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// One camera's view of the scene: opaque meshes grouped by mesh and material, the still ones merged and
+// (with workers) drawn in strips on several threads, the moving ones instanced, then the transparent
+// things.
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/RenderResources.h"
+#include "platform/render/gl/StillGeometry.h"
+#include "platform/render/gl/StripLayout.h"
+#include "platform/render/gl/TransparentPass.h"
+#include "platform/render/gl/WorkerPool.h"
+
+namespace platform {
+
+// The camera's viewport in a `width` x `height` framebuffer: x, y, width, height. The camera's rect follows
+// Screen; it is scaled to this framebuffer in case the two differ.
+std::array<GLint, 4> ViewportOf(const Camera* cam, int width, int height);
+
+class CameraPass {
+ public:
+  CameraPass(RenderResources& res, WorkerPool& workers) : res_(res), workers_(workers), transparent_pass_(res) {}
+
+  // Whether a camera showed enough still geometry last frame to share it out to workers, so that the
+  // frame should be drawn into buffers of its own.
+  bool WantsOwnBuffers() const;
+  // Draws `cam` into the bound framebuffer of `width` x `height`. `own_buffers`: that is the frame's own
+  // (workers may draw strips); `first`: no camera drew before; `depth_read_later`: a later camera draws
+  // over this one's depth without clearing it.
+  void Draw(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, GLuint scene_fbo,
+            bool first, bool depth_read_later);
+  void Purge();
+
+ private:
+  struct GroupKey {
+    uint64_t mesh, tex;
+    bool lit;
+    float sx, sy, ox, oy;
+    int cx, cz;
+    bool operator==(const GroupKey&) const = default;
+  };
+  struct GroupHash {
+    size_t operator()(const GroupKey& k) const;
+  };
+  // Opaque renderers of one mesh and material in one cell of the world.
+  struct Group {
+    const MeshPtr* mesh;
+    const Material* material;
+    int cx, cz;
+    std::vector<float> instances;  // the moving ones in view
+    std::vector<Renderer*> still;
+    std::vector<Member> members;
+  };
+  // A merged batch this thread draws, with its texture.
+  struct OwnDraw {
+    StaticBatch* batch;
+    GLuint tex;
+    const Material* mat;
+  };
+  // What the steps of one camera's drawing share.
+  struct View {
+    Camera* cam;
+    GLint viewport[4];
+    Matrix4x4 view_proj;
+    Frustum frustum{Matrix4x4()};
+    Vector3 cam_pos;
+    int mask;
+    bool threaded;
+    StripLayout* layout;
+    std::vector<int> rows;
+  };
+
+  bool Begin(Camera* cam, int width, int height, bool own_buffers, bool first, View& v);
+  void Clear(const View& v);
+  void SortRenderers(RenderWorld& world, const View& v);
+  void SetOpaqueState();
+  void UploadInstances();
+  void PrepareStill(const RenderSettings& settings, View& v);
+  void BalanceStrips(View& v);
+  void DispatchStrips(View& v);
+  void DrawStill(const View& v);
+  void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
+  void DrawInstanced();
+
+  RenderResources& res_;
+  WorkerPool& workers_;
+  StillGeometry still_;
+  TransparentPass transparent_pass_;
+  std::unordered_map<const Camera*, StripLayout> layouts_;
+  std::unordered_map<GroupKey, size_t, GroupHash> group_index_;
+  std::vector<Group> groups_;
+  std::vector<Transparent> transparent_;
+  std::vector<float> all_instances_;
+  std::vector<size_t> instance_offsets_;
+  std::vector<OwnDraw> own_;
+};
+
+}  // namespace platform

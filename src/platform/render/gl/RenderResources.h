@@ -1,0 +1,34 @@
+#pragma once
+// What every pass of a frame draws with: the programs, the streamed buffers, the GPU copies of meshes
+// and textures, the frame counter and the draw calls made.
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/GlVertex.h"
+#include "platform/render/gl/GpuCache.h"
+
+namespace platform {
+
+struct RenderResources {
+  MainProgram program;
+  BakedProgram baked[2];  // untextured, textured
+  GpuCache cache;
+  GLuint instance_vbo = 0;
+  GLuint dyn_vao = 0, dyn_vbo = 0;
+  size_t frame = 0;
+  int draw_calls = 0;
+
+  RenderResources() = default;
+  RenderResources(const RenderResources&) = delete;
+  RenderResources& operator=(const RenderResources&) = delete;
+  ~RenderResources();
+
+  bool Init(std::string* error);
+  // Sets the general program's material uniforms and binds the texture.
+  void SetMaterial(bool lit, const TexturePtr& tex, Vector2 scale, Vector2 offset);
+  // Streams `verts` and draws them with the dynamic vertex array.
+  void DrawDynamic(const std::vector<DynVertex>& verts, GLenum mode);
+};
+
+}  // namespace platform

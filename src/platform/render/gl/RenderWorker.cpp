@@ -1,0 +1,97 @@
+#include "platform/render/gl/RenderWorker.h"
+
+#include <string>
+
+#include "platform/render/gl/GlVertex.h"
+
+namespace platform {
+
+bool RenderWorker::SetUp() {
+  std::string error;
+  for (int textured = 0; textured < 2; ++textured)
+    if (!baked[textured].Build(textured == 1, &error)) return false;
+  glGenVertexArrays(1, &vao);
+  glGenFramebuffers(1, &fbo);
+  return glGetError() == GL_NO_ERROR;
+}
+
+void RenderWorker::TearDown() {
+  for (auto& p : baked) p.Release();
+  if (vao) glDeleteVertexArrays(1, &vao);
+  if (fbo) glDeleteFramebuffers(1, &fbo);
+  bind(false);
+}
+
+void RenderWorker::Main() {
+  const bool bound = bind(true);
+  const bool ok = bound && SetUp();
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    ready = true;
+    failed = !ok;
+  }
+  cv.notify_all();
+  while (ok) {
+    std::unique_lock<std::mutex> lock(mu);
+    cv.wait(lock, [&] { return job || quit; });
+    if (quit) break;
+    lock.unlock();
+    Draw();
+    lock.lock();
+    job = false;
+    lock.unlock();
+    cv.notify_all();
+  }
+  if (bound) TearDown();
+}
+
+// Clears the strip to what is under the camera's geometry and sets the opaque state.
+void RenderWorker::BeginStrip() {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  if (attached_gen != rb_gen) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb);
+    attached_gen = rb_gen;
+  }
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+  glDepthMask(GL_TRUE);
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao);
+}
+
+void RenderWorker::Draw() {
+  glWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+  BeginStrip();
+  int bound_program = -1;
+  for (const StripDraw& d : draws) {
+    int which = d.tex ? 1 : 0;
+    const BakedProgram& p = baked[which];
+    if (bound_program != which) {
+      glUseProgram(p.program);
+      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj);
+      bound_program = which;
+    }
+    if (d.tex) {
+      glBindTexture(GL_TEXTURE_2D, d.tex);
+      glUniform4fv(p.u_tex_transform, 1, d.tex_transform);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+    SetBakedLayout();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+    glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
+  }
+  glFinish();
+}
+
+}  // namespace platform

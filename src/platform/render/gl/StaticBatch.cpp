@@ -1,0 +1,255 @@
+#include "platform/render/gl/StaticBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+double Det3(double a, double b, double c, double d, double e, double f, double g, double h, double i) {
+  return a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+}
+
+// The camera centre in homogeneous world coordinates, scaled so that for any triangle's plane vector k
+// (see PlaneOf) the sign of k . centre is the sign of the triangle's projected area, counter-clockwise
+// positive. It is the vector of signed 3x3 minors of the projection's x, y and w rows.
+void CentreOf(const Matrix4x4& vp, double e[4]) {
+  double r[3][4];
+  const int rows[3] = {0, 1, 3};
+  for (int i = 0; i < 3; ++i)
+    for (int c = 0; c < 4; ++c) r[i][c] = vp.at(rows[i], c);
+  for (int j = 0; j < 4; ++j) {
+    int c[3], n = 0;
+    for (int k = 0; k < 4; ++k)
+      if (k != j) c[n++] = k;
+    double m = Det3(r[0][c[0]], r[0][c[1]], r[0][c[2]], r[1][c[0]], r[1][c[1]], r[1][c[2]], r[2][c[0]],
+                    r[2][c[1]], r[2][c[2]]);
+    e[j] = (j % 2 == 0) ? m : -m;
+  }
+}
+
+// Signed minors of the 4x3 matrix whose columns are the triangle's corners (x, y, z, 1).
+void PlaneOf(const Vector3& a, const Vector3& b, const Vector3& c, float k[4]) {
+  double rows[4][3] = {{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}, {1, 1, 1}};
+  for (int j = 0; j < 4; ++j) {
+    int r[3], n = 0;
+    for (int i = 0; i < 4; ++i)
+      if (i != j) r[n++] = i;
+    double m = Det3(rows[r[0]][0], rows[r[0]][1], rows[r[0]][2], rows[r[1]][0], rows[r[1]][1], rows[r[1]][2],
+                    rows[r[2]][0], rows[r[2]][1], rows[r[2]][2]);
+    k[j] = static_cast<float>((j % 2 == 0) ? m : -m);
+  }
+}
+
+// The coarsest level of `part` that may stand in at its size on screen, measured at its nearest point.
+int LevelFor(const BatchPart& part, const float* m, float unit_pixels, bool perspective) {
+  if (part.level_count <= 1) return 0;
+  const Vector3& c = part.centre;
+  float depth = perspective ? m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15] - part.reach : 1.0f;
+  if (depth <= 1e-6f) return 0;
+  float pixels = part.reach * unit_pixels / depth;
+  int level = 0;
+  while (level + 1 < part.level_count && pixels < part.levels[level + 1].below_pixels) ++level;
+  return level;
+}
+
+float MaxAbs(const Vector3& s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
+
+}  // namespace
+
+void StaticBatch::CreateBuffers() {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  SetBakedLayout();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+}
+
+void StaticBatch::Release() {
+  glDeleteVertexArrays(1, &vao);
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ibo);
+}
+
+// Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built.
+void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m,
+                            const Color& c, bool lit, const Vector3& light, float ambient,
+                            BatchPart::Level& level) {
+  size_t n = mesh.vertices.size();
+  bool has_colors = mesh.colors.size() == n;
+  uint32_t base = static_cast<uint32_t>(verts.size());
+  for (size_t i = 0; i < n; ++i) {
+    Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
+    Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+    Color vc = has_colors ? mesh.colors[i] : Color::White();
+    Color lc{c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
+    if (lit) {
+      Vector3 nr = m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
+      float k = ambient + (1 - ambient) * std::max(Vector3::Dot(nr, light * -1.0f), 0.0f);
+      lc.r *= k, lc.g *= k, lc.b *= k;
+    }
+    verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
+  }
+  level.first_vertex = base;
+  level.vertex_count = static_cast<uint32_t>(n);
+  level.first_tri = static_cast<uint32_t>(indices.size() / 3);
+  for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
+    if (a >= n || bb >= n || cc >= n) continue;
+    indices.insert(indices.end(), {base + a, base + bb, base + cc});
+    float k[4];
+    const BakedVertex &va = verts[base + a], &vb = verts[base + bb], &vcc = verts[base + cc];
+    PlaneOf({va.x, va.y, va.z}, {vb.x, vb.y, vb.z}, {vcc.x, vcc.y, vcc.z}, k);
+    planes.insert(planes.end(), k, k + 4);
+  }
+  level.tri_count = static_cast<uint32_t>(indices.size() / 3) - level.first_tri;
+}
+
+void StaticBatch::FitBounds(const std::vector<BakedVertex>& verts) {
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (const BakedVertex& v : verts) {
+    lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+    hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+  }
+  centre = (lo + hi) * 0.5f;
+  radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+}
+
+void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit, const Vector3& light_dir,
+                        float ambient_level) {
+  if (!vao) CreateBuffers();
+  std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
+  for (const Mesh::Lod& lod : mesh.lods)
+    if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
+  size_t per_member = 0;
+  for (const auto& level : levels) per_member += level.first->vertices.size();
+  float mesh_reach = 0;
+  if (levels.size() > 1) {
+    Vector3 mid = mesh.bounds().center();
+    for (const Vector3& v : mesh.vertices) mesh_reach = std::max(mesh_reach, (v - mid).Magnitude());
+  }
+  std::vector<BakedVertex> verts;
+  verts.reserve(per_member * rs.size());
+  indices.clear();
+  planes.clear();
+  parts.clear();
+  for (Renderer* r : rs) {
+    const Transform* t = r->transform();
+    Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+    BatchPart part;
+    SphereOf(mesh, t, part.centre, part.radius);
+    part.reach = mesh_reach * MaxAbs(t->lossyScale());
+    for (const auto& [lm, below] : levels) {
+      BatchPart::Level& pl = part.levels[part.level_count++];
+      pl.below_pixels = below;
+      AddMember(verts, *lm, m, r->material().color, lit, light_dir, ambient_level, pl);
+    }
+    parts.push_back(part);
+  }
+  FitBounds(verts);
+  positions.resize(verts.size());
+  for (size_t i = 0; i < verts.size(); ++i) positions[i] = {verts[i].x, verts[i].y, verts[i].z};
+  screen.resize(verts.size() * 3);
+  light = light_dir;
+  ambient = ambient_level;
+  shown_valid = false;
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(BakedVertex), verts.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+  ibo_capacity = indices.size();
+}
+
+bool StaticBatch::ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const {
+  return shown_valid && shown_size[0] == width && shown_size[1] == height && shown_rows == rows &&
+         std::equal(view_proj.m, view_proj.m + 16, shown_for);
+}
+
+void StaticBatch::ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh) {
+  for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
+    const Vector3& p = positions[v];
+    float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+    float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+    float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    float* out = &screen[static_cast<size_t>(v) * 3];
+    out[2] = w;
+    if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
+  }
+}
+
+void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4], int height,
+                                const std::vector<int>& rows) {
+  // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
+  constexpr float kSnap = 1.0f / 64;
+  const size_t strips = rows.size() - 1;
+  const float* k = planes.data() + static_cast<size_t>(part.first_tri) * 4;
+  const uint32_t* idx = indices.data() + static_cast<size_t>(part.first_tri) * 3;
+  for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
+    // Front faces wind clockwise on screen, that is a negative projected area.
+    if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
+    const float *s0 = &screen[idx[0] * 3], *s1 = &screen[idx[1] * 3], *s2 = &screen[idx[2] * 3];
+    float row0 = -1e30f, row1 = 1e30f;
+    if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
+      float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
+      float y0 = std::min({s0[1], s1[1], s2[1]}) - kSnap, y1 = std::max({s0[1], s1[1], s2[1]}) + kSnap;
+      row0 = std::ceil(y0 - 0.5f);
+      row1 = std::floor(y1 - 0.5f);
+      // No pixel centre (i + 0.5) inside the box, so no fragment.
+      if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || row0 > row1) continue;
+    }
+    float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
+    ++row_load[static_cast<size_t>(mid) / kLoadRows];
+    for (size_t s = 0; s < strips; ++s)
+      if (row0 < static_cast<float>(rows[s + 1]) && row1 >= static_cast<float>(rows[s]))
+        by_strip[s].insert(by_strip[s].end(), idx, idx + 3);
+  }
+}
+
+void StaticBatch::UploadShown() {
+  shown.clear();
+  strip_first.clear();
+  for (const auto& v : by_strip) {
+    strip_first.push_back(static_cast<uint32_t>(shown.size()));
+    shown.insert(shown.end(), v.begin(), v.end());
+  }
+  strip_first.push_back(static_cast<uint32_t>(shown.size()));
+  // Triangles crossing strips are there more than once.
+  if (shown.size() > ibo_capacity) {
+    ibo_capacity = shown.size() + shown.size() / 4;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, ibo_capacity * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (!shown.empty()) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, shown.size() * sizeof(uint32_t), shown.data());
+}
+
+void StaticBatch::Cull(const Matrix4x4& view_proj, const Frustum& frustum, int width, int height,
+                       const std::vector<int>& rows) {
+  if (ShownFor(view_proj, width, height, rows)) return;
+  shown_rows = rows;
+  by_strip.resize(rows.size() - 1);
+  for (auto& v : by_strip) v.clear();
+  const int bands = (height + kLoadRows - 1) / kLoadRows;
+  row_load.assign(static_cast<size_t>(std::max(bands, 1)), 0);
+  std::copy_n(view_proj.m, 16, shown_for);
+  shown_size[0] = width;
+  shown_size[1] = height;
+  shown_valid = true;
+  double e[4];
+  CentreOf(view_proj, e);
+  const float* m = view_proj.m;
+  const float hh = height * 0.5f;
+  // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
+  const float unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * hh;
+  const bool perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
+  for (const BatchPart& bp : parts) {
+    if (!frustum.Visible(bp.centre, bp.radius)) continue;
+    const BatchPart::Level& part = bp.levels[LevelFor(bp, m, unit_pixels, perspective)];
+    ProjectVertices(part, m, width * 0.5f, hh);
+    SortTriangles(part, e, height, rows);
+  }
+  UploadShown();
+}
+
+}  // namespace platform

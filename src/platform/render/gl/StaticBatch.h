@@ -1,0 +1,96 @@
+#pragma once
+// Meshes whose objects have kept still for a while are merged, in world space, into one buffer per mesh
+// and material, redrawn with one call and rebuilt only when a member moves, changes or goes. llvmpipe
+// pays per instance and per vertex for instanced draws, far more than for plain ones.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/Frustum.h"
+#include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlVertex.h"
+
+namespace platform {
+
+// What a batch was built from, per member object: a rebuild is due when the list changes.
+struct Member {
+  uint64_t seq, version, mesh_version;
+  Color color;
+  bool operator==(const Member& o) const {
+    return seq == o.seq && version == o.version && mesh_version == o.mesh_version && o.color == color;
+  }
+};
+
+// The most stand-ins of a mesh that batches keep.
+constexpr size_t kMaxLods = 3;
+
+// The triangles one member object adds to a batch, for its mesh and each stand-in of it, and its
+// world-space bounding sphere.
+struct BatchPart {
+  struct Level {
+    uint32_t first_tri = 0, tri_count = 0, first_vertex = 0, vertex_count = 0;
+    float below_pixels = 0;  // drawn while the bounding sphere is smaller than this on screen
+  };
+  Level levels[kMaxLods + 1];
+  int level_count = 0;
+  Vector3 centre;
+  float radius = 0;
+  float reach = 0;  // distance from the centre to the farthest vertex, what the size on screen is told by
+};
+
+// Rows of the viewport per band when weighing strips by their triangles.
+constexpr int kLoadRows = 8;
+
+// The rasteriser transforms every vertex and sets up every triangle it is given on one thread, so a
+// batch is handed only the triangles that face the camera, of members inside the view. That list is
+// remade only when the view changes.
+struct StaticBatch {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  Vector3 centre;
+  float radius = 0;
+  std::vector<Member> members;
+  Vector3 light;
+  float ambient = 0;
+  size_t last_used = 0;
+  std::vector<uint32_t> indices;   // all triangles, member by member
+  std::vector<float> planes;       // four per triangle, see PlaneOf
+  std::vector<Vector3> positions;  // world position of each vertex
+  std::vector<float> screen;       // scratch: x, y in pixels and w of each vertex, or w <= 0
+  std::vector<BatchPart> parts;
+  std::vector<uint32_t> shown;                  // the indices last uploaded, strip after strip
+  std::vector<uint32_t> strip_first;            // where each strip's triangles start in `shown`, and the end
+  std::vector<int> shown_rows;                  // the strips they were sorted into
+  std::vector<std::vector<uint32_t>> by_strip;  // scratch
+  std::vector<uint32_t> row_load;  // shown triangles by the band of kLoadRows rows they centre on
+  float shown_for[16] = {};
+  int shown_size[2] = {0, 0};
+  bool shown_valid = false;
+  size_t ibo_capacity = 0;  // indices the index buffer holds
+
+  // Merges the members' copies of `mesh` into world space, lit by `light` and `ambient` when `lit`.
+  void Build(const Mesh& mesh, const std::vector<Renderer*>& members, bool lit, const Vector3& light,
+             float ambient);
+  // Keeps in the index buffer only the triangles that `view_proj` shows front on and that cover a pixel
+  // centre of a `width` x `height` viewport, of members inside `frustum`, sorted into the strips of rows
+  // [rows[i], rows[i + 1]) that they may cover a pixel centre of, those crossing a strip's edge into
+  // both. Distant detailed meshes are mostly triangles smaller than a pixel, which the rasteriser would
+  // set up only to find them empty. The batch's vertex array must be bound.
+  void Cull(const Matrix4x4& view_proj, const Frustum& frustum, int width, int height,
+            const std::vector<int>& rows);
+  // Triangles shown in strip `s` after the last Cull.
+  GLsizei StripCount(size_t s) const { return static_cast<GLsizei>(strip_first[s + 1] - strip_first[s]); }
+  void Release();
+
+ private:
+  void CreateBuffers();
+  void AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
+                 bool lit, const Vector3& light, float ambient, BatchPart::Level& level);
+  void FitBounds(const std::vector<BakedVertex>& verts);
+  bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
+  void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh);
+  void SortTriangles(const BatchPart::Level& part, const double centre[4], int height,
+                     const std::vector<int>& rows);
+  void UploadShown();
+};
+
+}  // namespace platform
