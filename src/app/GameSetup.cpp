@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/ClassState.h"
 #include "content/Content.h"
 #include "content/LevelLaunch.h"
 #include "platform/core/Log.h"
@@ -63,6 +64,7 @@ int FinishRun(platform::Runtime& rt, const Options& opts, platform::ScreenProbe&
 }  // namespace
 
 bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
+  common::ClassState::ResetAll();
   for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
   // A store that can only live in memory is logged by the store itself; the game still runs.
   platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "autodrive/TrafficWatch.h"
+#include "common/ClassState.h"
 #include "content/Content.h"
 #include "content/Level1.h"
 #include "content/LevelLaunch.h"
@@ -326,6 +327,7 @@ class TutorialRun {
 }  // namespace
 
 AutoDriver::AutoDriver(Runtime& rt) : rt_(rt) {
+  common::ClassState::ResetAll();
   content::RegisterAll(rt);
   // The end pages lead to the menu; a bare scene stands in for it.
   if (!rt.HasScene("Menupage")) rt.RegisterScene("Menupage", 1, [] { GameObject::Create("MenuRoot"); });

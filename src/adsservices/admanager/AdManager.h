@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "common/GameTypes.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
@@ -24,6 +25,7 @@ class AdManager : public platform::Behaviour {
   enum class GameCategory { Driving = 0, Simulation, Action, Racing, Casual, Tapping, Match3, Other };
 
   static inline platform::Ref<AdManager> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   // ---- start-up
   platform::Ref<platform::GameObject> Loading;  // the loading overlay

@@ -1,5 +1,6 @@
 #pragma once
 // The one coin sink of every reward.
+#include "common/ClassState.h"
 #include "common/GameTypes.h"
 #include "platform/core/Behaviour.h"
 
@@ -8,6 +9,7 @@ namespace game {
 class CallbacksController : public platform::Behaviour {
  public:
   static inline platform::Ref<CallbacksController> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   void Awake() override { instance = this; }
   void AddCoins(int coins, common::RewardDescType rewardDescType, common::RewardType rewardType);

@@ -3,6 +3,7 @@
 // shares, and the host's messages by method name to this component's object.
 #include <string>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/services/HostBridge.h"
 
@@ -13,6 +14,7 @@ class WebViewController : public platform::Behaviour {
   static inline platform::Ref<WebViewController> instance;
   // The host class whose static methods are called; looked up for every call.
   static inline std::string HostClassName = platform::HostBridge::kClassName;
+  static inline const bool kept_ = common::ClassState::Keep(instance, HostClassName);
 
   static void RegisterMethods(platform::MethodTable& m);
   void Awake() override { instance = this; }

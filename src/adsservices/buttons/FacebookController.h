@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 class FacebookController : public platform::Behaviour {
  public:
   static inline platform::Ref<FacebookController> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   void Awake() override { instance = this; }
 

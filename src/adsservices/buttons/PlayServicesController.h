@@ -3,6 +3,7 @@
 // pages call them, and the one platform read is whether the local player is signed in.
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 class PlayServicesController : public platform::Behaviour {
  public:
   static inline platform::Ref<PlayServicesController> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   // Level numbers that earn an achievement; the achievement is the level's position in the list.
   std::vector<int> UnlockAchievementsInLvls;

@@ -3,6 +3,7 @@
 // out the networks whose reward was already taken.
 #include <array>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -19,6 +20,7 @@ class SocialBtnsController : public platform::Behaviour {
                                                         "InstagramUsed"};
 
   static inline platform::Ref<SocialBtnsController> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   platform::Ref<platform::GameObject> FacebookBtn, YoutubeBtn, TwitterBtn, InstagramBtn;
   platform::Ref<platform::Text> FBCoinsTxt, YoutubeCoinsTxt, TwitterCoinsTxt, InstagramCoinsTxt;

@@ -1,5 +1,6 @@
 #pragma once
 // The demo level-complete popup: a coin figure that a rewarded video doubles, and retry, next and close.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -9,6 +10,7 @@ namespace game {
 class LevelCompleteSample : public platform::Behaviour {
  public:
   static inline platform::Ref<LevelCompleteSample> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   platform::Ref<platform::Text> CoinsTxt;
   platform::Ref<platform::GameObject> PopUp;

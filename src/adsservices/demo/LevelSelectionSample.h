@@ -1,5 +1,6 @@
 #pragma once
 // The demo flow's level selection: level buttons set the demo level and go on to the train page.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Graphic.h"
 
@@ -8,6 +9,7 @@ namespace game {
 class LevelSelectionSample : public platform::Behaviour {
  public:
   static inline platform::Ref<LevelSelectionSample> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   platform::Ref<platform::Text> CoinsTxt;
 

@@ -1,5 +1,6 @@
 #pragma once
 // The demo flow's train page: any train goes on to the in-game page.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/ui/Graphic.h"
 
@@ -8,6 +9,7 @@ namespace game {
 class UpgradeSample : public platform::Behaviour {
  public:
   static inline platform::Ref<UpgradeSample> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   platform::Ref<platform::Text> CoinsTxt;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/services/DateTime.h"
 #include "platform/services/PushService.h"
@@ -26,6 +27,7 @@ class NotificationController : public platform::Behaviour {
   static inline std::string keyy = "NotificationTime";
   static inline platform::DateTime lasttime;
   static inline platform::DateTime currentTime;
+  static inline const bool kept_ = common::ClassState::Keep(instance, keyy, lasttime, currentTime);
   platform::DateTime nextTime;
 
   static void RegisterMethods(platform::MethodTable& m);

@@ -3,6 +3,7 @@
 // cab for the cab view. The orbit view is MouseOrbitImproved on the same object.
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@ class Engine;
 class Camfollow : public platform::Behaviour {
  public:
   static inline platform::Ref<Camfollow> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
 
   // Above this speed the chase trails the far anchor and looks further ahead.
   static constexpr float kChaseFastSpeed = 5.0f;

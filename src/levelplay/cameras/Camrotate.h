@@ -2,6 +2,7 @@
 // Look-around in the cab: a swipe turns the cab camera within a band below the horizon.
 #include <string>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Ray.h"
@@ -18,6 +19,7 @@ class Camrotate : public platform::Behaviour {
   static inline std::string Highlightcontroltext;
   static inline float Diff = 0;
   static inline float Prev = 0;
+  static inline const bool kept_ = common::ClassState::Keep(DontRotateNow, Highlightcontroltext, Diff, Prev);
 
   float Xval = 0, Yval = 0;
   float speed = 1;

@@ -1,5 +1,6 @@
 #pragma once
 // The orbit view: swipes turn the rig around the locomotive, which it follows at a fixed distance.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
@@ -17,6 +18,7 @@ class MouseOrbitImproved : public platform::Behaviour {
  public:
   // An orbit swipe is in progress; the sliders ignore touches meanwhile.
   static inline bool isRotatenow = false;
+  static inline const bool kept_ = common::ClassState::Keep(isRotatenow);
 
   platform::Ref<platform::GameObject> target;
   float distance = 5;

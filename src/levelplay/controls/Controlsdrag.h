@@ -3,6 +3,7 @@
 // (horizontal, springs back). Each follows its own finger; the throttle value is shared by the level.
 #include <string>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
@@ -22,6 +23,7 @@ class Controlsdrag : public platform::Behaviour {
   static inline bool Ishold1 = false;  // throttle slider held
   static inline float Dragvalue = 0;   // throttle 0 (brake) .. 2 (full)
   static inline platform::Ref<Controlsdrag> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Ishold, Ishold1, Dragvalue, Obj);
 
   static constexpr float kKnobMin = -4.12f;
   static constexpr float kKnobMax = -2.12f;

@@ -1,6 +1,7 @@
 #pragma once
 // The page a stopped run waits on: a rewarded video watched to the end buys a continuation, 120 more
 // seconds after a time-out or a restart from the last save point after a crash or a missed station.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
@@ -15,6 +16,7 @@ namespace game {
 class Resumepage : public platform::Behaviour {
  public:
   static inline platform::Ref<Resumepage> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
 
   platform::Ref<platform::GameObject> Watchvideobtn;
   platform::Ref<platform::Canvas> _Thiscanvas;

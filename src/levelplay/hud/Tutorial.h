@@ -2,6 +2,7 @@
 // The level-1 tutorials: step counters with their hints. The driving controls, the HUD buttons, the
 // coupling and the tutorial triggers advance the counters; these components show the hints and open
 // the controls that each step teaches.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Physics.h"
@@ -14,6 +15,7 @@ class Controlsdrag;
 class Tutorial : public platform::Behaviour {
  public:
   static inline platform::Ref<Tutorial> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
   // Seconds before swipes turn the orbit camera and the swipe hint shows.
   static constexpr float kCameraHintDelay = 2.0f;
 
@@ -42,6 +44,7 @@ class Tutorial : public platform::Behaviour {
 class TutorialControls3d : public platform::Behaviour {
  public:
   static inline platform::Ref<TutorialControls3d> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
 
   int Count = 0;  // 0 .. 7
   platform::Ref<platform::GameObject> Cameratext, Geartext, Acceltext, Turntext, Deacceltext;

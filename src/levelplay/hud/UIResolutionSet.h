@@ -3,6 +3,7 @@
 // publishes the ratio of the two aspect ratios and re-fits the listed objects once at creation.
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
@@ -27,6 +28,7 @@ class UIResolutionSet : public platform::Behaviour {
   // succeeds it is 1, so objects fitted before then keep their editor values.
   static inline float Multiplier = 1.0f;
   static inline bool isDefaultResolution = false;
+  static inline const bool kept_ = common::ClassState::Keep(Multiplier, isDefaultResolution);
 
   platform::Ref<platform::Camera> UICamera;
   platform::Vector2 DefaultRes{1280, 720};

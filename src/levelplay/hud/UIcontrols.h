@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Ray.h"
@@ -31,6 +32,7 @@ class UIcontrols : public platform::Behaviour {
   static inline platform::Ref<UIcontrols> Obj;
   static inline int LevelNumber = 2;
   static inline int Engineselected = 1;
+  static inline const bool kept_ = common::ClassState::Keep(Obj, LevelNumber, Engineselected);
 
   // Map camera limits: orthographic size, and the pan's x and z range.
   static constexpr float kMinMapSize = 3000, kMaxMapSize = 7000;

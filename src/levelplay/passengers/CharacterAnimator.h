@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ClassState.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -9,6 +10,7 @@ namespace game {
 class CharacterAnimator : public platform::Behaviour {
  public:
   static inline platform::Ref<CharacterAnimator> _characterAnim;
+  static inline const bool kept_ = common::ClassState::Keep(_characterAnim);
 
   bool walk = false, idle = false, run = false, sit = false, drive = false;
   bool changeState = false;

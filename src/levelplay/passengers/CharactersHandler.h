@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 
 namespace game {
@@ -13,6 +14,7 @@ class CharactersHandler : public platform::Behaviour {
   static inline platform::Ref<CharactersHandler> Obj;
   // The group that boards next; the coupling sets it.
   static inline int CheckCharacterLevel = 0;
+  static inline const bool kept_ = common::ClassState::Keep(Obj, CheckCharacterLevel);
 
   std::vector<platform::Ref<Charactermove>> _Allchars;
 

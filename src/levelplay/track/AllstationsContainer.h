@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "menus/pages/GameConfigure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,8 @@ class AllstationsContainer : public platform::Behaviour {
   static inline int DestinationStationNumber = 2;
   static inline std::string TargetSubStationName;
   static inline std::string TargetDestinationName;
+  static inline const bool kept_ = common::ClassState::Keep(Obj, MainstationNumber, DestinationStationNumber,
+                                                            TargetSubStationName, TargetDestinationName);
 
   std::vector<platform::Ref<platform::GameObject>> _Allstations;
   std::vector<platform::Ref<platform::GameObject>> _AllstationFinishpoints;

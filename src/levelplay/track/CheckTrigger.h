@@ -4,6 +4,7 @@
 // level-1 tutorials; obstacles crash the train. Each physics step it also follows the armed station stop.
 #include <string>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
@@ -20,6 +21,7 @@ class CheckTrigger : public platform::Behaviour {
   static inline bool IsCrashed = false;
   static inline bool IsStationSkipped = false;
   static inline platform::Ref<platform::GameObject> Finishpointobj;
+  static inline const bool kept_ = common::ClassState::Keep(IsCrashed, IsStationSkipped, Finishpointobj);
 
   // Distances from the stop point: within kFillRange the stop fills, beyond kMissRange it is missed.
   static constexpr float kFillRange = 20.0f;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -21,6 +22,7 @@ class Engine : public platform::Behaviour {
   static constexpr int ExecutionOrder = -50;
   static inline platform::Ref<Engine> Obj;
   static inline bool Isreverse = false;
+  static inline const bool kept_ = common::ClassState::Keep(Obj, Isreverse);
 
   std::vector<platform::Ref<platform::Rigidbody>> _Enginebodies;
   std::vector<platform::Ref<platform::Rigidbody>> _Jointobjs;

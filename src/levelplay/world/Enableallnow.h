@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
@@ -21,6 +22,7 @@ class Enableallnow : public platform::Behaviour {
       2,  50, 51, 52, 13, 54, 55, 56, 3,  58, 59, 60, 61, 62, 63, 64, 65, 68, 69, 70, 71, 72, 74, 77, 76};
 
   static inline platform::Ref<Enableallnow> Instanceobj;
+  static inline const bool kept_ = common::ClassState::Keep(Instanceobj);
 
   std::vector<platform::Ref<platform::GameObject>> obj;
   std::vector<int> Piecenumbers{std::begin(kPieceOrder), std::end(kPieceOrder)};

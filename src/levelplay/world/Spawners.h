@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -39,6 +40,7 @@ class InstantiateThemePieces : public platform::Behaviour {
 class ThemeTriggerhandler : public platform::Behaviour {
  public:
   static inline platform::Ref<ThemeTriggerhandler> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
   std::vector<platform::Ref<platform::GameObject>> AllthemeTriggers;
 
   void Awake() override { Obj = this; }

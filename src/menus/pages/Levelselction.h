@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "menus/pages/GameConfigure.h"
 #include "menus/pages/StringNameManager.h"
 #include "platform/core/Behaviour.h"
@@ -44,6 +45,9 @@ class Levelselction : public platform::Behaviour {
   static inline int Startpointindex = 0;
   static inline int Destinationpointindex = 1;
   static inline int Tempdestinationindex = 1;
+  static inline const bool kept_ =
+      common::ClassState::Keep(Obj, Selectedlevlenumber, Rewardvalue, AssignTimerIndexvalue, indexvalue,
+                               Startpointindex, Destinationpointindex, Tempdestinationindex);
 
   static constexpr int kGridPages = 9;
   static constexpr float kPageWidth = 1200;

@@ -4,6 +4,7 @@
 // opens the other pages after short delays and owns the menu's sounds.
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,7 @@ class Menupage : public platform::Behaviour {
   static inline platform::Ref<Menupage> Obj;
   // The menu scene has started once in this process: every later start is a return from a level.
   static inline bool IsUpgradeshown = false;
+  static inline const bool kept_ = common::ClassState::Keep(Obj, IsUpgradeshown);
 
   static constexpr float kSlide = 0.25f;
   static constexpr float kOffscreenY = 1000;

@@ -1,5 +1,6 @@
 #pragma once
 // A coin label: shows the balance each time it is enabled.
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ namespace game {
 class Showcoins : public platform::Behaviour {
  public:
   static inline platform::Ref<Showcoins> Obj;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
   platform::Ref<platform::Text> _Currettext;
 
   static void RegisterMethods(platform::MethodTable& m);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "common/ProfileKeys.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +40,7 @@ class Upgradepage : public platform::Behaviour {
 
   static inline platform::Ref<Upgradepage> Obj;
   static inline int Currenttrainnum = 0;  // the train on show, 0 to 4; survives scene loads
+  static inline const bool kept_ = common::ClassState::Keep(Obj, Currenttrainnum);
 
   std::vector<int> _AllTrainPrices;    // by train
   std::vector<int> Shareunlocktrains;  // by train; non-zero: unlocked by sharing instead of buying

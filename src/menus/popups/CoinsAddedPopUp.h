@@ -1,6 +1,7 @@
 #pragma once
 // The reward popup: thanks the player for the reward's kind, shows the amount, and offers another
 // rewarded video for a further reward. Switches itself off at creation; `Open` shows it.
+#include "common/ClassState.h"
 #include "common/GameTypes.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@ namespace game {
 class CoinsAddedPopUp : public platform::Behaviour {
  public:
   static inline platform::Ref<CoinsAddedPopUp> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   platform::Ref<platform::GameObject> PopUp;     // the panel that drops in
   platform::Ref<platform::GameObject> CloseBtn;  // pops in late

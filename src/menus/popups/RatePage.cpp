@@ -33,6 +33,8 @@ void RateSuccessEvent::Remove(int token) {
   } while (!list_.compare_exchange_weak(old, next));
 }
 
+void RateSuccessEvent::Clear() { list_.store(std::make_shared<const List>()); }
+
 bool RateSuccessEvent::HasSubscribers() const { return !list_.load()->empty(); }
 
 void RateSuccessEvent::Raise() const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -23,6 +24,7 @@ class RateSuccessEvent {
   int Add(Check fn);
   void Remove(int token);
   bool HasSubscribers() const;
+  void Clear();
   void Raise() const;
 
  private:
@@ -37,6 +39,8 @@ class RatePage : public platform::Behaviour {
 
   static inline RateSuccessEvent RateSuccessCallBack;
   static inline platform::Ref<RatePage> instance;
+  static inline const bool kept_ =
+      common::ClassState::Keep(instance) && common::ClassState::Add([] { RateSuccessCallBack.Clear(); });
 
   // "IsRated": "true" once the Rate or the Thank-you button was pressed; never reset.
   static constexpr const char* kRatedKey = "IsRated";

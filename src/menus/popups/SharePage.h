@@ -3,6 +3,7 @@
 // Switches itself off at creation; `Open` shows it.
 #include <optional>
 
+#include "common/ClassState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector.h"
@@ -13,6 +14,7 @@ namespace game {
 class SharePage : public platform::Behaviour {
  public:
   static inline platform::Ref<SharePage> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   // "IsFBShared": "true" once the share button was pressed; never reset.
   static constexpr const char* kSharedKey = "IsFBShared";

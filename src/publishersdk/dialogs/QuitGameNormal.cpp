@@ -1,10 +1,12 @@
 #include "publishersdk/dialogs/QuitGameNormal.h"
 
+#include "common/ClassState.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "publishersdk/sdk/KelmoSdk.h"
 
 platform::Ref<QuitGameNormal> QuitGameNormal::_instance;
+[[maybe_unused]] static const bool kept = common::ClassState::Keep(QuitGameNormal::_instance);
 
 void QuitGameNormal::RegisterMethods(platform::MethodTable& m) {
   m.Add("ShowUI", &QuitGameNormal::ShowUI);

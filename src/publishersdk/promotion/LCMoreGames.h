@@ -2,11 +2,13 @@
 // The level-complete promotion strip: one downloaded tile at a time, in a rotation kept across runs.
 #include <vector>
 
+#include "common/ClassState.h"
 #include "platform/core/GameObject.h"
 
 class LCMoreGames : public platform::Behaviour {
  public:
   static inline platform::Ref<LCMoreGames> instance;
+  static inline const bool kept_ = common::ClassState::Keep(instance);
 
   // The strip's tile entries, in order; each carries an Image.
   std::vector<platform::Ref<platform::GameObject>> MGList;

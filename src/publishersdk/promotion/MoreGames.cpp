@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -17,6 +18,7 @@ using platform::PlayerPrefs;
 
 int MoreGames::count = 0;
 platform::Ref<MoreGames> MoreGames::_instance;
+[[maybe_unused]] static const bool kept = common::ClassState::Add(&MoreGames::ResetClassState);
 
 namespace {
 

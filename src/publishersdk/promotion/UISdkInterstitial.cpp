@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ClassState.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
@@ -12,6 +13,7 @@ using platform::Color;
 
 platform::Ref<UISdkInterstitial> UISdkInterstitial::_instance;
 int UISdkInterstitial::_index = 0;
+[[maybe_unused]] static const bool kept = common::ClassState::Add(&UISdkInterstitial::ResetClassState);
 
 void UISdkInterstitial::RegisterMethods(platform::MethodTable& m) {
   m.Add("OpenBigURL", &UISdkInterstitial::OpenBigURL);

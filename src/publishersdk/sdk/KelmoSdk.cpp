@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/ClassState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/AndroidJava.h"
@@ -36,6 +37,7 @@ std::optional<std::string> KelmoSdk::rewarded_unit_id_;
 int KelmoSdk::reward_subscription_ = 0;
 int KelmoSdk::closed_subscription_ = 0;
 std::atomic<platform::Runtime*> KelmoSdk::game_runtime_{nullptr};
+[[maybe_unused]] static const bool kept = common::ClassState::Add(&KelmoSdk::ResetClassState);
 
 namespace {
 
@@ -327,7 +329,9 @@ void KelmoSdk::ReleaseSdk() { Log::Info("OnDestroy!"); }
 // ------------------------------------------------------------------------------------------ fresh run
 
 void KelmoSdk::ResetClassState() {
-  if (videoAd) videoAd->OnAdRewarded.Remove(reward_subscription_);
+  // The rewarded client is process-wide: the subscription goes from it even when videoAd was dropped.
+  if (reward_subscription_)
+    AdClientFactory::BuildRewardBasedVideoClient()->OnAdRewarded.Remove(reward_subscription_);
   if (interstitialAd) interstitialAd->OnAdClosed.Remove(closed_subscription_);
   _instance = nullptr;
   IsAdInitDone = false;
