@@ -351,6 +351,17 @@ Result AutoDriver::Drive(int level, int train, bool switch_junctions, std::funct
   bad.level = level;
   bad.reason = Launch(level, train);
   if (!bad.reason.empty()) return bad;
+  return DriveLaunched(level, switch_junctions, std::move(each_frame), mind_traffic);
+}
+
+Result AutoDriver::DriveLaunched(int level, bool switch_junctions, std::function<void()> each_frame,
+                                 bool mind_traffic) {
+  if (level < 1 || level > content::world::kLevels) {
+    Result bad;
+    bad.level = level;
+    bad.reason = "no such level";
+    return bad;
+  }
   if (level == 1) return TutorialRun(rt_).Go();
   Run run(rt_, Levels()[level - 1], switch_junctions, std::move(each_frame), mind_traffic);
   return run.Go();

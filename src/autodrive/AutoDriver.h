@@ -33,6 +33,9 @@ class AutoDriver {
   // false drives flat out past computer-driven trains (to show that they are in the way).
   Result Drive(int level, int train = 1, bool switch_junctions = true, std::function<void()> each_frame = {},
                bool mind_traffic = true);
+  // Drives level `level` that Launch has put up, from its first frame to its end.
+  Result DriveLaunched(int level, bool switch_junctions = true, std::function<void()> each_frame = {},
+                       bool mind_traffic = true);
 
  private:
   platform::Runtime& rt_;

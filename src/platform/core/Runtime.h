@@ -66,6 +66,8 @@ class Runtime {
   std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   // Every live object (any scene), in creation order.
   std::vector<GameObject*> AllObjects() const;
+  // How many objects there are (live, or destroyed and not yet removed at the end of their frame).
+  size_t objectCount() const { return objects_.size(); }
   template <class T>
   T* FindObjectOfType(bool include_inactive = false) const {
     for (auto& o : objects_) {
