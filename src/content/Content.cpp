@@ -27,7 +27,7 @@ void RegisterAll(platform::Runtime& rt) {
   world::RegisterWorld(rt);
   rt.RegisterScene(StartupLayout::kScene, StartupLayout::kBuildIndex, BuildStartup);
   rt.RegisterScene(TestLevelLayout::kScene, TestLevelLayout::kBuildIndex, BuildTestLevel);
-  rt.RegisterScene(Level1Layout::kScene, Level1Layout::kBuildIndex, BuildLevel1);
+  RegisterLevel1(rt);
   RegisterDemoPages(rt);
   menu::RegisterMenu(rt);
 }

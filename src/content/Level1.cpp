@@ -4,17 +4,24 @@
 
 #include <cmath>
 
+#include "content/Boarding.h"
 #include "content/Builders.h"
 #include "content/CameraRig.h"
+#include "content/LevelWorld.h"
+#include "content/TrainResource.h"
+#include "content/world/GameData.h"
+#include "content/world/Scenery.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/passengers/StationAnouncement.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/CheckJoint.h"
+#include "levelplay/world/Spawners.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
@@ -25,6 +32,10 @@
 namespace content {
 using namespace platform;
 using L = Level1Layout;
+
+namespace {
+constexpr Vector3 kLineStart{0, 0, -300};
+}  // namespace
 
 Vector3 AlongPath(const std::vector<Vector3>& pts, float distance, float* heading) {
   if (pts.empty()) return {};
@@ -47,6 +58,31 @@ float AlongLength(const std::vector<Vector3>& pts) {
   float total = 0;
   for (size_t i = 1; i < pts.size(); ++i) total += (pts[i] - pts[i - 1]).Magnitude();
   return total;
+}
+
+// From the first junction, right and on to the second junction.
+RailPath BranchPath() {
+  RailPath p({0, 0, L::kJunctionZ}, 0);
+  p.Arc(L::kBranchRadius, L::kBranchDegrees);
+  p.Straight(L::kJunction2At - AlongLength(p.points()));
+  return p;
+}
+
+// From the second junction back to the left, onto the line to BIHAR.
+RailPath LeftPath(const RailPath& branch) {
+  RailPath p(branch.end(), L::kBranchDegrees);
+  p.Arc(L::kBranchRadius, -L::kBranchDegrees).Straight(3000);
+  return p;
+}
+
+// Platforms either side of the track at a station, as in the levels' world.
+void Platforms(const std::string& station, const Vector3& at, float yaw) {
+  for (float side : {-5.0f, 5.0f}) {
+    GameObject* slab = GameObject::Create("PlatformSlab_" + station);
+    slab->transform()->SetEulerAngles({0, yaw, 0});
+    slab->transform()->SetPosition(at + slab->transform()->right() * side + Vector3{0, 0.4f, 0});
+    BoxLook(slab, {4, 0.8f, 60}, {0.7f, 0.68f, 0.6f, 1});
+  }
 }
 
 // A trigger volume with a flat mark on the ground, so the tutorial's places can be seen.
@@ -91,27 +127,36 @@ GameObject* Hint(GameObject* parent, const std::string& name, const std::string&
 }
 }  // namespace
 
+std::vector<Vector3> TutorialRoute(bool from_line_start) {
+  const RailPath branch = BranchPath();
+  std::vector<Vector3> pts;
+  if (from_line_start) pts.push_back(kLineStart);
+  pts.insert(pts.end(), branch.points().begin(), branch.points().end());
+  const RailPath left = LeftPath(branch);
+  pts.insert(pts.end(), left.points().begin() + 1, left.points().end());
+  return pts;
+}
+
+void RegisterLevel1(Runtime& rt) {
+  world::RegisterGroves(rt, world::TheGameData().tutorialScenery, world::Ring::Through(TutorialRoute(true)));
+  rt.RegisterScene(L::kScene, L::kBuildIndex, BuildLevel1);
+}
+
 void BuildLevel1() {
   Runtime& rt = Runtime::Current();
 
   // Track: the main line to the first junction, straight on beyond it, and the branch to the right; on the
   // branch the second junction, straight on, or back to the left onto the line to BIHAR.
-  Rail("MainLine", RailPath({0, 0, -300}, 0).Straight(L::kJunctionZ + 300));
+  Rail("MainLine", RailPath(kLineStart, 0).Straight(L::kJunctionZ - kLineStart.z));
   RailTrack* straight_on = Rail("MainLineOn", RailPath({0, 0, L::kJunctionZ}, 0).Straight(3000));
-  RailPath branch_path({0, 0, L::kJunctionZ}, 0);
-  branch_path.Arc(L::kBranchRadius, L::kBranchDegrees);
-  branch_path.Straight(L::kJunction2At - AlongLength(branch_path.points()));
+  const RailPath branch_path = BranchPath();
   RailTrack* branch = Rail("Branch", branch_path);
   // The second junction: straight on, or back to the left onto the line to BIHAR.
   Vector3 j2 = branch_path.end();
   RailTrack* branch_on = Rail("BranchOn", RailPath(j2, L::kBranchDegrees).Straight(3000));
-  RailPath left_path(j2, L::kBranchDegrees);
-  left_path.Arc(L::kBranchRadius, -L::kBranchDegrees).Straight(3000);
-  RailTrack* branch_left = Rail("BranchLeft", left_path);
-  // The route the tutorial takes, for placing things along it.
-  std::vector<Vector3> route_pts = branch_path.points();
-  route_pts.insert(route_pts.end(), left_path.points().begin() + 1, left_path.points().end());
-  const auto& bp = route_pts;
+  RailTrack* branch_left = Rail("BranchLeft", LeftPath(branch_path));
+  // The route the tutorial takes from the first junction, for placing things along it.
+  const std::vector<Vector3> bp = TutorialRoute(false);
 
   float len = L::kJunctionZ - 2 - L::kJunctionTriggerStart;
   GameObject* jt = MarkedTrigger("JunctionTrigger", "Turntrigger",
@@ -151,14 +196,30 @@ void BuildLevel1() {
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
   auto* route = route_obj->AddComponent<game::AllstationsContainer>();
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
-  MainStation(route, "PUNJAB", {0, 0, L::kTrainZ - 30}, 0);
+  const Vector3 punjab{0, 0, L::kTrainZ - 30};
+  MainStation(route, "PUNJAB", punjab, 0);
+  Platforms("PUNJAB", punjab, 0);
   route->_Allstations.resize(L::kDestinationStation);
   route->_AllstationFinishpoints.resize(L::kDestinationStation);
   p = AlongPath(bp, L::kBiharStopAt, &yaw);
   MainStation(route, "BIHAR", p, yaw);
+  Platforms("BIHAR", p, yaw);
+  for (auto& st : route->_Allstations)
+    if (st) route->_Allstationanouncements.push_back(MakeAnnouncer(st->name().substr(8), st->transform()->position()));
+  // The passengers wait on the platform by the first coach; the route set-up moves them to the start
+  // station's building, so they are laid out from there.
   GameObject* people = GameObject::Create("Peopleobj");
   people->AddComponent<game::CharactersHandler>();
+  const Vector3 building = route->_Allstations[0]->transform()->position();
+  MakeBoardingGroup(people, Vector3{0, BoardingLayout::kPlatformY, L::kTrainZ + TrainLayout::kFirstCoachZ} -
+                                Vector3{building.x, 0, building.z});
   route->Peopleobj = people;
+
+  // Ground and scenery along the route, from the data.
+  const world::Ring line = world::Ring::Through(TutorialRoute(true));
+  for (const world::Placement& s : world::TheGameData().tutorialScenery) world::BuildScenery(s, line);
+  // A level started without the menu still finds a profile.
+  GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 
   // The HUD: orthographic camera, both slider sets, the buttons, the texts and both tutorials.
   GameObject* hud = GameObject::Create("HUD");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Runtime.h"
 #include "platform/math/Vector.h"
 
 namespace content {
@@ -37,8 +38,13 @@ struct Level1Layout {
   static constexpr platform::Vector3 kTrackKnob{-6, -4.0f, -20000};
 };
 
+// Registers "LEVEL1" and the scenery templates it streams in.
+void RegisterLevel1(platform::Runtime& rt);
 // The scene builder of "LEVEL1".
 void BuildLevel1();
+// The tutorial's route: from the first junction (or from the start of the main line) right onto the
+// branch, then left onto the line to BIHAR.
+std::vector<platform::Vector3> TutorialRoute(bool from_line_start);
 
 // A point at `distance` along a polyline, and the heading there in degrees.
 platform::Vector3 AlongPath(const std::vector<platform::Vector3>& points, float distance,

@@ -34,7 +34,7 @@ class DataCopy {
     const char* tmp = std::getenv("TRAIN_TEST_TMP");
     dir_ = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / ("gamedata_" + name);
     fs::create_directories(dir_);
-    for (const char* f : {"world.xml", "levels.xml"}) texts_[f] = ReadText(fs::path(w::GameDataDir()) / f);
+    for (const char* f : {"world.xml", "levels.xml", "level1.xml"}) texts_[f] = ReadText(fs::path(w::GameDataDir()) / f);
   }
   std::string& text(const std::string& file) { return texts_[file]; }
   // The 1-based line on which `needle` first stands in `file`.

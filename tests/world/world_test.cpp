@@ -12,6 +12,7 @@
 #include "content/world/WorldLevels.h"
 #include "fixtures/FailingStore.h"
 #include "content/world/WorldMap.h"
+#include "levelplay/passengers/StationAnouncement.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
 #include "levelplay/track/CheckStation.h"
@@ -217,6 +218,38 @@ TEST_F(WorldScene, TheTutorialLevelIsPlayedByAnsweringItsHints) {
   autodrive::Result r = driver.Drive(1);
   EXPECT_TRUE(r.complete) << autodrive::Describe(r);
   EXPECT_EQ(game::Levelselction::GetLevelStatus(2), 1);
+}
+
+// The tutorial level stands in the same kind of world as the others: ground under it, platforms and
+// announcers at its stations, passengers who board, and scenery along its route.
+TEST_F(WorldScene, TheTutorialLevelHasGroundStationsWithPassengersAndAnnouncersAndScenery) {
+  ASSERT_EQ(driver.Launch(1), "");
+  EXPECT_NE(GameObject::Find("Ground"), nullptr);
+  EXPECT_NE(GameObject::Find("PlatformSlab_PUNJAB"), nullptr);
+  EXPECT_NE(GameObject::Find("Enableallnow"), nullptr);
+  EXPECT_NE(GameObject::Find("TutorialGrove1"), nullptr);
+  auto* route = game::AllstationsContainer::Obj.get();
+  ASSERT_NE(route, nullptr);
+  std::set<std::string> announced;
+  for (auto& a : route->_Allstationanouncements)
+    if (a) announced.insert(a->StationName);
+  EXPECT_EQ(announced, (std::set<std::string>{"PUNJAB", "BIHAR"}));
+  auto* people = game::CharactersHandler::Obj.get();
+  ASSERT_NE(people, nullptr);
+  ASSERT_FALSE(people->_Allchars.empty());
+  // They wait on the platform beside the waiting coaches, not in the void.
+  GameObject* punjab = route->_Allstations[0].get();
+  for (auto& c : people->_Allchars) {
+    const Vector3 p = c->transform()->position();
+    EXPECT_LT(Vector3::Distance(p, punjab->transform()->position()), 40.0f) << c->name();
+    EXPECT_GT(p.y, 0.5f) << c->name();
+  }
+
+  autodrive::Result r = driver.Drive(1);
+  ASSERT_TRUE(r.complete) << autodrive::Describe(r);
+  people = game::CharactersHandler::Obj.get();
+  ASSERT_NE(people, nullptr);
+  for (auto& c : people->_Allchars) EXPECT_TRUE(c && c->seated());
 }
 
 TEST_F(WorldScene, LeavingTheJunctionsAloneEndsTheRunOnTheResumePage) {

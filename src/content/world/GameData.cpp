@@ -141,7 +141,7 @@ const SceneryKind kSceneryKinds[] = {
     {"crate", {"name", "at"}, {"inside", "size"}},
 };
 
-void ReadScenery(DataFile& f, const XmlElement& root, World& w) {
+void ReadScenery(DataFile& f, const XmlElement& root, std::vector<Placement>& out) {
   for (const XmlElement& e : root.Child("scenery").Children()) {
     const SceneryKind* kind = nullptr;
     std::string kinds;
@@ -175,7 +175,7 @@ void ReadScenery(DataFile& f, const XmlElement& root, World& w) {
     p.centre = {f.FloatOr(e, "x", 0), 0, f.FloatOr(e, "z", 0)};
     p.width = f.FloatOr(e, "width", 0, 0, 1e6f);
     p.length = f.FloatOr(e, "length", 0, 0, 1e6f);
-    w.scenery.push_back(p);
+    out.push_back(p);
   }
 }
 
@@ -187,7 +187,7 @@ bool ReadWorld(const std::string& path, World& w, std::string& error) {
     if (f.ok()) ReadLayouts(f, f.root(), w);
     if (f.ok()) ReadStations(f, f.root(), w);
     if (f.ok()) ReadSidings(f, f.root(), w);
-    if (f.ok()) ReadScenery(f, f.root(), w);
+    if (f.ok()) ReadScenery(f, f.root(), w.scenery);
   }
   error = f.error();
   return f.ok();
@@ -261,6 +261,13 @@ bool ReadLevels(const std::string& path, const World& w, GameData& out, std::str
   return f.ok();
 }
 
+bool ReadTutorial(const std::string& path, GameData& out, std::string& error) {
+  DataFile f(path, "tutorial");
+  if (f.ok()) ReadScenery(f, f.root(), out.tutorialScenery);
+  error = f.error();
+  return f.ok();
+}
+
 bool IsDir(const std::filesystem::path& p) {
   std::error_code ec;
   return std::filesystem::is_regular_file(p / "world.xml", ec);
@@ -272,7 +279,8 @@ bool ReadGameData(const std::string& dir, GameData& out, std::string& error) {
   const std::filesystem::path d(dir);
   out = GameData();
   return ReadWorld((d / "world.xml").string(), out.world, error) &&
-         ReadLevels((d / "levels.xml").string(), out.world, out, error);
+         ReadLevels((d / "levels.xml").string(), out.world, out, error) &&
+         ReadTutorial((d / "level1.xml").string(), out, error);
 }
 
 std::string GameDataDir() {

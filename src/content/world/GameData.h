@@ -1,6 +1,6 @@
 #pragma once
-// The game's data files: the world (data/world.xml) and the level table (data/levels.xml), read at
-// start. A malformed file is reported with its file, line and what was expected, and nothing of it is
+// The game's data files: the world (data/world.xml), the level table (data/levels.xml) and the
+// tutorial level's scenery (data/level1.xml), read at start. A malformed file is reported with its file, line and what was expected, and nothing of it is
 // used.
 #include <string>
 #include <vector>
@@ -14,9 +14,10 @@ struct GameData {
   World world;
   std::vector<LevelDef> levels;  // index level - 1
   std::string levelScene;        // the scene of every level from 2 on
+  std::vector<Placement> tutorialScenery;  // beside the tutorial level's route
 };
 
-// Reads both files from `dir` into `out`; false with the first fault in `error`.
+// Reads the files from `dir` into `out`; false with the first fault in `error`.
 bool ReadGameData(const std::string& dir, GameData& out, std::string& error);
 
 // Where the data files are: the setting "data.dir" (--data DIR), else data/ beside the executable's

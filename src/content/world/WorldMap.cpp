@@ -37,8 +37,19 @@ Ring::Ring(const LineShape& shape) {
   length_ = cum_.back();
 }
 
+Ring Ring::Through(const std::vector<Vector3>& points) {
+  Ring r;
+  r.closed_ = false;
+  r.pts_ = points;
+  if (r.pts_.size() < 2) r.pts_.assign(2, points.empty() ? Vector3{} : points.front());
+  r.cum_.assign(r.pts_.size(), 0.0f);
+  for (size_t i = 1; i < r.pts_.size(); ++i) r.cum_[i] = r.cum_[i - 1] + Vector3::Distance(r.pts_[i - 1], r.pts_[i]);
+  r.length_ = std::max(r.cum_.back(), 1e-3f);
+  return r;
+}
+
 Vector3 Ring::Point(float s) const {
-  s = Wrap(s, length_);
+  s = closed_ ? Wrap(s, length_) : std::clamp(s, 0.0f, length_);
   auto it = std::upper_bound(cum_.begin(), cum_.end(), s);
   size_t i = std::min<size_t>(std::max<std::ptrdiff_t>(it - cum_.begin(), 1), cum_.size() - 1);
   float seg = cum_[i] - cum_[i - 1];

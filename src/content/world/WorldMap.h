@@ -22,11 +22,13 @@ struct LineShape {
   int samples = 1000;
 };
 
-// The line's centre: a closed, smooth curve sampled finely.
+// The line's centre: a closed, smooth curve sampled finely (or, made Through points, an open one).
 class Ring {
  public:
   Ring() = default;
   explicit Ring(const LineShape& shape);
+  // An open line along `points` (at least two), for placing things beside a track that is no ring.
+  static Ring Through(const std::vector<platform::Vector3>& points);
   float length() const { return length_; }
   // s is taken modulo the length.
   platform::Vector3 Point(float s) const;
@@ -43,6 +45,7 @@ class Ring {
   std::vector<platform::Vector3> pts_;
   std::vector<float> cum_;
   float length_ = 0;
+  bool closed_ = true;
 };
 
 // Distances along the line from a station's centre, the same for every passing loop.

@@ -12,6 +12,7 @@
 #include "content/world/WorldHud.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
+#include "content/world/Scenery.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
@@ -334,49 +335,13 @@ GameObject* MapObjects() {
   return root;
 }
 
-Vector3 Beside(float s, float inside) { return R().Point(s) + R().Inside(s) * inside; }
-
-// A grove's trees, streamed in when the train passes its trigger.
-std::shared_ptr<Prefab> Grove(const Placement& p) {
-  auto prefab = std::make_shared<Prefab>();
-  prefab->name = p.name;
-  prefab->position = Beside(p.at, p.inside);
-  prefab->build = [](GameObject& root) {
-    for (int i = 0; i < 5; ++i) {
-      GameObject* tree = Child(&root, "Tree", {float(i % 3) * 14 - 14, 6, float(i) * 12 - 24});
-      BoxLook(tree, {5, 12, 5}, {0.15f, 0.5f, 0.2f, 1});
-    }
-  };
-  return prefab;
-}
-
-// One placement of the world's scenery, by its kind.
-void BuildScenery(const Placement& p) {
-  if (p.kind == "ground") {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition(p.centre + Vector3{0, -0.6f, 0});
-    BoxLook(ground, {p.width, 1, p.length}, {0.55f, 0.62f, 0.4f, 1});
-  } else if (p.kind == "grove") {
-    Volume(p.name, "ThemePiece", p.trigger, 0, true, {12, 6, 2});
-  } else if (p.kind == "rows") {
-    game::Enableallnow* rows = MakeStaggeredScenery(0, p.spacing);
-    rows->transform()->SetPosition(Beside(p.at, p.inside));
-    rows->transform()->SetEulerAngles({0, R().Yaw(p.at, true), 0});
-  } else if (p.kind == "passby") {
-    MakePassByTrain(p.name, p.from, p.to);
-  } else if (p.kind == "crate") {
-    MakeProp(p.name, Beside(p.at, p.inside) + Vector3{0, p.size / 2, 0}, {p.size, p.size, p.size});
-  }
-}
-
 }  // namespace
 
 void RegisterWorld(Runtime& rt) {
   rt.AddResource<game::GameConfigure>(kConfigurePath, MakeWorldConfigure());
   rt.AddResource<game::StringNameManager>(kSceneNamesPath, MakeWorldSceneNames());
   // Groves that appear beside the line as the train comes near.
-  for (const Placement& p : TheWorld().scenery)
-    if (p.kind == "grove") rt.AddResource<Prefab>("ThemePieces/" + p.name, Grove(p));
+  RegisterGroves(rt, TheWorld().scenery, R());
   rt.RegisterScene(kLevelScene, kLevelSceneBuildIndex, BuildWorldScene);
 }
 
@@ -385,7 +350,7 @@ void BuildWorldScene() {
   const World& w = TheWorld();
 
   for (const Placement& p : w.scenery)
-    if (p.kind == "ground") BuildScenery(p);
+    if (p.kind == "ground") BuildScenery(p, R());
   Line line;
   BuildLine(line);
 
@@ -422,7 +387,7 @@ void BuildWorldScene() {
 
   // Scenery: groves by trigger, staggered rows of trees, pass-by trains and loose props.
   for (const Placement& p : w.scenery)
-    if (p.kind != "ground") BuildScenery(p);
+    if (p.kind != "ground") BuildScenery(p, R());
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();

@@ -1,0 +1,18 @@
+#pragma once
+// The scenery of the data files, one placement at a time, beside a line: the ring of the levels' world
+// or the tutorial level's route. Each kind of placement ("ground", "grove", ...) has its builder here.
+#include <memory>
+#include <vector>
+
+#include "content/world/WorldMap.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Runtime.h"
+
+namespace content::world {
+
+// Builds one placement beside `line` in the scene being created.
+void BuildScenery(const Placement& p, const Ring& line);
+// Registers the "ThemePieces/" template of every grove among `placements`, streamed in beside `line`.
+void RegisterGroves(platform::Runtime& rt, const std::vector<Placement>& placements, const Ring& line);
+
+}  // namespace content::world
