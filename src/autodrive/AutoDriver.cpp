@@ -9,6 +9,8 @@
 
 #include "autodrive/TrafficWatch.h"
 #include "common/ClassState.h"
+#include "common/GameConfigure.h"
+#include "common/StringNameManager.h"
 #include "content/Content.h"
 #include "content/Level1.h"
 #include "content/LevelLaunch.h"
@@ -23,9 +25,7 @@
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckTrigger.h"
 #include "levelplay/train/Engine.h"
-#include "menus/pages/GameConfigure.h"
 #include "menus/pages/Levelselction.h"
-#include "menus/pages/StringNameManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "common/GameConfigure.h"
 #include "content/Level1.h"
 #include "content/LevelWorld.h"
 #include "content/TestLevel.h"
@@ -11,7 +12,6 @@
 #include "content/startup/StartupScene.h"
 #include "content/world/GameData.h"
 #include "content/world/WorldScene.h"
-#include "menus/pages/GameConfigure.h"
 #include "platform/core/Prefab.h"
 
 namespace content {

@@ -1,12 +1,12 @@
 #include "content/LevelLaunch.h"
 
+#include "common/GameConfigure.h"
+#include "common/StringNameManager.h"
 #include "content/Level1.h"
 #include "content/world/WorldLevels.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
-#include "menus/pages/GameConfigure.h"
 #include "menus/pages/Levelselction.h"
-#include "menus/pages/StringNameManager.h"
 #include "platform/services/Settings.h"
 
 namespace content {

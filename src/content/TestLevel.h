@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "menus/pages/GameConfigure.h"
+#include "common/GameConfigure.h"
 #include "platform/math/Vector.h"
 
 namespace content {

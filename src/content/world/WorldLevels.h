@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/GameConfigure.h"
+#include "common/StringNameManager.h"
 #include "content/world/WorldMap.h"
-#include "menus/pages/GameConfigure.h"
-#include "menus/pages/StringNameManager.h"
 
 namespace content::world {
 

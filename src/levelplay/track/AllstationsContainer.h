@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/ClassState.h"
-#include "menus/pages/GameConfigure.h"
+#include "common/GameConfigure.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/ClassState.h"
-#include "menus/pages/GameConfigure.h"
-#include "menus/pages/StringNameManager.h"
+#include "common/GameConfigure.h"
+#include "common/StringNameManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
 #include "platform/core/GameObject.h"

@@ -2,6 +2,7 @@
 // the level page's map, a bought pair and its level launched.
 #include <gtest/gtest.h>
 
+#include "common/GameConfigure.h"
 #include "content/Content.h"
 #include "content/menu/MenuScene.h"
 #include "content/menu/StationMapBuilder.h"
@@ -9,7 +10,6 @@
 #include "fixtures/FailingStore.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
-#include "menus/pages/GameConfigure.h"
 #include "menus/pages/Levelselction.h"
 #include "menus/pages/Menupage.h"
 #include "menus/pages/Upgradepage.h"
