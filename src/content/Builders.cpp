@@ -1,5 +1,7 @@
 #include "content/Builders.h"
 
+#include "content/art/StationArt.h"
+#include "content/art/TrackArt.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/adjustToScreen.h"
 #include "levelplay/controls/Controlsdrag.h"
@@ -52,9 +54,7 @@ RailTrack* Rail(const std::string& name, const RailPath& path) {
   g->set_layer(game::Tyrecheck::kWheelLayer);
   auto* r = g->AddComponent<RailTrack>();
   r->SetPath(path);
-  g->AddComponent<MeshFilter>()->SetMesh(
-      MeshBuilder::Extrude({{-1.0f, 0}, {1.0f, 0}, {1.0f, 0.2f}, {-1.0f, 0.2f}}, path.points()));
-  g->AddComponent<MeshRenderer>()->material().color = {0.35f, 0.3f, 0.25f, 1};
+  art::ShowTrack(g, path.points());
   return r;
 }
 
@@ -82,7 +82,7 @@ void MainStation(game::AllstationsContainer* route, const std::string& name, con
   GameObject* st = GameObject::Create("Station_" + name);
   st->transform()->SetEulerAngles({0, yaw, 0});
   st->transform()->SetPosition(at + st->transform()->right() * 12.0f);
-  BoxLook(st, {6, 5, 40}, {0.8f, 0.75f, 0.6f, 1});
+  art::ShowStationBuilding(st, {6, 5, 40}, true);
   GameObject* sign = Child(st, "Sign", {-4, 6, 0});
   sign->transform()->SetLocalEulerAngles({0, -90, 0});
   sign->AddComponent<TextMesh>()->SetText(name);

@@ -1,13 +1,14 @@
 #include "content/Level1.h"
 
-#include "content/promotion/PromotionPages.h"
-
 #include <cmath>
 
+#include "content/promotion/PromotionPages.h"
 #include "content/Boarding.h"
 #include "content/Builders.h"
 #include "content/CameraRig.h"
 #include "content/LevelWorld.h"
+#include "content/art/Scenery.h"
+#include "content/art/StationArt.h"
 #include "content/TrainResource.h"
 #include "content/world/GameData.h"
 #include "content/world/Scenery.h"
@@ -80,8 +81,8 @@ void Platforms(const std::string& station, const Vector3& at, float yaw) {
   for (float side : {-5.0f, 5.0f}) {
     GameObject* slab = GameObject::Create("PlatformSlab_" + station);
     slab->transform()->SetEulerAngles({0, yaw, 0});
-    slab->transform()->SetPosition(at + slab->transform()->right() * side + Vector3{0, 0.4f, 0});
-    BoxLook(slab, {4, 0.8f, 60}, {0.7f, 0.68f, 0.6f, 1});
+    slab->transform()->SetPosition(at + slab->transform()->right() * side);
+    art::ShowPlatform(slab, 2 * (std::fabs(side) - art::PlatformLayout::kEdge), 60, -side, station);
   }
 }
 
@@ -218,6 +219,8 @@ void BuildLevel1() {
   // Ground and scenery along the route, from the data.
   const world::Ring line = world::Ring::Through(TutorialRoute(true));
   for (const world::Placement& s : world::TheGameData().tutorialScenery) world::BuildScenery(s, line);
+  for (const world::Placement& s : world::TheGameData().tutorialScenery)
+    if (s.kind == "ground") art::Countryside(s.centre, {s.width, s.length}, art::TrackLines(), 1500.0f, 3);
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 

@@ -4,6 +4,8 @@
 
 #include "content/Boarding.h"
 #include "content/Builders.h"
+#include "content/art/MeshKit.h"
+#include "content/art/Scenery.h"
 #include "levelplay/passengers/Charactermove.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/passengers/StationAnouncement.h"
@@ -212,8 +214,14 @@ game::Enableallnow* MakeStaggeredScenery(float z0, float spacing, int pieces) {
   for (int k = 1; k <= pieces; ++k) {
     GameObject* piece = Child(holder, "Piece" + Decimal(k));
     const float side = (k % 2) ? -16.0f : 20.0f;
-    piece->transform()->SetPosition({side, 2.5f, z0 + spacing * k});
-    BoxLook(piece, {3, 5, 3}, {0.15f, 0.45f + 0.004f * k, 0.15f, 1});
+    piece->transform()->SetPosition({side, 0, z0 + spacing * k});
+    // Mostly trees, every fifth a house turned to face the line.
+    if (k % 5 == 0) {
+      art::ShowMesh(piece, art::HouseMesh(k / 5));
+      piece->transform()->SetEulerAngles({0, side < 0 ? 90.0f : -90.0f, 0});
+    } else {
+      art::ShowMesh(piece, art::TreeMesh(k));
+    }
     piece->SetActive(false);
     e->obj.push_back(piece);
   }
@@ -243,6 +251,14 @@ void AddTestLevelWorld() {
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
   MakeStaggeredScenery(L::kSceneryFromZ, L::kScenerySpacing);
+  AddGroundAndCountry(L::kGroundCentre, L::kGroundSize);
+}
+
+void AddGroundAndCountry(const Vector3& centre, Vector2 size) {
+  GameObject* ground = GameObject::Create("Ground");
+  ground->transform()->SetPosition(centre + Vector3{0, -0.6f, 0});
+  BoxLook(ground, {size.x, 1, size.y}, {0.55f, 0.62f, 0.4f, 1});
+  art::Countryside(centre, size, art::TrackLines(), 1500.0f, 5);
 }
 
 }  // namespace content

@@ -60,7 +60,13 @@ struct LevelWorldLayout {
   // The waiting first coach's centre seen from the start station's building, where the passengers are
   // placed (they move with it): the building stands 12 right of the line, 40 behind the train's root.
   static constexpr platform::Vector3 kFirstCoach{-12, 0, 20};
+  static constexpr platform::Vector3 kGroundCentre{0, 0, 300};
+  static constexpr platform::Vector2 kGroundSize{3200, 3200};
 };
+
+// A plain ground of `size` (x, z) centred at `centre`, with fields, trees, villages and hills on it
+// kept clear of every track already built.
+void AddGroundAndCountry(const platform::Vector3& centre, platform::Vector2 size);
 
 // Adds the world content to the test level being built (after its route and train spawner exist).
 void AddTestLevelWorld();

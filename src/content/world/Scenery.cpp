@@ -2,6 +2,8 @@
 
 #include "content/Builders.h"
 #include "content/LevelWorld.h"
+#include "content/art/MeshKit.h"
+#include "content/art/Scenery.h"
 #include "levelplay/world/Enableallnow.h"
 #include "platform/physics/Physics.h"
 
@@ -20,10 +22,8 @@ std::shared_ptr<Prefab> Grove(const Placement& p, const Ring& line) {
   prefab->name = p.name;
   prefab->position = Beside(line, p.at, p.inside);
   prefab->build = [](GameObject& root) {
-    for (int i = 0; i < 5; ++i) {
-      GameObject* tree = Child(&root, "Tree", {float(i % 3) * 14 - 14, 6, float(i) * 12 - 24});
-      BoxLook(tree, {5, 12, 5}, {0.15f, 0.5f, 0.2f, 1});
-    }
+    for (int i = 0; i < 5; ++i)
+      art::ShowMesh(Child(&root, "Tree", {float(i % 3) * 14 - 14, 0, float(i) * 12 - 24}), art::TreeMesh(i));
   };
   return prefab;
 }

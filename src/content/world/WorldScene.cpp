@@ -9,6 +9,10 @@
 #include "content/TrainResource.h"
 #include "content/CameraRig.h"
 #include "content/LevelWorld.h"
+#include "content/art/MeshKit.h"
+#include "content/art/Scenery.h"
+#include "content/art/StationArt.h"
+#include "content/art/TrackArt.h"
 #include "content/world/WorldHud.h"
 #include "content/world/WorldLevels.h"
 #include "content/world/WorldMap.h"
@@ -40,6 +44,8 @@ using namespace platform;
 namespace {
 
 constexpr float kTriggerY = 1.5f;
+constexpr float kCountryReach = 1500.0f;
+constexpr unsigned kCountrySeed = 11;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -50,17 +56,14 @@ const Ring& R() { return TheWorld().ring; }
 const LoopLayout& LL() { return TheWorld().loop; }
 const TrapLayout& TL() { return TheWorld().siding; }
 
-RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, const Color& color) {
+RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, art::TrackBed bed) {
   GameObject* g = GameObject::Create(name);
   g->set_layer(game::Tyrecheck::kWheelLayer);
   auto* r = g->AddComponent<RailTrack>();
   r->SetPoints(pts);
-  g->AddComponent<MeshFilter>()->SetMesh(
-      MeshBuilder::Extrude({{-1.2f, 0}, {1.2f, 0}, {1.2f, 0.2f}, {-1.2f, 0.2f}}, pts));
-  g->AddComponent<MeshRenderer>()->material().color = color;
+  art::ShowTrack(g, pts, bed);
   return r;
 }
-const Color kRailColor{0.35f, 0.3f, 0.25f, 1};
 
 // A trigger volume across the track at line position s, `inside` units towards the ring's inside, facing
 // the clockwise direction or against it.
@@ -84,6 +87,7 @@ game::CheckJunction* Junction(const std::string& name, float from, float to, Col
   j->Disablecollider = rest;
   j->Enablecollider = switched;
   j->_Directionref = dir;
+  art::SignalPost(name + "Signal", R().Point(to) - R().Inside(to) * 3.5f, R().Yaw(to, true));
   return j;
 }
 
@@ -126,7 +130,7 @@ void BuildLine(Line& line) {
     float a = line.cuts[i];
     float b = i + 1 < n ? line.cuts[i + 1] : line.cuts[0] + R().length();
     line.pieces[a] =
-        Rail("Line" + std::to_string(i + 1), R().Polyline(a, b, [](float) { return 0.0f; }), kRailColor);
+        Rail("Line" + std::to_string(i + 1), R().Polyline(a, b, [](float) { return 0.0f; }), art::TrackBed::Main);
   }
 }
 
@@ -160,9 +164,9 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   };
   const float w0 = base, w1 = base + LL().stub, e0 = base + 2 * LL().junction - LL().stub,
               e1 = base + 2 * LL().junction;
-  RailTrack* pw = Rail("Platform_W_" + st.name, R().Polyline(w0, w1, offset(w0)), kRailColor);
-  Rail("Platform_" + st.name, R().Polyline(w1, e0, offset(w1)), kRailColor);
-  RailTrack* pe = Rail("Platform_E_" + st.name, R().Polyline(e0, e1, offset(e0)), kRailColor);
+  RailTrack* pw = Rail("Platform_W_" + st.name, R().Polyline(w0, w1, offset(w0)), art::TrackBed::Branch);
+  Rail("Platform_" + st.name, R().Polyline(w1, e0, offset(w1)), art::TrackBed::Branch);
+  RailTrack* pe = Rail("Platform_E_" + st.name, R().Polyline(e0, e1, offset(e0)), art::TrackBed::Branch);
   RailTrack* bw = line.From(W);
   RailTrack* be = line.From(Wrap(E - LL().stub));
 
@@ -187,15 +191,16 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   const float yaw = R().Yaw(st.s, true);
   for (float side : {-5.0f, 5.0f}) {
     GameObject* slab = GameObject::Create("PlatformSlab_" + st.name);
-    slab->transform()->SetPosition(centre + R().Inside(st.s) * side + Vector3{0, 0.4f, 0});
+    slab->transform()->SetPosition(centre + R().Inside(st.s) * side);
     slab->transform()->SetEulerAngles({0, yaw, 0});
-    BoxLook(slab, {4, 0.8f, 2 * (LL().junction - LL().diverge) + 20}, {0.7f, 0.68f, 0.6f, 1});
+    art::ShowPlatform(slab, 2 * (std::fabs(side) - art::PlatformLayout::kEdge),
+                      2 * (LL().junction - LL().diverge) + 20, -side, st.name);
   }
   GameObject* building = GameObject::Create("Station_" + st.name);
   building->transform()->SetPosition(centre);
   building->transform()->SetEulerAngles({0, yaw, 0});
   GameObject* house = Child(building, "Building", {9, 3, 0});
-  BoxLook(house, {6, 6, 40}, st.state >= 0 ? Color{0.85f, 0.55f, 0.35f, 1} : Color{0.8f, 0.75f, 0.6f, 1});
+  art::ShowStationBuilding(house, {6, 6, 40}, st.state >= 0);
   Sign(building, st.name, {9, 8, 0});
   out.building = building;
 
@@ -228,7 +233,7 @@ void BuildTrap(const Trap& t, Line& line, int& savepoints) {
     pts = R().Polyline(J - TL().length, J,
                        [](float u) { return -TL().offset * Smooth((TL().length - u) / TL().diverge); });
   }
-  RailTrack* siding = Rail("Siding" + std::to_string(t.index), pts, {0.4f, 0.3f, 0.2f, 1});
+  RailTrack* siding = Rail("Siding" + std::to_string(t.index), pts, art::TrackBed::Branch);
   RailTrack* stub = line.From(t.clockwise ? J : Wrap(J - LL().stub));
   const float end = J + dir * (TL().length - 30);
   GameObject* buffer =
@@ -388,6 +393,10 @@ void BuildWorldScene() {
   // Scenery: groves by trigger, staggered rows of trees, pass-by trains and loose props.
   for (const Placement& p : w.scenery)
     if (p.kind != "ground") BuildScenery(p, R());
+  // The country around the line: fields, roads, ponds, trees, villages and hills, clear of every track.
+  const auto track = art::TrackLines();
+  for (const Placement& p : w.scenery)
+    if (p.kind == "ground") art::Countryside(p.centre, {p.width, p.length}, track, kCountryReach, kCountrySeed);
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();

@@ -1,0 +1,258 @@
+#include "content/art/Scenery.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Runtime.h"
+#include "platform/physics/Rail.h"
+#include "platform/render/Renderer.h"
+
+namespace content::art {
+using namespace platform;
+using A = MeshKit::Axis;
+
+namespace {
+
+// A small deterministic generator, so that the same seed gives the same country on every run.
+class Dice {
+ public:
+  explicit Dice(uint32_t seed) : s_(seed * 2654435761u + 1) {}
+  float Next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return static_cast<float>(s_ & 0xffffff) / 16777216.0f;
+  }
+  float Range(float a, float b) { return a + (b - a) * Next(); }
+  int Pick(int n) { return std::min(n - 1, static_cast<int>(Next() * n)); }
+
+ private:
+  uint32_t s_;
+};
+
+// Track points by coarse grid cell, for "how near is the line" queries.
+class TrackIndex {
+ public:
+  // Each line is filled in to a point every few units, so long straight pieces count along their length.
+  TrackIndex(const std::vector<std::vector<Vector3>>& lines, float cell) : cell_(cell) {
+    constexpr float kStep = 5.0f;
+    for (const auto& line : lines)
+      for (size_t i = 0; i < line.size(); ++i) {
+        Add(line[i]);
+        if (i + 1 == line.size()) break;
+        const float len = Vector3::Distance(line[i], line[i + 1]);
+        for (float d = kStep; d < len; d += kStep) Add(Vector3::Lerp(line[i], line[i + 1], d / len));
+      }
+  }
+  // Distance to the nearest track point, up to `cap`.
+  float Distance(const Vector3& at, float cap) const {
+    float best = cap * cap;
+    const int cx = Cell(at.x), cz = Cell(at.z), span = static_cast<int>(std::ceil(cap / cell_));
+    for (int dx = -span; dx <= span; ++dx)
+      for (int dz = -span; dz <= span; ++dz) {
+        auto it = cells_.find(Key(cx + dx, cz + dz));
+        if (it == cells_.end()) continue;
+        for (const Vector3& p : it->second) {
+          const float ddx = p.x - at.x, ddz = p.z - at.z;
+          best = std::min(best, ddx * ddx + ddz * ddz);
+        }
+      }
+    return std::sqrt(best);
+  }
+
+ private:
+  void Add(const Vector3& p) { cells_[Key(Cell(p.x), Cell(p.z))].push_back(p); }
+  int Cell(float v) const { return static_cast<int>(std::floor(v / cell_)); }
+  static long long Key(int x, int z) { return (static_cast<long long>(x) << 32) ^ static_cast<uint32_t>(z); }
+  float cell_;
+  std::unordered_map<long long, std::vector<Vector3>> cells_;
+};
+
+const Color kFields[] = {{0.62f, 0.7f, 0.32f, 1}, {0.78f, 0.72f, 0.38f, 1}, {0.45f, 0.62f, 0.3f, 1},
+                         {0.58f, 0.46f, 0.3f, 1}, {0.7f, 0.78f, 0.45f, 1}};
+const Color kRoad{0.38f, 0.37f, 0.36f, 1};
+const Color kWater{0.22f, 0.45f, 0.68f, 1};
+
+constexpr float kCell = 400.0f;
+
+}  // namespace
+
+void Tree(MeshKit& kit, const Vector3& at, float h, int kind) {
+  const Color trunk{0.4f, 0.27f, 0.15f, 1};
+  switch (kind % 3) {
+    case 0: {  // a conifer: two stacked cones
+      const Color c{0.12f, 0.38f, 0.2f, 1};
+      kit.Box(at + Vector3(0, h * 0.12f, 0), {h * 0.08f, h * 0.24f, h * 0.08f}, trunk);
+      kit.Cone(at + Vector3(0, h * 0.2f, 0), h * 0.28f, h * 0.5f, c, 6);
+      kit.Cone(at + Vector3(0, h * 0.5f, 0), h * 0.2f, h * 0.5f, c, 6);
+      break;
+    }
+    case 1: {  // a broad-leaved tree: a boxy crown on a trunk
+      const Color c{0.25f, 0.5f, 0.18f, 1};
+      kit.Box(at + Vector3(0, h * 0.22f, 0), {h * 0.1f, h * 0.44f, h * 0.1f}, trunk);
+      kit.Box(at + Vector3(0, h * 0.65f, 0), {h * 0.55f, h * 0.5f, h * 0.55f}, c, {0, 45, 0});
+      kit.Box(at + Vector3(0, h * 0.8f, 0), {h * 0.35f, h * 0.3f, h * 0.35f}, {0.3f, 0.56f, 0.2f, 1});
+      break;
+    }
+    default: {  // a palm: a tall trunk and drooping leaves
+      const Color c{0.3f, 0.6f, 0.22f, 1};
+      kit.Box(at + Vector3(0, h * 0.45f, 0), {h * 0.07f, h * 0.9f, h * 0.07f}, trunk);
+      for (int i = 0; i < 4; ++i)
+        kit.Box(at + Vector3(0, h * 0.88f, 0), {h * 0.12f, h * 0.03f, h * 0.6f}, c, {12, 45.0f * i, 0});
+      break;
+    }
+  }
+}
+
+void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
+  static const Color walls[] = {{0.92f, 0.88f, 0.78f, 1}, {0.85f, 0.7f, 0.55f, 1}, {0.75f, 0.82f, 0.85f, 1},
+                                {0.95f, 0.8f, 0.6f, 1}};
+  static const Color roofs[] = {{0.65f, 0.25f, 0.18f, 1}, {0.35f, 0.35f, 0.38f, 1}, {0.55f, 0.35f, 0.2f, 1}};
+  const Color wall = walls[kind % 4], roof = roofs[kind % 3];
+  const float w = 6 + 2 * (kind % 3), d = 5 + (kind % 2) * 2, h = 3.5f + (kind % 2);
+  MeshKit part;
+  part.Box({0, h / 2, 0}, {w, h, d}, wall);
+  if (kind % 4 == 3) {  // a flat-roofed house with a parapet
+    part.Box({0, h + 0.25f, 0}, {w + 0.3f, 0.5f, d + 0.3f}, roof);
+  } else {  // a pitched roof along its length
+    const float r = d / 2 + 0.4f;
+    MeshKit ridge;
+    ridge.Prism({}, {{-r, 0}, {r, 0}, {0, d * 0.45f}}, w + 0.6f, roof);
+    MeshPtr m = ridge.Build();
+    part.Add(*m, {0, h, 0}, Color::White(), {0, 90, 0});
+  }
+  const Color glass{0.2f, 0.25f, 0.32f, 1};
+  for (float s : {-1.0f, 1.0f}) {
+    part.Box({w * 0.25f, h * 0.6f, s * (d / 2 + 0.02f)}, {1.0f, 1.0f, 0.05f}, glass);
+    part.Box({-w * 0.25f, h * 0.6f, s * (d / 2 + 0.02f)}, {1.0f, 1.0f, 0.05f}, glass);
+  }
+  part.Box({0, 1.0f, -(d / 2 + 0.02f)}, {1.0f, 2.0f, 0.05f}, {0.4f, 0.25f, 0.15f, 1});  // door
+  MeshPtr m = part.Build();
+  kit.Add(*m, at, Color::White(), {0, yaw, 0});
+}
+
+void Hill(MeshKit& kit, const Vector3& at, float radius, float height) {
+  // A low dome of two rings, greener at the foot.
+  const int n = 8;
+  const Color foot{0.42f, 0.56f, 0.3f, 1}, top{0.5f, 0.6f, 0.34f, 1};
+  kit.Cone(at, radius, height * 0.55f, foot, n);
+  kit.Cone(at + Vector3(0, height * 0.35f, 0), radius * 0.55f, height * 0.65f, top, n);
+}
+
+MeshPtr TreeMesh(int kind) {
+  static MeshPtr built[3];
+  MeshPtr& m = built[((kind % 3) + 3) % 3];
+  if (!m) {
+    MeshKit kit;
+    Tree(kit, {}, 10, kind);
+    m = kit.Build();
+  }
+  return m;
+}
+
+MeshPtr HouseMesh(int kind) {
+  static MeshPtr built[4];
+  MeshPtr& m = built[((kind % 4) + 4) % 4];
+  if (!m) {
+    MeshKit kit;
+    House(kit, {}, 0, kind);
+    m = kit.Build();
+  }
+  return m;
+}
+
+std::vector<std::vector<Vector3>> TrackLines() {
+  std::vector<std::vector<Vector3>> lines;
+  for (RailTrack* r : Runtime::Current().FindObjectsOfType<RailTrack>()) lines.push_back(r->points());
+  return lines;
+}
+
+GameObject* Countryside(const Vector3& centre, Vector2 size, const std::vector<std::vector<Vector3>>& track,
+                        float reach, unsigned seed) {
+  GameObject* holder = GameObject::Create("Countryside");
+  const TrackIndex near(track, 50.0f);
+  const int nx = static_cast<int>(std::ceil(size.x / kCell)), nz = static_cast<int>(std::ceil(size.y / kCell));
+  const float y = centre.y;
+  for (int ix = 0; ix < nx; ++ix)
+    for (int iz = 0; iz < nz; ++iz) {
+      const Vector3 c0{centre.x - size.x / 2 + (ix + 0.5f) * kCell, y, centre.z - size.y / 2 + (iz + 0.5f) * kCell};
+      if (near.Distance(c0, reach + kCell) > reach + kCell * 0.7f) continue;
+      Dice dice(seed * 7919u + static_cast<uint32_t>(ix * 1031 + iz));
+      MeshKit kit, coarse;
+      // Clear of the track: nothing tall within 14 units of it, nothing flat within 6.
+      auto clear = [&](const Vector3& p, float margin) { return near.Distance(p, margin + 1) > margin; };
+      auto spot = [&] {
+        return c0 + Vector3(dice.Range(-kCell / 2, kCell / 2), 0, dice.Range(-kCell / 2, kCell / 2));
+      };
+      // Fields, a road across the cell, sometimes a pond; flat, a few centimetres above the ground.
+      for (int f = 0; f < 3; ++f) {
+        const Vector3 p = spot() + Vector3(0, 0.02f + 0.005f * f, 0);
+        const Vector2 s{dice.Range(60, 140), dice.Range(60, 140)};
+        if (!clear(p, 6 + std::max(s.x, s.y) * 0.71f)) continue;
+        const float yaw = dice.Range(0, 90);
+        const Color col = kFields[dice.Pick(5)];
+        kit.Ground(p, s, col, yaw);
+        coarse.Ground(p, s, col, yaw);
+      }
+      if (dice.Next() < 0.5f) {
+        const Vector3 p = c0 + Vector3(0, 0.05f, 0);
+        const float yaw = dice.Range(0, 180);
+        if (clear(p, kCell * 0.72f)) {
+          kit.Ground(p, {7, kCell}, kRoad, yaw);
+          coarse.Ground(p, {7, kCell}, kRoad, yaw);
+        }
+      }
+      if (dice.Next() < 0.3f) {
+        const Vector3 p = spot() + Vector3(0, 0.06f, 0);
+        const float r = dice.Range(20, 45);
+        if (clear(p, r + 8)) {
+          MeshPtr pond = MeshBuilder::Cylinder(r, 0.1f, 10);
+          pond->lods.clear();
+          kit.Add(*pond, p, kWater);
+          coarse.Add(*pond, p, kWater);
+        }
+      }
+      // Trees in small clumps.
+      const int clumps = 2 + dice.Pick(3);
+      for (int k = 0; k < clumps; ++k) {
+        const Vector3 p = spot();
+        const int kind = dice.Pick(3), trees = 3 + dice.Pick(4);
+        for (int t = 0; t < trees; ++t) {
+          const Vector3 q = p + Vector3(dice.Range(-18, 18), 0, dice.Range(-18, 18));
+          if (clear(q, 14)) Tree(kit, q, dice.Range(7, 13), kind);
+        }
+      }
+      // A hamlet of houses along the cell's road side.
+      if (dice.Next() < 0.55f) {
+        const Vector3 p = spot();
+        const int houses = 2 + dice.Pick(4);
+        const float yaw = dice.Range(0, 360);
+        for (int h = 0; h < houses; ++h) {
+          const Vector3 q = p + Vector3(dice.Range(-30, 30), 0, dice.Range(-30, 30));
+          if (clear(q, 16)) House(kit, q, yaw + 90.0f * dice.Pick(2), dice.Pick(12));
+        }
+      }
+      // Far from the line, a hill.
+      {
+        const Vector3 p = spot();
+        const float r = dice.Range(80, 160);
+        const float h = dice.Range(25, 60);
+        if (clear(p, r + 40)) {
+          Hill(kit, p, r, h);
+          Hill(coarse, p, r, h);
+        }
+      }
+      if (kit.empty()) continue;
+      GameObject* g = GameObject::Create("Land");
+      g->transform()->SetParent(holder->transform(), false);
+      MeshPtr mesh = kit.Build();
+      // Seen from afar (a cell is a few hundred units across) the trees and houses drop out.
+      if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), 90.0f});
+      ShowMesh(g, mesh);
+    }
+  return holder;
+}
+
+}  // namespace content::art
