@@ -35,7 +35,6 @@
 namespace autodrive {
 using namespace platform;
 using content::world::Levels;
-using content::world::WorldHudLayout;
 
 namespace {
 
@@ -132,11 +131,14 @@ class Run {
     GameObject* knob = GameObject::Find("Verticalbutton");
     if (!knob) return;
     Vector3 from = knob->transform()->position();
-    Vector3 to{WorldHudLayout::kThrottleKnob.x, WorldHudLayout::kThrottleKnob.y + value, 0};
+    Vector3 to{from.x, game::Controlsdrag::kKnobMin + value, from.z};
     input().PushTouch(TouchPhase::Began, kThrottleFinger, Screen(from));
     Tick();
-    for (int i = 1; i <= 3; ++i) {
-      input().PushTouch(TouchPhase::Moved, kThrottleFinger, Screen(Vector3::Lerp(from, to, i / 3.0f)));
+    // In steps small enough that the finger keeps to the knob.
+    const int steps = std::max(3, static_cast<int>(std::ceil(std::fabs(to.y - from.y) / 0.25f)));
+    for (int i = 1; i <= steps; ++i) {
+      input().PushTouch(TouchPhase::Moved, kThrottleFinger,
+                        Screen(Vector3::Lerp(from, to, static_cast<float>(i) / steps)));
       Tick();
     }
     input().PushTouch(TouchPhase::Ended, kThrottleFinger, Screen(to));
@@ -156,7 +158,9 @@ class Run {
     auto it = switches_.find(inside_);
     if (it == switches_.end()) return;
     const float dx = it->second == content::world::Turn::Right ? 1.5f : -1.5f;
-    Vector3 from = WorldHudLayout::kTrackKnob;
+    GameObject* knob = GameObject::Find("Horizontaltrack");
+    if (!knob) return;
+    Vector3 from = knob->transform()->position();
     input().PushTouch(TouchPhase::Began, kTrackFinger, Screen(from));
     Tick();
     for (int i = 1; i <= 5; ++i) {

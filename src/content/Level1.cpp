@@ -6,12 +6,15 @@
 #include "content/Boarding.h"
 #include "content/Builders.h"
 #include "content/CameraRig.h"
+#include "content/LevelHud.h"
+#include "content/TutorialHud.h"
 #include "content/LevelWorld.h"
 #include "content/art/Scenery.h"
 #include "content/art/StationArt.h"
 #include "content/TrainResource.h"
 #include "content/world/GameData.h"
 #include "content/world/Scenery.h"
+#include "levelplay/cameras/Camfollow.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIResolutionSet.h"
@@ -94,38 +97,7 @@ GameObject* MarkedTrigger(const std::string& name, const std::string& tag, const
   return g;
 }
 
-// A main station: the building beside the track and the stop point on it.
-TextMesh* Label(GameObject* parent, const std::string& name, const Vector3& world, const std::string& text,
-                float size = 0.25f) {
-  GameObject* g = Child(parent, name);
-  g->transform()->SetPosition(world);
-  auto* t = g->AddComponent<TextMesh>();
-  t->SetText(text);
-  t->SetCharacterSize(size);
-  return t;
-}
 
-// A HUD button: a named box the HUD's pointer ray hits, with its caption.
-BoxCollider* Button(GameObject* parent, const std::string& name, const Vector2& offset,
-                    const std::string& caption, const Color& color) {
-  GameObject* b = Child(parent, name);
-  b->transform()->SetPosition(L::kHudPlane + Vector3{offset.x, offset.y, 0});
-  auto* box = b->AddComponent<BoxCollider>();
-  box->SetSize({1.6f, 0.9f, 0.2f});
-  BoxLook(b, {1.6f, 0.9f, 0.1f}, color);
-  Label(b, "Caption", b->transform()->position() + Vector3{-0.7f, 0.1f, -0.1f}, caption, 0.175f);
-  // At its share of the screen's width and sized with it, caption and all.
-  KeepOnScreen(b, true);
-  return box;
-}
-
-GameObject* Hint(GameObject* parent, const std::string& name, const std::string& text, float y = 2.2f) {
-  TextMesh* t = Label(parent, name, L::kHudPlane + Vector3{-6.5f, y, 0}, text, 0.3f);
-  t->SetColor({1, 0.9f, 0.3f, 1});
-  KeepOnScreen(t->gameObject());
-  t->gameObject()->SetActive(false);
-  return t->gameObject();
-}
 }  // namespace
 
 std::vector<Vector3> TutorialRoute(bool from_line_start) {
@@ -224,110 +196,8 @@ void BuildLevel1() {
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 
-  // The HUD: orthographic camera, both slider sets, the buttons, the texts and both tutorials.
-  GameObject* hud = GameObject::Create("HUD");
-  hud->transform()->SetPosition(L::kHudPlane);
-  Camera* hud_cam = HudCamera(hud, L::kHudCamera);
-  // Each slider set stands where its knob is, so fitting the set moves its bar and knob before the
-  // slider records its rest place.
-  game::Controlsdrag* throttle = SliderSet(hud, "Verticalset", "Verticalbutton", {L::kThrottleKnob.x, 0, 0},
-                                           L::kThrottleKnob, hud_cam, false);
-  GameObject* vset = throttle->gameObject();
-  BoxLook(Child(vset, "Bar", {0, -3.12f, 0.1f}), {0.3f, 2.4f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
-  GameObject* vknob = throttle->Button.get();
-  GameObject* hset = SliderSet(hud, "Horizontalset", "Horizontaltrack", {L::kTrackKnob.x, 0, 0}, L::kTrackKnob,
-                               hud_cam, true)
-                         ->gameObject();
-  BoxLook(Child(hset, "Bar", {0, -4, 0.1f}), {4.4f, 0.3f, 0.05f}, {0.3f, 0.3f, 0.3f, 1});
-  GameObject* hknob = hset->GetComponent<game::Controlsdrag>()->Button.get();
-
-  auto* ui = hud->AddComponent<game::UIcontrols>();
-  ui->Cam = hud_cam;
-  ui->Verticalset = vset;
-  ui->Horizontalset = hset;
-  ui->Maincam = rig;
-  ui->Maincameracomponent = main_camera;
-  ui->Accelcollider = vknob->GetComponent<BoxCollider>();
-  ui->Turncollider = hknob->GetComponent<BoxCollider>();
-  const Color button{0.2f, 0.45f, 0.7f, 1};
-  ui->Camerabtn = Button(hud, "Camview", {7.5f, 4}, "VIEW", button);
-  ui->Pausebtn = Button(hud, "Pause", {-7.5f, 4}, "PAUSE", button);
-  ui->Mapbutton = Button(hud, "Showmap", {7.5f, 2.8f}, "MAP", button)->gameObject();
-  ui->Mapclosebtn = Button(hud, "Closemap", {7.5f, 2.8f}, "CLOSE", button)->gameObject();
-  ui->Hornbtn = Button(hud, "Horn", {-7.5f, 0}, "HORN", button)->gameObject();
-  Button(hud, "Diskbrake", {3, -4}, "BRAKE", {0.7f, 0.2f, 0.2f, 1});
-  GameObject* gear = Child(hud, "Gearobj");
-  ui->Gearbutton = Button(gear, "Reverse", {7.5f, -1.5f}, "DIRECTION", button);
-  ui->Gearobj = gear;
-  ui->_Traindirection = Label(hud, "Traindirection", L::kHudPlane + Vector3{7.2f, -0.7f, 0}, "F", 0.4f);
-  KeepOnScreen(ui->_Traindirection->gameObject());
-  ui->TimerText = Label(hud, "TimerText", L::kHudPlane + Vector3{-0.6f, 4.5f, 0}, "", 0.3f);
-  KeepOnScreen(ui->TimerText->gameObject());
-  ui->Attachenginetextobj =
-      Label(hud, "Attachenginetext", L::kHudPlane + Vector3{-4, 3.2f, 0}, "BACK THE ENGINE ONTO THE COACHES")
-          ->gameObject();
-  ui->Attachenginetextobj->SetActive(false);
-  ui->_passengerstext =
-      Label(hud, "Passengerstext", L::kHudPlane + Vector3{-3, 3.2f, 0}, "PASSENGERS ARE BOARDING")
-          ->gameObject();
-
-  // The pages: pause, level complete, level failed, resume and loading.
-  auto page = [&](const std::string& name, const std::string& title) {
-    GameObject* g = Child(hud, name);
-    Label(g, "Title", L::kHudPlane + Vector3{-2.5f, 1.5f, -1}, title, 0.5f);
-    BoxLook(Child(g, "Panel", {0, 0, 9.5f}), {12, 7, 0.05f}, {0.1f, 0.12f, 0.2f, 1});
-    g->SetActive(false);
-    return g;
-  };
-  ui->Pauseset = page("Pauseset", "PAUSED");
-  Button(ui->Pauseset.get(), "Resume", {-3, -1}, "RESUME", button);
-  Button(ui->Pauseset.get(), "Retry", {0, -1}, "RETRY", button);
-  Button(ui->Pauseset.get(), "PauseHome", {3, -1}, "HOME", button);
-  ui->Levelcomplete = page("Levelcomplete", "LEVEL COMPLETE");
-  ShowStripWithPage(ui->Levelcomplete.get());
-  Button(ui->Levelcomplete.get(), "Next", {0, -2}, "NEXT", button);
-  ui->Levelfail = page("Levelfail", "LEVEL FAILED");
-  Button(ui->Levelfail.get(), "LevelfailRetry", {-2, -2}, "RETRY", button);
-  Button(ui->Levelfail.get(), "LevelfailHome", {2, -2}, "HOME", button);
-  ui->Resumepage = page("Resumepage", "");
-  ui->Loadingset = page("Loadingset", "LOADING");
-  // The Back key asks the publisher SDK for its quit dialog.
-  BuildRateMoreGame(hud);
-  auto* fit = HudScreenFit(hud, hud_cam);
-  for (GameObject* set : {vset, hset})
-    fit->UIObjects.push_back({set, game::TransformProperty::POSITION, game::Direction::X, 0});
-
-  // The slider tutorial, shown by the HUD on level 1.
-  GameObject* tut_obj = Child(hud, "Tutorialobj");
-  tut_obj->SetActive(false);
-  auto* tut = tut_obj->AddComponent<game::Tutorial>();
-  tut->Pausebtn = ui->Pausebtn;
-  tut->Camerabtn = ui->Camerabtn;
-  tut->Mapbutton = ui->Mapbutton->GetComponent<BoxCollider>();
-  tut->Horizontalcontrol = ui->Turncollider;
-  tut->Verticalcontrol = ui->Accelcollider;
-  tut->Gearcontrol = ui->Gearbutton;
-  tut->_Controlsdragobj = throttle;
-  tut->Swipetochangecameratext =
-      Hint(tut_obj, "Swipetochangecameratext", "SWIPE THE SCREEN TO TURN THE CAMERA");
-  tut->Swipetochangecameratext->SetActive(true);
-  tut->Reversenow = Hint(tut_obj, "Reversenow", "TAP DIRECTION TO GO IN REVERSE");
-  tut->Reversaccelaratetext = Hint(tut_obj, "Reversaccelaratetext", "PUSH THE THROTTLE UP TO MOVE");
-  tut->Forwardnowtext = Hint(tut_obj, "Forwardnowtext", "COUPLED! TAP DIRECTION TO GO FORWARD");
-  tut->Turntext = Hint(tut_obj, "Turntext", "SLIDE THE TRACK KNOB RIGHT TO TAKE THE RIGHT TRACK");
-  tut->Deaccelnow = Hint(tut_obj, "Deaccelnow", "PULL THE THROTTLE DOWN TO BRAKE");
-  ui->Tutorialobj = tut_obj;
-
-  // The cab tutorial, shown by the trigger dispatch after the first stop.
-  GameObject* cab_obj = Child(hud, "Tutorialobj2");
-  cab_obj->SetActive(false);
-  auto* cab = cab_obj->AddComponent<game::TutorialControls3d>();
-  cab->Cameratext = Hint(cab_obj, "Cameratext", "TAP VIEW FOR THE CAB VIEW");
-  cab->Geartext = Hint(cab_obj, "Geartext", "PUSH THE GEAR LEVER UP TO GO FORWARD");
-  cab->Acceltext = Hint(cab_obj, "Acceltext", "PUSH THE THROTTLE LEVER UP");
-  cab->Turntext = Hint(cab_obj, "Turntext", "TURN THE TRACK LEVER TO THE LEFT");
-  cab->Deacceltext = Hint(cab_obj, "Deacceltext", "PULL THE THROTTLE LEVER BACK TO STOP");
-  ui->Tutorialobj2 = cab_obj;
+  // The HUD, with both tutorials.
+  BuildTutorialHud(BuildLevelHud(rig, main_camera, rig->GetComponent<game::Camfollow>()->Mapcamera.get(), {}));
 
   // The spawner, last: the train is made while the scene is being created, before any start.
   TrainSpawner(L::kTrainZ);

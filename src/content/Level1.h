@@ -29,13 +29,6 @@ struct Level1Layout {
   // Hand-over indices of the level: start and destination stations.
   static constexpr int kStartStation = 0;
   static constexpr int kDestinationStation = 3;
-  // The HUD stands on the world's x = 0 axis, where the screen fitting scales about the camera's axis, and
-  // far behind the start of the track, out of every world camera's reach. Its objects lie in the plane
-  // 10 in front of the camera; the knobs sit at the slider heights the controls expect.
-  static constexpr platform::Vector3 kHudCamera{0, 0, -20010};
-  static constexpr platform::Vector3 kHudPlane{0, 0, -20000};
-  static constexpr platform::Vector3 kThrottleKnob{6, -4.12f, -20000};
-  static constexpr platform::Vector3 kTrackKnob{-6, -4.0f, -20000};
 };
 
 // Registers "LEVEL1" and the scenery templates it streams in.

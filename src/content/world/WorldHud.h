@@ -1,6 +1,5 @@
 #pragma once
-// The level's HUD: both slider sets, the named 3D buttons, texts, indicators and the end pages in front
-// of an orthographic camera standing off the map.
+// The levels' scene's HUD: the shared level HUD, with the map camera standing off the map.
 #include <vector>
 
 #include "platform/core/GameObject.h"

@@ -9,11 +9,6 @@
 namespace content::world {
 
 struct WorldHudLayout {
-  // The HUD stands far off the map, in front of its own orthographic camera.
-  static constexpr platform::Vector3 kHudCamera{5000, 0, -10};
-  static constexpr platform::Vector3 kThrottleKnob{5006, -4.12f, 0};
-  static constexpr platform::Vector3 kTrackKnob{4994, -4.0f, 0};
-  static constexpr platform::Vector3 kResumeButtonScreen{640, 110, 0};  // pixels
   // The map camera looks down on the middle of the country, north up.
   static constexpr platform::Vector3 kMapCamera{0, 3000, -4800};
   static constexpr float kMapSize = 5000;

@@ -71,7 +71,7 @@ TEST_F(StationLevelTest, AStationLevelIsWonWithAnIntermediateStopAndStarsByTime)
   EXPECT_EQ(ui()->Starscollected, 3);
   EXPECT_EQ(Text(ui()->NoofStopstext), "2");
   EXPECT_EQ(Text(ui()->Rewardtext), "500");
-  EXPECT_EQ(ui()->Totaltimetravelledtext->text(),
+  EXPECT_EQ(Text(ui()->Totaltimetext),
             std::to_string(ui()->Totalmins) + " : " + std::to_string(ui()->Totalsecs));
   int people = std::stoi(Text(ui()->Noofpassengerstext));
   EXPECT_GE(people, 70);
