@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/ClassState.h"
+#include "common/HandOver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Ray.h"
@@ -30,9 +31,9 @@ class UIcontrols : public platform::Behaviour {
   // After the train's start: reversing there relies on the train's start having reset its direction.
   static constexpr int ExecutionOrder = 50;
   static inline platform::Ref<UIcontrols> Obj;
-  static inline int LevelNumber = 2;
-  static inline int Engineselected = 1;
-  static inline const bool kept_ = common::ClassState::Keep(Obj, LevelNumber, Engineselected);
+  static inline int& LevelNumber = common::HandOver::LevelNumber;
+  static inline int& Engineselected = common::HandOver::Engineselected;
+  static inline const bool kept_ = common::ClassState::Keep(Obj);
 
   // Map camera limits: orthographic size, and the pan's x and z range.
   static constexpr float kMinMapSize = 3000, kMaxMapSize = 7000;

@@ -7,6 +7,7 @@
 
 #include "common/ClassState.h"
 #include "common/GameConfigure.h"
+#include "common/HandOver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
@@ -17,12 +18,11 @@ class StationAnouncement;
 class AllstationsContainer : public platform::Behaviour {
  public:
   static inline platform::Ref<AllstationsContainer> Obj;
-  static inline int MainstationNumber = 1;
-  static inline int DestinationStationNumber = 2;
-  static inline std::string TargetSubStationName;
+  static inline int& MainstationNumber = common::HandOver::MainstationNumber;
+  static inline int& DestinationStationNumber = common::HandOver::DestinationStationNumber;
+  static inline std::string& TargetSubStationName = common::HandOver::TargetSubStationName;
   static inline std::string TargetDestinationName;
-  static inline const bool kept_ = common::ClassState::Keep(Obj, MainstationNumber, DestinationStationNumber,
-                                                            TargetSubStationName, TargetDestinationName);
+  static inline const bool kept_ = common::ClassState::Keep(Obj, TargetDestinationName);
 
   std::vector<platform::Ref<platform::GameObject>> _Allstations;
   std::vector<platform::Ref<platform::GameObject>> _AllstationFinishpoints;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "levelplay/hud/UIcontrols.h"
+#include "common/HandOver.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void Levelscontainer::Awake() {
       platform::Log::Warning("Levelscontainer: no level number in \"" + entry->name() + "\"");
       continue;
     }
-    if (n == UIcontrols::LevelNumber) entry->SetActive(true);
+    if (n == common::HandOver::LevelNumber) entry->SetActive(true);
   }
 }
 

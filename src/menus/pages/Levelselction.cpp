@@ -1,10 +1,9 @@
 #include "menus/pages/Levelselction.h"
 
 #include "adsservices/admanager/AdManager.h"
+#include "common/HandOver.h"
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
-#include "levelplay/hud/UIcontrols.h"
-#include "levelplay/track/AllstationsContainer.h"
 #include "menus/pages/Menupage.h"
 #include "menus/pages/Upgradepage.h"
 #include "platform/anim/Tween.h"
@@ -80,7 +79,7 @@ void Levelselction::ShowLevelSelection() {
   Invoke("Showtotalmapnow", kMapRedrawDelay);
   CheckCash();
   if (AdManager* ads = AdManager::instance.get())
-    ads->RunActions(common::PageType::LvlSelection, UIcontrols::LevelNumber, 0);
+    ads->RunActions(common::PageType::LvlSelection, common::HandOver::LevelNumber, 0);
 }
 
 void Levelselction::ClickedNext() {
@@ -142,18 +141,18 @@ void Levelselction::Playbuttonclicked() {
   }
   Startpointindex = *start;
   Destinationpointindex = *dest;
-  AllstationsContainer::MainstationNumber = Startpointindex;
-  AllstationsContainer::DestinationStationNumber = Destinationpointindex;
+  common::HandOver::MainstationNumber = Startpointindex;
+  common::HandOver::DestinationStationNumber = Destinationpointindex;
 
   SetText(Startstate, NameAt(data->MainStationNames, Startpointindex));
   SetText(Endstate, NameAt(data->MainStationNames, Destinationpointindex));
   SetText(StartstationState, NameAt(Statnames, Startpointindex));
   SetText(EndstationState, NameAt(Statnames, Destinationpointindex));
 
-  AllstationsContainer::TargetSubStationName.clear();
+  common::HandOver::TargetSubStationName.clear();
   if (!sub->empty()) {
     SetText(Endstate, *sub);
-    AllstationsContainer::TargetSubStationName = *sub;
+    common::HandOver::TargetSubStationName = *sub;
   }
 
   if (Menupage* menu = _Menupageref.get()) {
@@ -163,7 +162,7 @@ void Levelselction::Playbuttonclicked() {
   if (Camera* cam = Maincam.get()) cam->SetEnabled(false);
   SetRewardByPrice(*price);
 
-  UIcontrols::LevelNumber = n;
+  common::HandOver::LevelNumber = n;
   if (n == 1) {
     SceneManager::LoadScene(kFirstLevelScene);
   } else {

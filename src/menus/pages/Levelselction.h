@@ -11,6 +11,7 @@
 
 #include "common/ClassState.h"
 #include "common/GameConfigure.h"
+#include "common/HandOver.h"
 #include "common/StringNameManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
@@ -37,17 +38,16 @@ class Levelselction : public platform::Behaviour {
   // Level chosen on the grid (1-based), set by the level button just before the launch.
   static inline int Selectedlevlenumber = 0;
   // Level hand-over values read by the level scene.
-  static inline int Rewardvalue = 0;
-  static inline int AssignTimerIndexvalue = 0;
+  static inline int& Rewardvalue = common::HandOver::Rewardvalue;
+  static inline int& AssignTimerIndexvalue = common::HandOver::AssignTimerIndexvalue;
   // Grid page 0..8 reached by the arrows; kept across scene loads.
   static inline int indexvalue = 0;
   // Start and destination state of the launched or picked level, and the map's destination slot.
   static inline int Startpointindex = 0;
   static inline int Destinationpointindex = 1;
   static inline int Tempdestinationindex = 1;
-  static inline const bool kept_ =
-      common::ClassState::Keep(Obj, Selectedlevlenumber, Rewardvalue, AssignTimerIndexvalue, indexvalue,
-                               Startpointindex, Destinationpointindex, Tempdestinationindex);
+  static inline const bool kept_ = common::ClassState::Keep(
+      Obj, Selectedlevlenumber, indexvalue, Startpointindex, Destinationpointindex, Tempdestinationindex);
 
   static constexpr int kGridPages = 9;
   static constexpr float kPageWidth = 1200;

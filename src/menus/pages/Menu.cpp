@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "levelplay/hud/UIcontrols.h"
+#include "common/HandOver.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
@@ -15,7 +15,7 @@ void Menu::LoadLevel(int level) {
     platform::Log::Error("Menu: no theme for level " + std::to_string(level));
     return;
   }
-  UIcontrols::LevelNumber = level;
+  common::HandOver::LevelNumber = level;
   platform::SceneManager::LoadScene("Theme" + std::to_string(ThemeNumber[level - 1]));
 }
 

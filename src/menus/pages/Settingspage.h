@@ -1,6 +1,6 @@
 #pragma once
 // The settings panel with the process-wide mute switch, which the level scenes read when they start.
-#include "common/ClassState.h"
+#include "common/HandOver.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
@@ -11,8 +11,7 @@ class Menupage;
 class Settingspage : public platform::Behaviour {
  public:
   // Never stored: every start of the application begins with sound.
-  static inline bool isMute = false;
-  static inline const bool kept_ = common::ClassState::Keep(isMute);
+  static inline bool& isMute = common::HandOver::isMute;
   static constexpr float kSlide = 0.15f;
   static constexpr float kOffscreenX = 1500;
 

@@ -1,8 +1,8 @@
 #include "menus/pages/Upgradepage.h"
 
 #include "adsservices/admanager/AdManager.h"
+#include "common/HandOver.h"
 #include "common/KeyValue.h"
-#include "levelplay/hud/UIcontrols.h"
 #include "menus/pages/Levelselction.h"
 #include "menus/pages/Menupage.h"
 #include "menus/pages/Storepage.h"
@@ -87,7 +87,7 @@ void Upgradepage::ShowUpgradepage() {
   Show(Upgradeset, true);
   if (KeyValue::GetString(Handanimshown) == common::kFalse) KeyValue::SetString(Handanimshown, common::kTrue);
   if (AdManager::instance)
-    AdManager::instance->RunActions(AdManager::PageType::Upgrade, UIcontrols::LevelNumber, 0);
+    AdManager::instance->RunActions(AdManager::PageType::Upgrade, common::HandOver::LevelNumber, 0);
 }
 
 void Upgradepage::ShowMenu() {
@@ -107,7 +107,7 @@ void Upgradepage::GotoIngame() {
   if (_Levelselectionobj) _Levelselectionobj->ShowLevelSelection();
   ButtonSound();
   CurrentTrainIndex = Currenttrainnum;
-  UIcontrols::Engineselected = Currenttrainnum + 1;
+  common::HandOver::Engineselected = Currenttrainnum + 1;
 }
 
 void Upgradepage::Disableit() {
