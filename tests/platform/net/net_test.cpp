@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hostile_pictures.h"
 #include "http_server.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -24,16 +25,23 @@ using namespace platform;
 
 namespace {
 
-std::string Png(int w, int h) {
-  std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 200);
+void AppendTo(void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); }
+
+std::string Png(int w, int h, int channels = 4) {
+  std::vector<unsigned char> px(static_cast<size_t>(w) * h * channels, 200);
   std::string out;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size);
-      },
-      &out, w, h, 4, px.data(), w * 4);
+  stbi_write_png_to_func(AppendTo, &out, w, h, channels, px.data(), w * channels);
   return out;
 }
+
+std::string Jpeg(int w, int h, int channels) {
+  std::vector<unsigned char> px(static_cast<size_t>(w) * h * channels, 200);
+  std::string out;
+  stbi_write_jpg_to_func(AppendTo, &out, w, h, channels, px.data(), 90);
+  return out;
+}
+
+std::span<const uint8_t> Bytes(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
 
 class NetTest : public ::testing::Test {
  protected:
@@ -240,6 +248,58 @@ TEST_F(NetTest, PicturesThatCannotBeShownGiveNoSprite) {
   error.clear();
   EXPECT_FALSE(MakeSprite({reinterpret_cast<const uint8_t*>(png.data()), png.size()}, {0, 0}, &error));
   EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+TEST_F(NetTest, DecodesPngAndJpegOfEveryLayoutToRgba) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"png rgba", Png(5, 3, 4)}, {"png grey", Png(5, 3, 1)}, {"png grey+alpha", Png(5, 3, 2)},
+      {"jpeg colour", Jpeg(5, 3, 3)}, {"jpeg grey", Jpeg(5, 3, 1)},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    TexturePtr tex = DecodeDownloadedImage(Bytes(c.bytes), &error);
+    ASSERT_TRUE(tex) << c.what << ": " << error;
+    EXPECT_EQ(tex->width(), 5) << c.what;
+    EXPECT_EQ(tex->height(), 3) << c.what;
+    Color px = tex->GetPixel(2, 1);
+    EXPECT_NEAR(px.r, 200 / 255.0f, 0.03f) << c.what;
+    EXPECT_NEAR(px.b, 200 / 255.0f, 0.03f) << c.what;
+    EXPECT_FLOAT_EQ(px.a, std::string(c.what).find("jpeg") == 0 || c.what == std::string("png grey") ? 1.0f : 200 / 255.0f)
+        << c.what;
+  }
+}
+
+// Each file once broke a picture decoder (writes past a table, a null copy, a 2 GiB request, a signed
+// overflow). Each is refused with a reason that names the fault and holds nothing but plain text.
+TEST_F(NetTest, HostilePicturesAreRefusedWithAPlainReason) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"huffman counts summing to 4080", hostile::JpegHuffman4080(), "damaged JPEG picture"},
+      {"empty IDAT", hostile::PngEmptyIdat(), "damaged PNG picture"},
+      {"101-byte png claiming a huge chunk", hostile::PngHugeChunk(), "damaged PNG picture"},
+      {"jpeg of 65500x65500", hostile::JpegHugeFrame(), "picture of 65500x65500 pixels is too large"},
+      {"png of 20000x10", hostile::PngHeader(20000, 10) + hostile::PngChunk("IEND", ""),
+       "picture of 20000x10 pixels is too large"},
+      {"chunk type of control bytes", hostile::PngControlChunkName(), "damaged PNG picture"},
+      {"truncated jpeg", Jpeg(8, 8, 3).substr(0, 200), "damaged JPEG picture"},
+      {"truncated png", Png(8, 8).substr(0, 40), "damaged PNG picture"},
+  };
+  ASSERT_EQ(hostile::PngHugeChunk().size(), 101u);
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(DecodeDownloadedImage(Bytes(c.bytes), &error)) << c.what;
+    EXPECT_EQ(error.rfind(c.reason, 0), 0u) << c.what << ": " << error;
+    for (char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << c.what << ": " << error;
+    EXPECT_EQ(error.find("forged"), std::string::npos) << error;
+  }
 }
 
 }  // namespace
