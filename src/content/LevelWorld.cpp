@@ -15,6 +15,7 @@
 #include "levelplay/world/Enableallnow.h"
 #include "levelplay/world/Spawners.h"
 #include "levelplay/world/Trainpassound.h"
+#include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioSource.h"
 
 namespace content {
@@ -32,10 +33,14 @@ AudioSource* QuietSource(GameObject* g) {
   return s;
 }
 
-AudioClipPtr Rumble(const std::string& name, uint32_t seed) {
-  return AudioSynth::Mix(name, {AudioSynth::Noise(name + "n", 2.0f, 0.25f, seed),
-                                AudioSynth::Tone(name + "t", 48, 2.0f, 0.3f, W::Saw),
-                                AudioSynth::Tone(name + "w", 11, 2.0f, 0.2f, W::Square)});
+// Every train with the same seed sounds the same, so they all share one clip.
+AudioClipPtr Rumble(uint32_t seed) {
+  const std::string name = "Rumble" + std::to_string(seed);
+  return AudioClipCache::Get(name, [&] {
+    return AudioSynth::Mix(name, {AudioSynth::Noise(name + "n", 2.0f, 0.25f, seed),
+                                  AudioSynth::Tone(name + "t", 48, 2.0f, 0.3f, W::Saw),
+                                  AudioSynth::Tone(name + "w", 11, 2.0f, 0.2f, W::Square)});
+  });
 }
 
 Quaternion Heading(const Vector3& from, const Vector3& to) {
@@ -120,7 +125,7 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
 
   p.ai = p.root->AddComponent<game::AItrain>();
   for (auto* car : p.cars) p.ai->_Allbogies.push_back(car);
-  p.ai->_Passtrainclip = Rumble(name + "Pass", 17);
+  p.ai->_Passtrainclip = Rumble(17);
   p.ai->_Thisanim = p.path;
   for (auto* b : p.boards) p.ai->_Signalboards.push_back(b);
   return p;
@@ -144,7 +149,7 @@ GameObject* MakePassByTrain(const std::string& name, const Vector3& from, const 
   BoxLook(car, {3, 3, 30}, {0.55f, 0.35f, 0.2f, 1});
   auto* pass = car->AddComponent<game::Trainpassound>();
   pass->Passsoundsource = QuietSource(car);
-  pass->Passsoundsource->SetClip(Rumble(name + "Sound", 23));
+  pass->Passsoundsource->SetClip(Rumble(23));
   pass->_Thisanimator = anim;
 
   GameObject* mark = GameObject::Create("Trainpasssoundtrigger");
@@ -172,30 +177,35 @@ void RegisterStationSounds(Runtime& rt) {
   rt.AddResourceLoader<AudioClip>("StationSounds/", [](const std::string& path) -> AudioClipPtr {
     const std::string station = path.substr(std::string("StationSounds/").size());
     if (station.empty()) return nullptr;
-    std::vector<AudioClipPtr> parts;
-    for (float hz : {659.0f, 523.0f, 784.0f})
-      parts.push_back(AudioSynth::Envelope(AudioSynth::Tone("chime", hz, 0.35f, 0.3f), 0.01f, 0.2f));
-    for (unsigned char ch : station)
-      parts.push_back(AudioSynth::Envelope(
-          AudioSynth::Tone("syllable", 180.0f + 7.0f * (ch % 32), 0.12f, 0.25f, W::Triangle), 0.01f, 0.04f));
-    return AudioSynth::Concat(station, parts);
+    return AudioClipCache::Get(path, [&] {
+      std::vector<AudioClipPtr> parts;
+      for (float hz : {659.0f, 523.0f, 784.0f})
+        parts.push_back(AudioSynth::Envelope(AudioSynth::Tone("chime", hz, 0.35f, 0.3f), 0.01f, 0.2f));
+      for (unsigned char ch : station)
+        parts.push_back(AudioSynth::Envelope(
+            AudioSynth::Tone("syllable", 180.0f + 7.0f * (ch % 32), 0.12f, 0.25f, W::Triangle), 0.01f, 0.04f));
+      return AudioSynth::Concat(station, parts);
+    });
   });
   // The numbered ambience and advert clips are made once, up front, so no cycle waits on one.
   const std::string dir = "StationAmbienceSounds/";
   for (int n = 1; n <= game::StationAnouncement::kAmbienceClips; ++n) {
     const std::string name = "STATIONAMBIENCE" + Decimal(n);
-    rt.AddResource<AudioClip>(
-        dir + name, AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
-                                           AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)}));
+    rt.AddResource<AudioClip>(dir + name, AudioClipCache::Get(dir + name, [&] {
+      return AudioSynth::Mix(name, {AudioSynth::Noise(name + "crowd", 3.0f + n, 0.08f, 100 + n),
+                                    AudioSynth::Tone(name + "hum", 60.0f * n, 3.0f + n, 0.03f)});
+    }));
   }
   for (int n = 1; n <= game::StationAnouncement::kAdvertClips; ++n) {
     const std::string name = "SWACHBHARATAD" + Decimal(n);
-    std::vector<AudioClipPtr> notes;
-    for (int k = 0; k < 8; ++k)
-      notes.push_back(AudioSynth::Envelope(
-          AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f,
-          0.1f));
-    rt.AddResource<AudioClip>(dir + name, AudioSynth::Concat(name, notes));
+    rt.AddResource<AudioClip>(dir + name, AudioClipCache::Get(dir + name, [&] {
+      std::vector<AudioClipPtr> notes;
+      for (int k = 0; k < 8; ++k)
+        notes.push_back(AudioSynth::Envelope(
+            AudioSynth::Tone("jingle", 330.0f + 55.0f * ((k * (n + 2)) % 7), 0.3f, 0.25f, W::Square), 0.01f,
+            0.1f));
+      return AudioSynth::Concat(name, notes);
+    }));
   }
 }
 

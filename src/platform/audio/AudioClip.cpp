@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
 namespace {
-constexpr float kTwoPi = 6.28318530718f;
 constexpr int kMaxChannels = 8;
 constexpr int kMaxRate = 384000;
 }  // namespace
@@ -38,28 +38,49 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::
 
 AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, float amplitude, Wave wave,
                               int rate) {
-  int n = static_cast<int>(std::lround(seconds * rate));
-  auto clip = AudioClip::Create(name, n, 1, rate);
-  if (!clip) return nullptr;
-  std::vector<float> d(n);
-  for (int i = 0; i < n; ++i) {
-    float phase = std::fmod(hz * i / rate, 1.0f);
-    float v = 0;
+  const long long n = std::llround(static_cast<double>(seconds) * rate);
+  if (n <= 0 || n > static_cast<long long>(kMaxRate) * 3600 || rate <= 0 || rate > kMaxRate) return nullptr;
+  std::vector<float> d(static_cast<size_t>(n));
+  // The phase runs on in double and wraps by subtraction; a sine turns by a fixed rotation per sample, so
+  // no sample needs fmod or sin.
+  const double step = static_cast<double>(hz) / rate;
+  const double amp = amplitude;
+  if (wave == Wave::Sine) {
+    const double c = std::cos(2.0 * std::numbers::pi * step), s = std::sin(2.0 * std::numbers::pi * step);
+    double x = 1.0, y = 0.0;  // cos, sin of the phase
+    for (long long i = 0; i < n; ++i) {
+      d[static_cast<size_t>(i)] = static_cast<float>(y * amp);
+      const double nx = x * c - y * s;
+      y = x * s + y * c;
+      x = nx;
+      // Pull the rotation back onto the unit circle now and then so rounding cannot grow.
+      if ((i & 1023) == 1023) {
+        const double r = 1.0 / std::sqrt(x * x + y * y);
+        x *= r;
+        y *= r;
+      }
+    }
+    return AudioClip::FromSamples(name, std::move(d), 1, rate);
+  }
+  double phase = 0;
+  for (long long i = 0; i < n; ++i) {
+    float p = static_cast<float>(phase), v = 0;
     switch (wave) {
-      case Wave::Sine:
-        v = std::sin(kTwoPi * phase);
-        break;
       case Wave::Square:
-        v = phase < 0.5f ? 1.0f : -1.0f;
+        v = p < 0.5f ? 1.0f : -1.0f;
         break;
       case Wave::Saw:
-        v = 2.0f * phase - 1.0f;
+        v = 2.0f * p - 1.0f;
         break;
       case Wave::Triangle:
-        v = 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        v = 1.0f - 4.0f * std::fabs(p - 0.5f);
+        break;
+      case Wave::Sine:
         break;
     }
-    d[i] = v * amplitude;
+    d[static_cast<size_t>(i)] = v * amplitude;
+    phase += step;
+    if (phase >= 1.0) phase -= std::floor(phase);
   }
   return AudioClip::FromSamples(name, std::move(d), 1, rate);
 }

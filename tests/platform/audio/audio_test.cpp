@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Runtime.h"
@@ -30,6 +34,61 @@ TEST(AudioClipTest, LengthFollowsSamplesAndRate) {
   auto mix = AudioSynth::Mix("m", {AudioSynth::Tone("a", 100, 1, 0.9f), AudioSynth::Tone("b", 100, 2, 0.9f)});
   EXPECT_FLOAT_EQ(mix->length(), 2.0f);
   for (float v : mix->data()) EXPECT_LE(std::abs(v), 1.0f);
+}
+
+// Every sample of every wave over several seconds, against the wave computed directly: a phase that
+// drifts or wraps wrongly shows up late in the clip.
+TEST(AudioClipTest, TonesHoldTheirWaveToTheLastSample) {
+  using W = AudioSynth::Wave;
+  auto frac = [](double x) { return x - std::floor(x); };
+  struct Case {
+    W wave;
+    float hz;
+    double (*f)(double phase);
+  };
+  const Case cases[] = {
+      {W::Sine, 441.0f, [](double p) { return std::sin(2 * std::numbers::pi * p); }},
+      {W::Sine, 3.7f, [](double p) { return std::sin(2 * std::numbers::pi * p); }},
+      {W::Square, 48.0f, [](double p) { return p < 0.5 ? 1.0 : -1.0; }},
+      {W::Saw, 48.0f, [](double p) { return 2 * p - 1; }},
+      {W::Triangle, 180.0f, [](double p) { return 1 - 4 * std::fabs(p - 0.5); }},
+  };
+  for (const Case& c : cases) {
+    auto clip = AudioSynth::Tone("t", c.hz, 5.0f, 0.5f, c.wave);
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->samples(), 5 * AudioSynth::kRate);
+    int off = 0;
+    for (int i = 0; i < clip->samples(); ++i) {
+      double phase = frac(static_cast<double>(c.hz) * i / AudioSynth::kRate);
+      // Square and saw jump at a wrap; a sample rounding to either side of it is right.
+      if (c.wave != W::Sine && c.wave != W::Triangle && (phase < 1e-6 || phase > 1 - 1e-6 ||
+                                                         std::fabs(phase - 0.5) < 1e-6))
+        continue;
+      off += std::fabs(clip->data()[i] - 0.5 * c.f(phase)) > 1e-3;
+    }
+    EXPECT_EQ(off, 0) << static_cast<int>(c.wave) << " at " << c.hz << " Hz";
+  }
+  EXPECT_EQ(AudioSynth::Tone("t", 440, 0.0f), nullptr);
+  EXPECT_EQ(AudioSynth::Tone("t", 440, -1.0f), nullptr);
+}
+
+TEST(AudioClipCacheTest, ARecipeIsMadeOnceAndSharedAFailedOneIsTriedAgain) {
+  AudioClipCache::Clear();
+  int made = 0;
+  auto make = [&] {
+    ++made;
+    return AudioSynth::Tone("hum", 55, 1.0f);
+  };
+  AudioClipPtr a = AudioClipCache::Get("hum55", make);
+  AudioClipPtr b = AudioClipCache::Get("hum55", make);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(AudioClipCache::Get("hum56", make), a);
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(AudioClipCache::Get("none", [] { return AudioClipPtr(); }), nullptr);
+  EXPECT_TRUE(AudioClipCache::Get("none", make));
+  EXPECT_EQ(AudioClipCache::size(), 3u);
+  AudioClipCache::Clear();
 }
 
 class AudioSourceTest : public ::testing::Test {
