@@ -12,6 +12,7 @@
 #include "common/ClassState.h"
 #include "common/GameConfigure.h"
 #include "common/HandOver.h"
+#include "common/Profile.h"
 #include "common/StringNameManager.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Coroutine.h"
@@ -124,17 +125,15 @@ class Levelselction : public platform::Behaviour {
   void EnableTrailTimer();
   platform::Coroutine RandomLevelAppearance();
 
-  // ---- profile
-  // Writes the first-run value of every missing profile key, then opens level 1.
-  static void Initializedata();
-  // 1 when level `LevelNumber` (1-based) is open, else 0. A level beyond the stored string is closed.
-  static int GetLevelStatus(int LevelNumber);
-  static void SetLevelStatus(int LevelNumber);
-  // The level's best stars; a level beyond the string or a non-digit character reads 0.
-  static int GetLevelStarstatus(int LevelNumber);
-  static void SetLevelStarsStatus(int LevelNumber, int starscollected);
-  // The number of '1' characters in the open-levels string (a count, not a level number).
-  static int GetHighestlevelunlocked();
+  // ---- profile (kept in common::Profile)
+  static void Initializedata() { common::Profile::Initializedata(); }
+  static int GetLevelStatus(int LevelNumber) { return common::Profile::GetLevelStatus(LevelNumber); }
+  static void SetLevelStatus(int LevelNumber) { common::Profile::SetLevelStatus(LevelNumber); }
+  static int GetLevelStarstatus(int LevelNumber) { return common::Profile::GetLevelStarstatus(LevelNumber); }
+  static void SetLevelStarsStatus(int LevelNumber, int starscollected) {
+    common::Profile::SetLevelStarsStatus(LevelNumber, starscollected);
+  }
+  static int GetHighestlevelunlocked() { return common::Profile::GetHighestlevelunlocked(); }
 
  private:
   // The coins a level pays by its price: 0, 5000 and 10000 pay 2000, 4000 and 6000; any other price

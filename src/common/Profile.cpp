@@ -1,19 +1,16 @@
-#include <cstdint>
+#include "common/Profile.h"
+
 #include <limits>
 #include <string>
 
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
-#include "menus/pages/Levelselction.h"
-#include "menus/pages/Storepage.h"
 #include "platform/core/Log.h"
 
-namespace game {
+namespace common {
 namespace {
-using common::KeyValue;
-using common::ProfileKeys;
 
-bool ValidLevel(int level) { return level >= 1 && level <= common::kLevelStringLength; }
+bool ValidLevel(int level) { return level >= 1 && level <= kLevelStringLength; }
 
 // Reads the character of `level`, or '\0' when the stored string does not reach it.
 char CharOf(const std::string& key, int level) {
@@ -28,24 +25,24 @@ char CharOf(const std::string& key, int level) {
 void WriteChar(const std::string& key, int level, char c) {
   if (!ValidLevel(level)) {
     platform::Log::Warning("profile: level " + std::to_string(level) + " is outside 1.." +
-                           std::to_string(common::kLevelStringLength) + "; " + key + " unchanged");
+                           std::to_string(kLevelStringLength) + "; " + key + " unchanged");
     return;
   }
   std::string s = KeyValue::GetString(key);
-  if (s.size() < static_cast<size_t>(common::kLevelStringLength)) s.resize(common::kLevelStringLength, '0');
+  if (s.size() < static_cast<size_t>(kLevelStringLength)) s.resize(kLevelStringLength, '0');
   s[static_cast<size_t>(level - 1)] = c;
   KeyValue::SetString(key, s);
 }
 }  // namespace
 
-void Levelselction::Initializedata() {
+void Profile::Initializedata() {
   if (!KeyValue::HasKey(ProfileKeys::Totallevelsunlocked)) {
     std::string s;
-    for (int i = 0; i < common::kLevelStringLength; ++i) s += (i == 0 ? "1" : "0");
+    for (int i = 0; i < kLevelStringLength; ++i) s += (i == 0 ? "1" : "0");
     KeyValue::SetString(ProfileKeys::Totallevelsunlocked, s);
     platform::Log::Info("Str :: " + KeyValue::GetString(ProfileKeys::Totallevelsunlocked));
   }
-  const std::string zeros(common::kLevelStringLength, '0');
+  const std::string zeros(kLevelStringLength, '0');
   if (!KeyValue::HasKey(ProfileKeys::Totallevelsplayed))
     KeyValue::SetString(ProfileKeys::Totallevelsplayed, zeros);
   if (!KeyValue::HasKey(ProfileKeys::Levelsstarsunlocked))
@@ -55,25 +52,25 @@ void Levelselction::Initializedata() {
   if (!KeyValue::HasKey(ProfileKeys::TotalCash)) KeyValue::SetInt(ProfileKeys::TotalCash, 1000);
   for (const std::string* key :
        {&ProfileKeys::Tutorialcheck, &ProfileKeys::Leveltutorialcheck, &ProfileKeys::Handanimshown})
-    if (!KeyValue::HasKey(*key)) KeyValue::SetString(*key, common::kFalse);
+    if (!KeyValue::HasKey(*key)) KeyValue::SetString(*key, kFalse);
   SetLevelStatus(1);
 }
 
-int Levelselction::GetLevelStatus(int LevelNumber) {
+int Profile::GetLevelStatus(int LevelNumber) {
   char c = CharOf(ProfileKeys::Totallevelsunlocked, LevelNumber);
   return (c != '\0' && c != '0') ? 1 : 0;
 }
 
-void Levelselction::SetLevelStatus(int LevelNumber) {
+void Profile::SetLevelStatus(int LevelNumber) {
   WriteChar(ProfileKeys::Totallevelsunlocked, LevelNumber, '1');
 }
 
-int Levelselction::GetLevelStarstatus(int LevelNumber) {
+int Profile::GetLevelStarstatus(int LevelNumber) {
   char c = CharOf(ProfileKeys::Levelsstarsunlocked, LevelNumber);
   return (c >= '0' && c <= '9') ? c - '0' : 0;
 }
 
-void Levelselction::SetLevelStarsStatus(int LevelNumber, int starscollected) {
+void Profile::SetLevelStarsStatus(int LevelNumber, int starscollected) {
   if (starscollected < 0 || starscollected > 9) {
     platform::Log::Warning("profile: star count " + std::to_string(starscollected) +
                            " is not one digit; unchanged");
@@ -82,14 +79,14 @@ void Levelselction::SetLevelStarsStatus(int LevelNumber, int starscollected) {
   WriteChar(ProfileKeys::Levelsstarsunlocked, LevelNumber, static_cast<char>('0' + starscollected));
 }
 
-int Levelselction::GetHighestlevelunlocked() {
+int Profile::GetHighestlevelunlocked() {
   int n = 0;
   for (char c : KeyValue::GetString(ProfileKeys::Totallevelsunlocked))
     if (c == '1') ++n;
   return n;
 }
 
-void Storepage::Addcoins(std::int32_t coins) {
+void Profile::Addcoins(std::int32_t coins) {
   std::int64_t sum = static_cast<std::int64_t>(KeyValue::GetInt(ProfileKeys::TotalCash, 0)) + coins;
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -98,4 +95,4 @@ void Storepage::Addcoins(std::int32_t coins) {
   KeyValue::SetInt(ProfileKeys::TotalCash, static_cast<std::int32_t>(sum));
 }
 
-}  // namespace game
+}  // namespace common
