@@ -186,7 +186,7 @@ void HudKit::BuildLevelPages(game::UIcontrols* ui, GameObject* parent, const Vec
     GameObject* fill = Child(p, "Panel");
     fill->transform()->SetPosition(At(0, 0.2f) + Vector3{0, 0, 0.5f});
     Flat(fill, "Fill", {}, {8.4f, height, 0.02f}, kPageFill);
-    Text(p, "Title", 0, height / 2 - 0.55f, title, 0.6f)->SetColor(kTitle);
+    Text(p, "Title", 0, height / 2 - 0.65f, title, 0.8f)->SetColor(kTitle);
     return p;
   };
   ui->Pauseset = page("Pauseset", "PAUSED", 5);

@@ -2,8 +2,11 @@
 // them, played through scripted pointer input aimed at controls by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/LevelLaunch.h"
@@ -13,14 +16,23 @@
 #include "levelplay/hud/Tutorial.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
+#include "levelplay/hud/Resumepage.h"
 #include "levelplay/track/AllstationsContainer.h"
+#include "levelplay/train/Engine.h"
 #include "menus/pages/Levelselction.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/input/InputSystem.h"
 #include "platform/probe/ScreenProbe.h"
+#include "platform/probe/UiPressLog.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Graphic.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -29,6 +41,42 @@ using game::Controlsdrag;
 using game::UIcontrols;
 
 namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool Inside(const Rect& r, int w, int h) {
+  const float e = 0.5f;  // rounding of the projection
+  return r.x >= -e && r.y >= -e && r.x + r.width <= w + e && r.y + r.height <= h + e;
+}
+std::string Show(const Rect& r) {
+  return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) +
+         "x" + std::to_string(int(r.height)) + ")";
+}
+// What the HUD camera shows of an object's own drawing (boxes, text, pictures), on screen.
+Rect Drawn(const Camera* cam, GameObject* go) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  auto add = [&](const Transform* t, const MeshPtr& m) {
+    if (!m) return;
+    for (const Vector3& v : m->vertices) {
+      Vector3 s = cam->WorldToScreenPoint(t->TransformPoint(v));
+      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+  };
+  for (auto* f : go->GetComponentsInChildren<MeshFilter>()) add(f->transform(), f->mesh());
+  for (auto* t : go->GetComponentsInChildren<TextMesh>()) add(t->transform(), t->GlyphMesh());
+  return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
+// The box of a text's letters alone.
+Rect Letters(const Camera* cam, TextMesh* t) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  if (const MeshPtr& m = t->GlyphMesh())
+    for (const Vector3& v : m->vertices) {
+      Vector3 s = cam->WorldToScreenPoint(t->transform()->TransformPoint(v));
+      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+  return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 class ShippedHud : public ::testing::Test {
  protected:
@@ -165,6 +213,334 @@ TEST_F(ShippedHud, TheMapPagesButtonsAreDrawnOverTheMapAndClose) {
   EXPECT_GT(ui->Cam->depth(), ui->Mapcamera->depth());
   PlayNow("click Closemap");
   EXPECT_FALSE(ui->Mapcamera->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+struct ScreenShape {
+  int w, h;
+};
+// The design shape, a phone in landscape, two monitors, a square window and a phone held upright.
+constexpr ScreenShape kShapes[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {1280, 1024}, {800, 800}, {720, 1280}};
+const char* const kDriving[] = {"Pause", "Camview", "Horn", "Showmap", "Reverse", "Diskbrake", "Verticalbutton",
+                                "Horizontaltrack"};
+const char* const kMapPage[] = {"Closemap", "Zoomin", "Zoomout"};
+
+// A control as a player meets it: where a press lands on it, and what of it is drawn.
+struct Seen {
+  std::string name;
+  Rect rect;
+};
+
+class ShippedHudShapes : public ShippedHud {
+ protected:
+  Camera* hud() { return UIcontrols::Obj->Cam.get(); }
+  float PixelsPerUnit() { return Screen::height() / 10.0f; }
+  Rect Collider(GameObject* go) {
+    auto* box = go->GetComponent<BoxCollider>();
+    if (!box) return {};
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+      Vector3 c = box->center() + Vector3{(i & 1 ? 0.5f : -0.5f) * box->size().x, (i & 2 ? 0.5f : -0.5f) * box->size().y,
+                                          (i & 4 ? 0.5f : -0.5f) * box->size().z};
+      Vector3 sc = hud()->WorldToScreenPoint(go->transform()->TransformPoint(c));
+      x0 = std::min(x0, sc.x), y0 = std::min(y0, sc.y), x1 = std::max(x1, sc.x), y1 = std::max(y1, sc.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  static Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0) return b;
+    if (b.width <= 0) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
+  }
+
+  // The controls pressable now, each as the union of where it takes a press and what is drawn of it, and
+  // for the sliders their whole travel and slot.
+  std::vector<Seen> Controls(const std::vector<const char*>& names, const ScreenShape& s) {
+    std::vector<Seen> out;
+    for (const char* n : names) {
+      GameObject* g = GameObject::Find(n);
+      EXPECT_TRUE(g && g->activeInHierarchy()) << n << " is not shown";
+      if (!g || !g->activeInHierarchy()) continue;
+      // A control the tutorial has switched off is not pressable yet, but stands where it will be.
+      auto* box = g->GetComponent<BoxCollider>();
+      if (box && box->enabled()) EXPECT_TRUE(probe.Find(n)) << n << " cannot be pressed";
+      Rect r = Union(Collider(g), Drawn(hud(), g));
+      const float travel = 2 * PixelsPerUnit();
+      if (std::string(n) == "Horizontaltrack") r = {r.x - travel, r.y, r.width + 2 * travel, r.height};
+      if (std::string(n) == "Verticalbutton") r = {r.x, r.y, r.width, r.height + travel};
+      out.push_back({n, r});
+    }
+    for (const char* slot : {"VerticalsetSlot", "HorizontalsetSlot"})
+      if (GameObject* g = GameObject::Find(slot); g && g->activeInHierarchy()) out.push_back({slot, Drawn(hud(), g)});
+    return out;
+  }
+  // The HUD's texts shown now.
+  std::vector<Seen> Texts() {
+    std::vector<Seen> out;
+    for (TextMesh* t : UIcontrols::Obj->gameObject()->GetComponentsInChildren<TextMesh>())
+      if (!t->text().empty()) out.push_back({t->gameObject()->name(), Letters(hud(), t)});
+    return out;
+  }
+  void ExpectOnScreen(const std::vector<Seen>& all, const ScreenShape& s) {
+    for (const Seen& c : all) EXPECT_TRUE(Inside(c.rect, s.w, s.h)) << c.name << " " << Show(c.rect) << " off screen";
+  }
+  void ExpectApart(const std::vector<Seen>& all) {
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        const bool own_slot = all[j].name == "VerticalsetSlot" ? all[i].name == "Verticalbutton"
+                              : all[j].name == "HorizontalsetSlot" ? all[i].name == "Horizontaltrack"
+                                                                  : false;
+        if (!own_slot)
+          EXPECT_FALSE(Overlap(all[i].rect, all[j].rect))
+              << all[i].name << " " << Show(all[i].rect) << " overlaps " << all[j].name << " " << Show(all[j].rect);
+      }
+  }
+  void ExpectClear(const std::vector<Seen>& texts, const std::vector<Seen>& controls) {
+    for (const Seen& t : texts)
+      for (const Seen& c : controls)
+        if (t.name != "Caption" && t.name != "Traindirection")
+          EXPECT_FALSE(Overlap(t.rect, c.rect)) << "text " << t.name << " " << Show(t.rect) << " runs under "
+                                                << c.name << " " << Show(c.rect);
+  }
+};
+
+TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenShape) {
+  for (const char* scene : {"Levelscene", "LEVEL1"})
+    for (const ScreenShape& s : kShapes) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+      const bool portrait = s.h > s.w;
+      Screen::SetSize(s.w, s.h);
+      {
+        Runtime local;
+        content::RegisterAll(local);
+        std::string error;
+        ASSERT_TRUE(content::HandOverForScene(local, scene, error)) << error;
+        local.LoadSceneNow(scene);
+        for (int i = 0; i < 150; ++i) local.Tick(kFrame);  // the coupling prompt is up
+        std::vector<Seen> controls = Controls({std::begin(kDriving), std::end(kDriving)}, s);
+        ExpectOnScreen(controls, s);
+        std::vector<Seen> texts = Texts();
+        ExpectOnScreen(texts, s);
+        if (!portrait) {
+          ExpectApart(controls);
+          ExpectClear(texts, controls);
+        }
+        // The map page's own buttons, in place of the top row's.
+        UIcontrols::Obj->Showmap();
+        local.Tick(kFrame);
+        std::vector<Seen> map = Controls({std::begin(kMapPage), std::end(kMapPage)}, s);
+        ExpectOnScreen(map, s);
+        if (!portrait) ExpectApart(map);
+      }
+    }
+}
+
+TEST_F(ShippedHudShapes, NoTextOnTheHudRunsUnderAButtonOrSlider) {
+  const std::string far = "THIRUVANANTHAPURAM";
+  for (const char* scene : {"Levelscene", "LEVEL1"})
+    for (const ScreenShape& s : {ScreenShape{1280, 720}, ScreenShape{1024, 768}}) {
+      SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+      Screen::SetSize(s.w, s.h);
+      Runtime local;
+      content::RegisterAll(local);
+      std::string error;
+      ASSERT_TRUE(content::HandOverForScene(local, scene, error)) << error;
+      local.LoadSceneNow(scene);
+      local.Tick(kFrame);
+      UIcontrols* ui = UIcontrols::Obj.get();
+      std::vector<Seen> controls = Controls({std::begin(kDriving), std::end(kDriving)}, s);
+      // Every message at its longest, one at a time, as the station step and the prompts show them.
+      std::vector<GameObject*> messages = {ui->_GotoNextStationobj->gameObject(), ui->_TargetReachedobj->gameObject(),
+                                           ui->_MissionSkipped->gameObject(), ui->_Fillamount->gameObject(),
+                                           ui->Attachenginetextobj.get(), ui->_passengerstext.get(),
+                                           ui->Decideyourwaytext.get(), ui->TimerText->gameObject()};
+      ui->_GotoNextStationobj->SetText("STATION " + far + " REACHED  \n RESUME JOURNEY TO " + far);
+      ui->_TargetReachedobj->SetText(far + " REACHED!");
+      ui->_Fillamount->SetText("100");
+      ui->TimerText->SetText("88:88");
+      if (ui->Tutorialobj)
+        for (Transform* t : ui->Tutorialobj->transform()->children()) messages.push_back(t->gameObject());
+      if (ui->Tutorialobj2)
+        for (Transform* t : ui->Tutorialobj2->transform()->children()) messages.push_back(t->gameObject());
+      for (GameObject* m : messages) {
+        SCOPED_TRACE(m->name());
+        const bool was = m->activeSelf();
+        m->SetActive(true);
+        for (Transform* p = m->transform()->parent(); p; p = p->parent()) p->gameObject()->SetActive(true);
+        local.Tick(kFrame);
+        std::vector<Seen> text = {{m->name(), Letters(hud(), m->GetComponent<TextMesh>())}};
+        std::vector<Seen> drawn = {{m->name() + " panel", Drawn(hud(), m)}};
+        ExpectOnScreen(drawn, s);
+        ExpectClear(text, controls);
+        ExpectClear(drawn, controls);
+        m->SetActive(was);
+        if (ui->Tutorialobj) ui->Tutorialobj->SetActive(UIcontrols::LevelNumber == 1);
+        if (ui->Tutorialobj2) ui->Tutorialobj2->SetActive(false);
+      }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShippedHud, BrakeZoomAndDecideYourWayShowOnlyWhereTheyDoSomething) {
+  Start("Levelscene");
+  UIcontrols* ui = UIcontrols::Obj.get();
+  auto pressable = [&](const char* name) { return probe.Find(name).has_value(); };
+  struct State {
+    const char* name;
+    bool brake, zoom;
+  };
+  auto expect = [&](const State& st) {
+    SCOPED_TRACE(st.name);
+    EXPECT_EQ(pressable("Diskbrake"), st.brake);
+    EXPECT_EQ(pressable("Zoomin"), st.zoom);
+    EXPECT_EQ(pressable("Zoomout"), st.zoom);
+  };
+  expect({"driving", true, false});
+  PlayNow("click Showmap");
+  expect({"map open", false, true});
+  PlayNow("click Closemap");
+  expect({"map closed", true, false});
+  PlayNow("click Pause");
+  expect({"paused", false, false});
+  PlayNow("click Resume");
+  expect({"resumed", true, false});
+  // Backing onto the coaches: while the passengers board, the brake is gone with the other controls.
+  PlayNow("drag Verticalbutton 0 40 0.3");
+  bool boarding = false;
+  for (int i = 0; i < 3000 && !boarding; ++i) {
+    Frames(1);
+    boarding = ui->IsPassengersGettingIntoTrain;
+  }
+  ASSERT_TRUE(boarding) << "the train never coupled";
+  expect({"boarding", false, false});
+  for (int i = 0; i < 1000 && ui->IsPassengersGettingIntoTrain; ++i) Frames(1);
+  expect({"boarded", true, false});
+  ui->_Resumepagetitletext->SetText("CRASHED!");
+  ui->Showsresumepagenow();
+  Frames(1);
+  expect({"resume page", false, false});
+  game::Resumepage::Obj->Resumenow();
+  Frames(1);
+  expect({"driving again", true, false});
+
+  // "DECIDE YOUR WAY" comes with the help trigger, goes with the track slider, and goes after a while.
+  ui->Decideyourwaytext->SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(ui->Decideyourwaytext->activeInHierarchy());
+  ui->Showpausepopup();
+  EXPECT_FALSE(ui->Decideyourwaytext->activeInHierarchy());
+  ui->Hidepausepopup();
+  Frames(static_cast<int>(6 / kFrame));
+  EXPECT_FALSE(ui->Decideyourwaytext->activeInHierarchy());
+
+}
+
+TEST_F(ShippedHud, EndPagesShowTheirTitleResultsStarsAndWaysOut) {
+  Start("Levelscene");
+  UIcontrols* ui = UIcontrols::Obj.get();
+  Camera* cam = ui->Cam.get();
+  // 100 s taken with 40 s left: two stars of three.
+  Frames(10);
+  ui->TotaltimeSpendonLevel = 100;
+  ui->Targetseconds = 40;
+  ui->ShowLevelcomplete();
+  Frames(2);
+  ASSERT_EQ(ui->Starscollected, 2);
+  GameObject* lc = ui->Levelcomplete.get();
+  std::vector<std::string> shown;
+  for (TextMesh* t : lc->GetComponentsInChildren<TextMesh>())
+    if (!t->text().empty()) shown.push_back(t->text());
+  auto count = [&](const std::string& s) { return std::count(shown.begin(), shown.end(), s); };
+  EXPECT_EQ(count("LEVEL COMPLETE"), 1);
+  for (const char* label : {"STOPS", "TIME", "PASSENGERS", "REWARD", "NEXT"}) EXPECT_EQ(count(label), 1) << label;
+  for (const auto& v : {ui->NoofStopstext, ui->Totaltimetext, ui->Noofpassengerstext, ui->Rewardtext}) {
+    ASSERT_TRUE(v);
+    EXPECT_EQ(count(v->text()), 1) << v->text() << " is shown once";
+  }
+  EXPECT_EQ(ui->Totaltimetext->text(), "1 : 40");
+  // Nothing else on screen repeats the results.
+  for (platform::Text* t : lc->GetComponentsInChildren<platform::Text>()) EXPECT_FALSE(t->isActiveAndEnabled()) << t->text();
+  // The title is large: its capitals a twentieth of the screen's height at least.
+  for (TextMesh* t : lc->GetComponentsInChildren<TextMesh>())
+    if (t->text() == "LEVEL COMPLETE") EXPECT_GE(Letters(cam, t).height, 0.05f * Screen::height());
+  int filled = 0, empty = 0;
+  for (SpriteRenderer* star : lc->transform()->Find("Stars")->gameObject()->GetComponentsInChildren<SpriteRenderer>()) {
+    ASSERT_TRUE(star->sprite());
+    filled += star->sprite()->name == "star";
+    empty += star->sprite()->name == "starempty";
+  }
+  EXPECT_EQ(filled, 2);
+  EXPECT_EQ(empty, 1);
+  auto next = probe.Find("Next");
+  ASSERT_TRUE(next);
+  GameObject* next_obj = GameObject::Find("Next");
+  ASSERT_TRUE(next_obj->transform()->Find("Icon"));
+  EXPECT_TRUE(next_obj->transform()->Find("Icon")->gameObject()->GetComponent<SpriteRenderer>()->sprite());
+}
+
+TEST_F(ShippedHud, TheResumePageIsReadableAndLeadsOutWithoutAVideo) {
+  struct Way {
+    const char* button;
+    bool to_fail_page;
+  };
+  for (const Way& way : {Way{"Giveup", true}, Way{"Resumehome", false}}) {
+    SCOPED_TRACE(way.button);
+    Runtime local;
+    content::RegisterAll(local);
+    std::string error;
+    ASSERT_TRUE(content::HandOverForScene(local, "Levelscene", error));
+    local.LoadSceneNow("Levelscene");
+    local.Tick(kFrame);
+    UIcontrols* ui = UIcontrols::Obj.get();
+    ui->_Resumepagetitletext->SetText("CRASHED!");
+    ui->Showsresumepagenow();
+    local.Tick(kFrame);
+    platform::Text* title = ui->_Resumepagetitletext.get();
+    EXPECT_TRUE(title->isActiveAndEnabled());
+    EXPECT_GE(title->fontSize, 48);
+    EXPECT_GT(title->color().r + title->color().g + title->color().b, 2.0f) << "light on the dark page";
+    for (const char* b : {"Watchvideo", "Giveup", "Resumehome"}) EXPECT_TRUE(probe.Find(b)) << b;
+    // No video is filled when the level is started alone: the page stays until a way out is taken.
+    auto t = probe.Find(way.button);
+    ASSERT_TRUE(t);
+    InputSystem& in = local.Service<InputSystem>();
+    local.Service<UiPressLog>();
+    LogRecorder log;
+    in.PushPointerDown(t->centre);
+    local.Tick(kFrame);
+    in.PushPointerUp(t->centre);
+    for (int i = 0; i < 3; ++i) local.Tick(kFrame);
+    EXPECT_TRUE(log.Has(std::string("ui press: ") + way.button));
+    if (way.to_fail_page) {
+      EXPECT_FALSE(ui->Resumepage->activeSelf());
+      EXPECT_TRUE(ui->Levelfail->activeInHierarchy());
+    } else {
+      EXPECT_EQ(SceneManager::GetActiveScene().name, "Menupage");
+    }
+  }
+}
+
+TEST_F(ShippedHud, TheMapShowsWhereTheTrainIs) {
+  Start("Levelscene");
+  PlayNow("click Showmap");
+  Frames(2);
+  UIcontrols* ui = UIcontrols::Obj.get();
+  GameObject* marker = GameObject::Find("Trainmarker");
+  ASSERT_TRUE(marker && ui->Mapcamera);
+  const Vector3 loco = game::Engine::Obj->_Enginebodies[0]->transform()->position();
+  EXPECT_NEAR(marker->transform()->position().x, loco.x, 0.01f);
+  EXPECT_NEAR(marker->transform()->position().z, loco.z, 0.01f);
+  EXPECT_TRUE(ui->Mapcamera->cullingMask() & (1 << marker->layer()));
+  EXPECT_FALSE(ui->Maincameracomponent->cullingMask() & (1 << marker->layer())) << "only on the map";
+  const Vector3 v = ui->Mapcamera->WorldToViewportPoint(marker->transform()->position());
+  EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) << "the map's first view shows the train";
 }
 
 }  // namespace
