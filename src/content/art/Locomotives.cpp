@@ -48,17 +48,24 @@ void Underframe(MeshKit& kit, const Color& c, float bogie_r = 0.45f) {
 void Express(MeshKit& kit) {
   const Color red{0.78f, 0.12f, 0.1f, 1};
   Underframe(kit, kDark);
-  Side(kit, {{-kL, -0.6f}, {-kL, 1.4f}, {2.9f, 1.4f}, {4.9f, 0.45f}, {kL, 0.1f}, {kL, -0.6f}}, 2.9f, red);
+  // A rounded roof along the body, and a long nose sloping down from the cab.
+  const float body_end = 1.6f;
+  kit.Prism({0, 0, (body_end - kL) / 2},
+            {{-1.45f, -0.6f}, {1.45f, -0.6f}, {1.45f, 0.8f}, {0.8f, 1.25f}, {-0.8f, 1.25f}, {-1.45f, 0.8f}},
+            body_end + kL, red);
+  Side(kit, {{body_end, -0.6f}, {body_end, 1.25f}, {2.4f, 1.25f}, {4.9f, 0.25f}, {kL, 0.0f}, {kL, -0.6f}}, 2.9f,
+       red);
   kit.Box({0, -0.15f, -0.3f}, {2.96f, 0.28f, 2 * kL - 1.0f}, kWhite);  // the band
-  SlopedPane(kit, 2.9f, 1.4f, 4.9f, 0.45f, 2.3f, 0.08f, 0.55f);
-  CabSideWindows(kit, 2.2f, 0.85f, 0.9f, 1.46f);
-  CabSideWindows(kit, -4.6f, 0.85f, 0.7f, 1.46f);
-  kit.Box({0, 0.85f, -kL - 0.02f}, {2.0f, 0.45f, 0.04f}, kGlass);
+  SlopedPane(kit, 2.4f, 1.25f, 4.9f, 0.25f, 2.3f, 0.06f, 0.5f);
+  CabSideWindows(kit, 2.0f, 0.6f, 0.8f, 1.46f);
+  CabSideWindows(kit, -4.6f, 0.5f, 0.7f, 1.46f);
+  kit.Box({0, 0.75f, -kL - 0.02f}, {1.4f, 0.4f, 0.04f}, kGlass);
   for (float z : {-3.3f, -1.4f, 0.5f}) {
-    kit.Cylinder({0, 1.48f, z}, 0.55f, 0.16f, A::Y, kDark, 10);
-    kit.Box({0, 1.44f, z}, {1.5f, 0.06f, 1.5f}, kGrey);
+    kit.Cylinder({0, 1.33f, z}, 0.5f, 0.16f, A::Y, kDark, 10);
+    kit.Box({0, 1.28f, z}, {1.4f, 0.06f, 1.4f}, kGrey);
   }
-  kit.Box({0, 1.5f, 2.2f}, {0.3f, 0.2f, 0.6f}, kGrey);  // horn
+  kit.Cylinder({0.4f, 1.5f, -4.4f}, 0.16f, 0.6f, A::Y, kDark, 6);  // exhaust
+  kit.Box({0, 1.35f, 2.0f}, {0.3f, 0.2f, 0.6f}, kGrey);  // horn
   HeadLamps(kit, kL, -0.2f, 1.6f);
   HeadLamps(kit, -kL, -0.2f, 1.6f);
 }
@@ -68,26 +75,27 @@ void Electric(MeshKit& kit) {
   const Color blue{0.12f, 0.3f, 0.72f, 1};
   const Color cream{0.92f, 0.86f, 0.65f, 1};
   Underframe(kit, kDark);
-  Side(kit, {{-kL, -0.6f}, {-kL + 0.3f, 1.45f}, {kL - 0.3f, 1.45f}, {kL, -0.6f}}, 2.9f, blue);
+  Side(kit, {{-kL, -0.6f}, {-kL + 0.3f, 1.75f}, {kL - 0.3f, 1.75f}, {kL, -0.6f}}, 2.9f, blue);
   kit.Box({0, -0.38f, 0}, {2.96f, 0.3f, 2 * kL - 0.4f}, cream);
   for (float s : {-1.0f, 1.0f}) {
     kit.Box({0, 0.0f, s * (kL - 0.05f)}, {2.7f, 0.9f, 0.12f}, kYellow);
-    kit.Box({-0.62f, 0.95f, s * (kL - 0.2f)}, {1.0f, 0.5f, 0.12f}, kGlass);
-    kit.Box({0.62f, 0.95f, s * (kL - 0.2f)}, {1.0f, 0.5f, 0.12f}, kGlass);
-    CabSideWindows(kit, s * 4.4f, 0.9f, 0.8f, 1.46f);
+    kit.Box({-0.62f, 1.1f, s * (kL - 0.22f)}, {1.0f, 0.6f, 0.12f}, kGlass);
+    kit.Box({0.62f, 1.1f, s * (kL - 0.22f)}, {1.0f, 0.6f, 0.12f}, kGlass);
+    CabSideWindows(kit, s * 4.4f, 1.0f, 0.8f, 1.46f);
     HeadLamps(kit, s * kL, 0.1f, 1.9f);
   }
   // Louvres along the side.
   for (int i = 0; i < 6; ++i)
     for (float x : {-1.47f, 1.47f}) kit.Box({x, 0.75f, -3.0f + 1.2f * i}, {0.05f, 0.5f, 0.8f}, kGrey);
   // Roof: equipment, insulators and the pantograph, raised.
-  kit.Box({0, 1.55f, 0}, {1.6f, 0.2f, 3.5f}, kGrey);
+  const float roof = 1.75f;
+  kit.Box({0, roof + 0.1f, 0}, {1.6f, 0.2f, 3.5f}, kGrey);
   for (float z : {-2.6f, 2.6f})
-    for (float x : {-0.5f, 0.5f}) kit.Cylinder({x, 1.65f, z}, 0.1f, 0.35f, A::Y, kWhite, 6);
-  kit.Box({0, 1.82f, -2.6f}, {1.3f, 0.08f, 0.9f}, kDark);
-  kit.Box({0, 2.25f, -2.1f}, {0.08f, 0.08f, 1.4f}, kDark, {-38, 0, 0});
-  kit.Box({0, 2.55f, -2.8f}, {0.08f, 0.08f, 1.2f}, kDark, {34, 0, 0});
-  kit.Box({0, 2.85f, -2.3f}, {1.7f, 0.08f, 0.18f}, kDark);
+    for (float x : {-0.5f, 0.5f}) kit.Cylinder({x, roof + 0.2f, z}, 0.1f, 0.35f, A::Y, kWhite, 6);
+  kit.Box({0, roof + 0.37f, -2.6f}, {1.3f, 0.08f, 0.9f}, kDark);
+  kit.Box({0, roof + 0.8f, -2.1f}, {0.08f, 0.08f, 1.4f}, kDark, {-38, 0, 0});
+  kit.Box({0, roof + 1.1f, -2.8f}, {0.08f, 0.08f, 1.2f}, kDark, {34, 0, 0});
+  kit.Box({0, roof + 1.4f, -2.3f}, {1.7f, 0.08f, 0.18f}, kDark);
 }
 
 // 3: a green steam locomotive: boiler, chimney and dome, a cab at the back, big red driving wheels.
@@ -136,16 +144,16 @@ void Freight(MeshKit& kit) {
   const Color black{0.12f, 0.12f, 0.12f, 1};
   Underframe(kit, black, 0.5f);
   kit.Box({0, -0.52f, 0}, {2.9f, 0.12f, 2 * kL}, black);  // walkway
-  kit.Box({0, 0.3f, -1.7f}, {2.0f, 1.55f, 7.2f}, kYellow);  // long hood
-  kit.Box({0, 1.1f, -1.7f}, {1.6f, 0.1f, 7.0f}, kGrey);
+  kit.Box({0, 0.3f, -1.7f}, {1.7f, 1.55f, 7.2f}, kYellow);  // long hood
+  kit.Box({0, 1.1f, -1.7f}, {1.4f, 0.1f, 7.0f}, kGrey);
   kit.Cylinder({0, 1.3f, -3.2f}, 0.22f, 0.5f, A::Y, black, 8);  // exhaust stack
   for (float z : {-4.6f, -0.8f}) kit.Cylinder({0, 1.15f, z}, 0.5f, 0.1f, A::Y, black, 10);
-  kit.Box({0, 0.65f, 2.9f}, {2.8f, 2.3f, 1.8f}, kYellow);  // cab
-  kit.Box({0, 1.85f, 2.9f}, {2.9f, 0.1f, 2.0f}, black);
-  kit.Box({0, 1.1f, 3.82f}, {2.3f, 0.55f, 0.04f}, kGlass);
-  kit.Box({0, 1.1f, 1.98f}, {2.3f, 0.55f, 0.04f}, kGlass);
-  CabSideWindows(kit, 2.9f, 1.1f, 1.1f, 1.41f, 0.55f);
-  kit.Box({0, 0.1f, 4.7f}, {2.0f, 1.1f, 1.4f}, kYellow);  // short hood
+  kit.Box({0, 0.8f, 2.9f}, {2.8f, 2.6f, 1.8f}, kYellow);  // cab
+  kit.Box({0, 2.15f, 2.9f}, {2.9f, 0.1f, 2.0f}, black);
+  kit.Box({0, 1.4f, 3.82f}, {2.3f, 0.55f, 0.04f}, kGlass);
+  kit.Box({0, 1.4f, 1.98f}, {2.3f, 0.55f, 0.04f}, kGlass);
+  CabSideWindows(kit, 2.9f, 1.4f, 1.1f, 1.41f, 0.55f);
+  kit.Box({0, 0.1f, 4.7f}, {1.7f, 1.1f, 1.4f}, kYellow);  // short hood
   // Black and yellow chevrons on the ends.
   for (float s : {-1.0f, 1.0f})
     for (int i = 0; i < 4; ++i)
@@ -166,20 +174,20 @@ void HighSpeed(MeshKit& kit) {
   Bogie(kit, -3.6f, 0.42f, kDark);
   Bogie(kit, 2.4f, 0.42f, kDark);
   BufferBeam(kit, -kL, kDark);
-  Side(kit, {{-kL, -0.95f}, {-kL, 1.15f}, {-0.2f, 1.15f}, {2.6f, 0.85f}, {4.7f, 0.05f}, {kL + 0.2f, -0.65f},
-             {kL + 0.2f, -0.95f}},
+  // Low and sleek: the roof falls from the back of the cab into a long pointed nose.
+  Side(kit, {{-kL, -0.95f}, {-kL, 0.9f}, {-1.6f, 0.9f}, {1.8f, 0.55f}, {4.4f, -0.15f}, {kL + 0.3f, -0.75f},
+             {kL + 0.3f, -0.95f}},
        2.9f, silver);
-  Side(kit, {{2.6f, 0.55f}, {4.7f, -0.15f}, {kL + 0.4f, -0.7f}, {kL + 0.4f, -0.9f}, {2.6f, -0.9f}}, 2.2f,
-       silver);
-  kit.Box({0, -0.62f, -1.4f}, {2.96f, 0.4f, 8.2f}, violet);  // the band and skirts
-  kit.Box({0, 0.55f, -2.2f}, {2.96f, 0.1f, 6.6f}, violet);   // the thin line under the windows
-  SlopedPane(kit, -0.2f, 1.15f, 2.6f, 0.85f, 2.2f, 0.45f, 0.98f);
-  SlopedPane(kit, 2.6f, 0.85f, 4.7f, 0.05f, 2.0f, 0.0f, 0.35f);
-  CabSideWindows(kit, 1.8f, 0.75f, 0.9f, 1.46f, 0.35f);
-  for (int i = 0; i < 4; ++i) CabSideWindows(kit, -4.4f + 1.3f * i, 0.8f, 0.8f, 1.46f, 0.35f);
-  kit.Box({0, 1.22f, -2.6f}, {1.2f, 0.14f, 3.4f}, kGrey);   // roof fairing
-  kit.Box({0, 1.33f, -4.2f}, {0.5f, 0.1f, 0.8f}, kDark);
-  HeadLamps(kit, 5.32f, -0.55f, 1.5f);
+  Side(kit, {{1.8f, 0.3f}, {4.4f, -0.3f}, {kL + 0.5f, -0.8f}, {kL + 0.5f, -0.95f}, {1.8f, -0.95f}}, 2.0f, silver);
+  // Skirts over the bogies, down to just above the rails, in the violet of the band.
+  for (float x : {-1.47f, 1.47f}) kit.Box({x, -1.1f, -0.6f}, {0.06f, 0.6f, 2 * kL - 1.2f}, violet);
+  kit.Box({0, -0.62f, -1.4f}, {2.96f, 0.4f, 8.2f}, violet);  // the band
+  kit.Box({0, 0.35f, -2.6f}, {2.96f, 0.08f, 5.8f}, violet);  // the thin line under the windows
+  SlopedPane(kit, -1.6f, 0.9f, 1.8f, 0.55f, 2.2f, 0.5f, 0.98f);
+  SlopedPane(kit, 1.8f, 0.55f, 4.4f, -0.15f, 2.0f, 0.0f, 0.3f);
+  CabSideWindows(kit, 1.2f, 0.45f, 0.8f, 1.46f, 0.3f);
+  for (int i = 0; i < 4; ++i) CabSideWindows(kit, -4.6f + 1.1f * i, 0.6f, 0.7f, 1.46f, 0.3f);
+  HeadLamps(kit, 5.42f, -0.6f, 1.5f);
   HeadLamps(kit, -kL, 0.0f, 1.6f);
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "content/Builders.h"
+#include "content/TrainResource.h"
+#include "content/art/Locomotives.h"
+#include "content/art/MeshKit.h"
 #include "content/menu/PageWidgets.h"
+#include "levelplay/world/SceneHelpers.h"
 #include "menus/pages/Upgradepage.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
@@ -17,21 +21,29 @@ using pagekit::Panel;
 
 namespace {
 
-const Color kTrainColors[5] = {{0.8f, 0.2f, 0.1f, 1},
-                               {0.1f, 0.4f, 0.8f, 1},
-                               {0.2f, 0.6f, 0.2f, 1},
-                               {0.9f, 0.7f, 0.1f, 1},
-                               {0.5f, 0.2f, 0.6f, 1}};
+// A turntable under each train: a round deck with a short piece of track on it.
+MeshPtr TurntableMesh() {
+  static MeshPtr built;
+  if (built) return built;
+  art::MeshKit kit;
+  kit.Cylinder({0, -0.15f, 0}, 8.5f, 0.3f, art::MeshKit::Axis::Y, {0.35f, 0.36f, 0.4f, 1}, 24);
+  kit.Cylinder({0, -0.12f, 0}, 7.8f, 0.3f, art::MeshKit::Axis::Y, {0.5f, 0.48f, 0.45f, 1}, 24);
+  for (int i = 0; i < 18; ++i) kit.Box({0, 0.06f, -7.2f + 0.85f * i}, {2.6f, 0.12f, 0.3f}, {0.32f, 0.27f, 0.22f, 1});
+  for (float x : {-0.75f, 0.75f}) kit.Box({x, 0.2f, 0}, {0.1f, 0.16f, 15.2f}, {0.55f, 0.53f, 0.5f, 1});
+  built = kit.Build();
+  return built;
+}
 
-// The five trains with a viewpoint each, and the page's camera at the first viewpoint.
+// The five trains with a viewpoint each, and the page's camera at the first viewpoint. Each locomotive
+// turns slowly on its turntable, so the player sees it from every side as it will drive.
 void BuildSet(game::Upgradepage* page) {
   GameObject* set = Child(nullptr, "Upgradeset", L::kSetOrigin);
   for (int i = 0; i < game::Upgradepage::kTrains; ++i) {
     const Vector3 at{i * L::kTrainSpacing, 0, 0};
-    GameObject* train = Child(set, "Train" + std::to_string(i + 1), at + Vector3{0, 1.5f, 0});
-    BoxLook(train, {3, 3, 11}, kTrainColors[i]);
-    GameObject* cab = Child(train, "Cab", {0, 2, -3});
-    BoxLook(cab, {2.6f, 1.2f, 3}, {0.2f, 0.2f, 0.2f, 1});
+    GameObject* table = art::ShowMesh(Child(set, "Turntable" + std::to_string(i + 1), at), TurntableMesh());
+    table->AddComponent<game::rotation>()->y = L::kTurnPerFrame;
+    art::ShowMesh(Child(table, "Train" + std::to_string(i + 1), {0, -TrainLayout::kRailY + 0.2f, 0}),
+                  art::LocomotiveMesh(i + 1));
     GameObject* view = Child(set, "Campos" + std::to_string(i + 1), at + L::kViewOffset);
     view->transform()->LookAt(set->transform()->TransformPoint(at + Vector3{0, 1.5f, 0}));
     page->AllCampos.push_back(view);

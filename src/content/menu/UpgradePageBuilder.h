@@ -16,6 +16,7 @@ struct UpgradePageLayout {
   static constexpr platform::Vector3 kSetOrigin{-3000, 0, 3000};
   static constexpr float kTrainSpacing = 20;
   static constexpr platform::Vector3 kViewOffset{7, 5, -14};  // viewpoint from each train
+  static constexpr float kTurnPerFrame = 0.4f;                 // the turntables' turn, degrees a frame
   // Coin prices per train and the trains unlocked by sharing instead.
   static constexpr int kPrices[5] = {0, 5000, 0, 15000, 25000};
   static constexpr int kShareUnlock[5] = {0, 0, 1, 0, 0};
