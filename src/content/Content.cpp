@@ -12,6 +12,7 @@
 #include "content/startup/StartupScene.h"
 #include "content/world/GameData.h"
 #include "content/world/WorldScene.h"
+#include "content/PageWiring.h"
 #include "platform/core/Prefab.h"
 
 namespace content {
@@ -19,6 +20,7 @@ namespace content {
 bool LoadGameData(std::string& error) { return world::LoadGameData(world::GameDataDir(), error); }
 
 void RegisterAll(platform::Runtime& rt) {
+  WireManagerPages();
   rt.AddResource<platform::Prefab>("Train", MakeTrainPrefab());
   rt.AddResource<platform::Prefab>("MoreGames", MakePromotionTemplate());
   rt.AddResource<game::GameConfigure>("GameConfigure", MakeTestLevelConfig());

@@ -5,19 +5,15 @@
 #include <limits>
 
 #include "adsservices/admanager/CallbacksController.h"
+#include "adsservices/admanager/ManagerPages.h"
 #include "adsservices/bridge/WebViewController.h"
 #include "adsservices/buttons/PlayServicesController.h"
 #include "adsservices/buttons/SocialBtnsController.h"
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
-#include "menus/popups/RatePage.h"
-#include "menus/popups/SharePage.h"
-#include "menus/popups/WelcomeGiftPage.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/Reachability.h"
-#include "publishersdk/promotion/LCMoreGames.h"
-#include "publishersdk/promotion/MenuAdPage.h"
 
 namespace game {
 
@@ -138,10 +134,7 @@ void AdManager::LoadFirstScene() {
   if (!KeyValue::HasKey(kWelcomeGiftKey)) {
     Log::Info("------Give welcome gift");
     KeyValue::SetString(kWelcomeGiftKey, common::kTrue);
-    if (WelcomeGiftPage::instance) {
-      WelcomeGiftPage::instance->Open();
-      return;
-    }
+    if (ManagerPages::Call(ManagerPages::OpenWelcomeGift)) return;
     // Nothing would ever close a popup that is not there: go on to the menu.
     Log::Warning("no welcome-gift popup in the scene; the menu opens without it");
   }
@@ -166,10 +159,8 @@ void AdManager::OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSc
   Log::Info("---- OnSceneLoaded " + scene.name + " mode=Single");
   if (scene.buildIndex != kMenuBuildIndex) return;
   ShowLoading(false);
-  if (SlotOn(0) && menuAdImg && !IsMenuAdOpened && MenuAdPage::instance) {
-    MenuAdPage::instance->Open();
+  if (SlotOn(0) && menuAdImg && !IsMenuAdOpened && ManagerPages::Call(ManagerPages::OpenMenuAd))
     IsMenuAdOpened = true;
-  }
 }
 
 bool AdManager::isWifi_OR_Data_Availble() {
@@ -300,11 +291,11 @@ bool AdManager::CheckAndDisplayPopUp(int LvlNo) {
 }
 
 void AdManager::ShowRatePopUp() {
-  if (RatePage::instance) RatePage::instance->Open();
+  ManagerPages::Call(ManagerPages::OpenRatePopUp);
 }
 
 void AdManager::ShowSharePopUp() {
-  if (SharePage::instance) SharePage::instance->Open();
+  ManagerPages::Call(ManagerPages::OpenSharePopUp);
 }
 
 void AdManager::SubmitScore(int score) {
@@ -336,11 +327,11 @@ void AdManager::HideSocialBtns() {
 }
 
 void AdManager::ShowLCMoreGames() {
-  if (LCMoreGames::instance) LCMoreGames::instance->Open();
+  ManagerPages::Call(ManagerPages::OpenLCMoreGames);
 }
 
 void AdManager::HideLCMoreGames() {
-  if (LCMoreGames::instance) LCMoreGames::instance->Close();
+  ManagerPages::Call(ManagerPages::CloseLCMoreGames);
 }
 
 // ------------------------------------------------------------------------------------------- rewards

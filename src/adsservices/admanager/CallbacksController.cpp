@@ -1,8 +1,8 @@
 #include "adsservices/admanager/CallbacksController.h"
 
 #include "adsservices/admanager/AdManager.h"
-#include "menus/pages/Storepage.h"
-#include "menus/popups/CoinsAddedPopUp.h"
+#include "adsservices/admanager/ManagerPages.h"
+#include "common/Profile.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -10,10 +10,10 @@ namespace game {
 using common::RewardType;
 
 void CallbacksController::AddCoins(int coins, common::RewardDescType rewardDescType, RewardType rewardType) {
-  Storepage::Addcoins(coins);
+  common::Profile::Addcoins(coins);  // Storepage::Addcoins
   // The welcome gift and the watch-again reward show the result on their own pages.
   if (rewardType == RewardType::WelcomeGift || rewardType == RewardType::WatchVideoAgain) return;
-  if (CoinsAddedPopUp::instance) CoinsAddedPopUp::instance->Open(coins, rewardDescType);
+  ManagerPages::Call(ManagerPages::OpenCoinsAddedPopUp, coins, rewardDescType);
 }
 
 void CallbacksController::VideoRewardCallback(bool isRewarded) {

@@ -3,18 +3,16 @@
 #include <exception>
 
 #include "adsservices/admanager/AdManager.h"
+#include "adsservices/admanager/ManagerPages.h"
 #include "adsservices/bridge/WebViewController.h"
 #include "adsservices/config/RemoteNumbers.h"
 #include "adsservices/push/NotificationController.h"
-#include "menus/popups/WelcomeGiftPage.h"
 #include "platform/core/Log.h"
 #include "platform/net/DownloadedImage.h"
 #include "platform/net/WebRequest.h"
 #include "platform/services/AppIdentity.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "publishersdk/promotion/LCMoreGames.h"
-#include "publishersdk/promotion/MenuAdPage.h"
 
 namespace game {
 
@@ -261,13 +259,9 @@ platform::Coroutine XMLReader::LoadMenuAd() {
   Log::Info(std::string("---------- OpenMenuScene from XML Reader is Menuloaded=") +
             platform::BoolText(ads->IsMenuLoaded));
   ads->menuAdImg = image;
-  if (MenuAdPage* page = MenuAdPage::instance.get()) {
-    page->SetMenuAdTexture();
-  } else {
+  if (!ManagerPages::Call(ManagerPages::SetMenuAdTexture))
     Log::Warning("menu promotion image arrived without a MenuAdPage");
-  }
-  WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
-  bool giftShown = gift && gift->gameObject()->activeSelf();
+  bool giftShown = ManagerPages::Call(ManagerPages::IsWelcomeGiftShown);
   if (!giftShown && platform::PlayerPrefs::GetString("IsGotWelcomeGift", "false") == "true") {
     Log::Info("---------- menu scene opens for the promotion");
     ads->StartCoroutine(ads->OpenMenuScene(0, true));
@@ -307,15 +301,15 @@ platform::Coroutine XMLReader::DownloadImg(std::string url, int Index) {
   }
   if (next < static_cast<int>(ads->MgLinkToList.size()) && next < static_cast<int>(ads->MgImgLinkList.size()))
     StartCoroutine(DownloadImg(ads->MgImgLinkList[static_cast<size_t>(next)], next));
-  LCMoreGames* strip = LCMoreGames::instance.get();
-  if (!strip) {
+  if (!ManagerPages::Call(ManagerPages::HasLCMoreGames)) {
     if (next >= static_cast<int>(ads->MgImgList.size()))
       Log::Warning("promotion tiles arrived without a strip");
     co_return;
   }
-  if (!strip->IsCreatedMGList && next >= static_cast<int>(ads->MgImgList.size())) {
+  if (!ManagerPages::Call(ManagerPages::IsLCMoreGamesListCreated) &&
+      next >= static_cast<int>(ads->MgImgList.size())) {
     Log::Info("---------- CreateMGList count=" + std::to_string(ads->MgImgList.size()));
-    strip->CreateMGList(static_cast<int>(ads->MgImgList.size()));
+    ManagerPages::Call(ManagerPages::CreateLCMoreGamesList, static_cast<int>(ads->MgImgList.size()));
   }
 }
 

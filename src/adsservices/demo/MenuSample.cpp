@@ -3,7 +3,7 @@
 #include "adsservices/admanager/AdManager.h"
 #include "adsservices/buttons/FacebookController.h"
 #include "adsservices/demo/DemoKit.h"
-#include "menus/popups/CoinsAddedPopUp.h"
+#include "adsservices/admanager/ManagerPages.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
@@ -50,8 +50,7 @@ void MenuSample::VideoCallback(bool isRewarded) {
   if (!isRewarded) return;
   demo::AddMyCoins(kVideoReward);
   demo::ShowMyCoins(CoinsTxt.get());
-  if (CoinsAddedPopUp* popup = CoinsAddedPopUp::instance.get())
-    popup->Open(kVideoReward, common::RewardDescType::WatchVideo);
+  ManagerPages::Call(ManagerPages::OpenCoinsAddedPopUp, kVideoReward, common::RewardDescType::WatchVideo);
 }
 
 void MenuSample::LBClick() {
