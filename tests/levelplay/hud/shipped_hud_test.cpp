@@ -259,7 +259,7 @@ class ShippedHudShapes : public ShippedHud {
 
   // The controls pressable now, each as the union of where it takes a press and what is drawn of it, and
   // for the sliders their whole travel and slot.
-  std::vector<Seen> Controls(const std::vector<const char*>& names, const ScreenShape& s) {
+  std::vector<Seen> Controls(const std::vector<const char*>& names, const ScreenShape&) {
     std::vector<Seen> out;
     for (const char* n : names) {
       GameObject* g = GameObject::Find(n);
@@ -267,7 +267,9 @@ class ShippedHudShapes : public ShippedHud {
       if (!g || !g->activeInHierarchy()) continue;
       // A control the tutorial has switched off is not pressable yet, but stands where it will be.
       auto* box = g->GetComponent<BoxCollider>();
-      if (box && box->enabled()) EXPECT_TRUE(probe.Find(n)) << n << " cannot be pressed";
+      if (box && box->enabled()) {
+        EXPECT_TRUE(probe.Find(n)) << n << " cannot be pressed";
+      }
       Rect r = Union(Collider(g), Drawn(hud(), g));
       const float travel = 2 * PixelsPerUnit();
       if (std::string(n) == "Horizontaltrack") r = {r.x - travel, r.y, r.width + 2 * travel, r.height};
@@ -294,17 +296,19 @@ class ShippedHudShapes : public ShippedHud {
         const bool own_slot = all[j].name == "VerticalsetSlot" ? all[i].name == "Verticalbutton"
                               : all[j].name == "HorizontalsetSlot" ? all[i].name == "Horizontaltrack"
                                                                   : false;
-        if (!own_slot)
+        if (!own_slot) {
           EXPECT_FALSE(Overlap(all[i].rect, all[j].rect))
               << all[i].name << " " << Show(all[i].rect) << " overlaps " << all[j].name << " " << Show(all[j].rect);
+        }
       }
   }
   void ExpectClear(const std::vector<Seen>& texts, const std::vector<Seen>& controls) {
     for (const Seen& t : texts)
       for (const Seen& c : controls)
-        if (t.name != "Caption" && t.name != "Traindirection")
+        if (t.name != "Caption" && t.name != "Traindirection") {
           EXPECT_FALSE(Overlap(t.rect, c.rect)) << "text " << t.name << " " << Show(t.rect) << " runs under "
                                                 << c.name << " " << Show(c.rect);
+        }
   }
 };
 
@@ -469,7 +473,9 @@ TEST_F(ShippedHud, EndPagesShowTheirTitleResultsStarsAndWaysOut) {
   for (platform::Text* t : lc->GetComponentsInChildren<platform::Text>()) EXPECT_FALSE(t->isActiveAndEnabled()) << t->text();
   // The title is large: its capitals a twentieth of the screen's height at least.
   for (TextMesh* t : lc->GetComponentsInChildren<TextMesh>())
-    if (t->text() == "LEVEL COMPLETE") EXPECT_GE(Letters(cam, t).height, 0.05f * Screen::height());
+    if (t->text() == "LEVEL COMPLETE") {
+      EXPECT_GE(Letters(cam, t).height, 0.05f * Screen::height());
+    }
   int filled = 0, empty = 0;
   for (SpriteRenderer* star : lc->transform()->Find("Stars")->gameObject()->GetComponentsInChildren<SpriteRenderer>()) {
     ASSERT_TRUE(star->sprite());
