@@ -204,7 +204,9 @@ TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) {
   Frame a = DrawField(threaded, &why);
   if (a.w == 0) GTEST_SKIP() << why;
   Frame b = DrawField(single, &why);
-  ASSERT_EQ(a.w, b.w) << why;
+  // An Xvfb started without -noreset restarts when the first window closes and may refuse the second.
+  if (b.w == 0) GTEST_SKIP() << why;
+  ASSERT_EQ(a.w, b.w);
   ASSERT_EQ(a.h, b.h);
   int differing = 0, unlike_corner = 0;
   for (size_t i = 0; i < a.px.size(); i += 4) {
@@ -259,7 +261,8 @@ TEST(RenderStandInsTest, FarRoundMeshesLookAlikeWithFewerTriangles) {
   Frame coarse = DrawFarShapes(true, &why);
   if (coarse.w == 0) GTEST_SKIP() << why;
   Frame full = DrawFarShapes(false, &why);
-  ASSERT_EQ(coarse.px.size(), full.px.size()) << why;
+  if (full.w == 0) GTEST_SKIP() << why;  // see StripsDrawnOnWorkersMatchOneThread
+  ASSERT_EQ(coarse.px.size(), full.px.size());
   int covered = 0, differing = 0, far_off = 0;
   for (size_t i = 0; i < full.px.size(); i += 4) {
     int d = 0;
