@@ -51,7 +51,6 @@ void Camfollow::FixedUpdate() {
 }
 
 void Camfollow::SetCameraAsChild() {
-  ++attachCalls;
   GameObject* anchor = Lookobj.get();
   if (!anchor && Engine::Obj) anchor = Engine::Obj->Lookobj.get();
   if (!anchor) return;

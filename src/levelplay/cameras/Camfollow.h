@@ -32,9 +32,6 @@ class Camfollow : public platform::Behaviour {
   platform::Ref<platform::Camera> Mapcamera;  // the orthographic map view
   bool IsCameraEnable = false;                // frozen: no view moves the rig
 
-  // Calls counted for the HUD's tests.
-  int attachCalls = 0;
-
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;

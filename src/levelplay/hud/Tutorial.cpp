@@ -53,13 +53,11 @@ void Tutorial::ShowReversenow() {
 }
 
 void Tutorial::ShowReversaccelarationnow() {
-  ++showReversaccelarationCalls;
   Show(Reversaccelaratetext, true);
   EnableCollider(Verticalcontrol, true);
 }
 
 void Tutorial::ShowForward() {
-  ++showForwardCalls;
   Show(Forwardnowtext, true);
   EnableCollider(Gearcontrol, true);
 }
@@ -80,13 +78,11 @@ void TutorialControls3d::Awake() {
 }
 
 void TutorialControls3d::ShowCameraNow() {
-  ++showCameraCalls;
   Show(Cameratext, true);
   if (UIcontrols* ui = UIcontrols::Obj.get()) EnableCollider(ui->Camerabtn, true);
 }
 
 void TutorialControls3d::ShowGerarNow() {
-  ++showGearCalls;
   if (Engine* e = Engine::Obj.get())
     if (Controls3d* gear = e->_Gearobj.get()) gear->ResetVerticalDrag();
   Show(Geartext, true);
@@ -100,14 +96,12 @@ void TutorialControls3d::ShowAccelnow() {
 }
 
 void TutorialControls3d::ShowTurnnow() {
-  ++showTurnCalls;
   if (Engine* e = Engine::Obj.get())
     if (Controls3d* turn = e->_Turnobj.get()) turn->IsTutorial = true;
   Show(Turntext, true);
 }
 
 void TutorialControls3d::Deaccelnow() {
-  ++deaccelCalls;
   if (Engine* e = Engine::Obj.get())
     if (Controls3d* throttle = e->_Accelarationobj.get()) throttle->IsTutorial = true;
   Show(Deacceltext, true);

@@ -26,10 +26,6 @@ class Tutorial : public platform::Behaviour {
       Forwardnowtext, Turntext, Deaccelnow;
   platform::Ref<Controlsdrag> _Controlsdragobj;  // the throttle slider
 
-  // Calls counted for the tests of the components that make them.
-  int showForwardCalls = 0;
-  int showReversaccelarationCalls = 0;
-
   static void RegisterMethods(platform::MethodTable& m);
   void Awake() override;
   void Start() override;
@@ -48,12 +44,6 @@ class TutorialControls3d : public platform::Behaviour {
 
   int Count = 0;  // 0 .. 7
   platform::Ref<platform::GameObject> Cameratext, Geartext, Acceltext, Turntext, Deacceltext;
-
-  // Calls counted for the tests of the components that make them.
-  int showCameraCalls = 0;
-  int showTurnCalls = 0;
-  int deaccelCalls = 0;
-  int showGearCalls = 0;
 
   static void RegisterMethods(platform::MethodTable& m);
   void Awake() override;
