@@ -16,6 +16,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture.h"
@@ -97,6 +98,40 @@ void Track(game::AllstationsContainer* route) {
   Volume("Cow", "Obstacle", P::kObstacle, 25);
 }
 
+// Each track piece drawn again as a band the map camera sees from above.
+void MapTrack() {
+  for (const char* name : {"MainLine", "MainLineOn", "Branch"}) {
+    GameObject* rail = GameObject::Find(name);
+    auto* track = rail ? rail->GetComponent<RailTrack>() : nullptr;
+    if (!track) continue;
+    GameObject* band = GameObject::Create(std::string("MapTrack_") + name);
+    band->set_layer(P::kMapLayer);
+    band->transform()->SetPosition({0, P::kMapBandY, 0});
+    band->AddComponent<MeshFilter>()->SetMesh(
+        MeshBuilder::Extrude({{-30, 0}, {30, 0}, {30, 1}, {-30, 1}}, track->points()));
+    band->AddComponent<MeshRenderer>()->material().color = {0.25f, 0.2f, 0.15f, 1};
+  }
+  // A square and the name of each stop.
+  for (const char* name : {"PUNJAB", "HARYANA", "GUJARAT", "GOA", "NAGPUR"}) {
+    GameObject* stop = GameObject::Find(std::string("Finish_") + name);
+    if (!stop) stop = GameObject::Find(std::string("StationMiddle_") + name);
+    if (!stop) continue;
+    const Vector3 at = stop->transform()->position() + Vector3{0, P::kMapBandY + 2, 0};
+    GameObject* mark = GameObject::Create(std::string("MapStation_") + name);
+    mark->set_layer(P::kMapLayer);
+    mark->transform()->SetPosition(at);
+    BoxLook(mark, {120, 2, 120}, {0.85f, 0.2f, 0.15f, 1});
+    GameObject* label = GameObject::Create(std::string("MapLabel_") + name);
+    label->set_layer(P::kMapLayer);
+    label->transform()->SetPosition(at + Vector3{-70, 2, 0});
+    label->transform()->SetEulerAngles({90, 90, 0});
+    auto* t = label->AddComponent<TextMesh>();
+    t->SetText(name);
+    t->SetAnchor(TextAnchor::UpperCenter);
+    t->SetCharacterSize(75);
+  }
+}
+
 void Hud(game::UIcontrols* ui, GameObject* hud_root) {
   // The HUD's own objects hang under one parent that the controller sets back to its place at start.
   GameObject* hud = Child(hud_root, "HudItems");
@@ -164,11 +199,14 @@ void AddTestLevelPlay() {
   // The coupling prompt appears 2 s into the level.
   if (GameObject* prompt = ui->Attachenginetextobj.get()) prompt->SetActive(false);
   // The map looks down on the level from high above; the rig hands it to the HUD.
+  MapTrack();
+  if (Camera* main = ui->Maincameracomponent.get()) main->SetCullingMask(main->cullingMask() & ~(1 << P::kMapLayer));
   if (Camera* map = ui->Mapcamera.get()) {
     map->transform()->SetParent(nullptr);
-    map->transform()->SetPosition({0, 3000, -5000});
-    map->transform()->SetEulerAngles({90, 0, 0});
-    map->SetOrthographicSize(5000);
+    map->transform()->SetPosition(P::kMapCamera);
+    map->transform()->SetEulerAngles({90, 90, 0});
+    map->SetOrthographicSize(P::kMapSize);
+    map->SetFarClipPlane(P::kMapCamera.y + 100);  // down to the ground
     if (GameObject* rig = GameObject::Find("CameraRig"))
       if (auto* follow = rig->GetComponent<game::Camfollow>()) follow->Mapcamera = map;
   }

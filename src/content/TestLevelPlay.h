@@ -2,7 +2,7 @@
 // What the test level holds for playing it to an end: the HUD's buttons, texts, indicators and pages in
 // front of its camera, the map camera's pose, and along the track scenery pieces, save points, a
 // station-reach marker, the main station GOA on the way to the intermediate station NAGPUR, a counter
-// stretch, and an obstacle on the branch.
+// stretch, an obstacle on the branch past its station, and the track as the map shows it.
 #include <string>
 
 #include "platform/core/Runtime.h"
@@ -21,8 +21,16 @@ struct TestLevelPlayLayout {
   static constexpr float kStationReachZ = 370;
   static constexpr float kGoaZ = 400;
   static constexpr float kNagpurZ = 700;
-  // On the branch, well past its curve.
-  static constexpr platform::Vector3 kObstacle{128.6f, 1.5f, 420.1f};
+  // On the branch just past the stop zone of its station GUJARAT: a train that stops in the zone never
+  // reaches it, one that runs through meets it before it counts as having missed the station.
+  static constexpr platform::Vector3 kObstacle{160.7f, 1.5f, 489.0f};
+  // The map looks down on the whole test track with +x up, as on the levels' map, from within the
+  // map's pan limits and at its closest zoom; the track is drawn on it as a wide band on a layer only the
+  // map camera draws.
+  static constexpr platform::Vector3 kMapCamera{450, 3000, -1000};
+  static constexpr float kMapSize = 3000;
+  static constexpr int kMapLayer = 20;
+  static constexpr float kMapBandY = 200;
   // HUD buttons, offsets from the HUD camera's axis in world units.
   static constexpr platform::Vector3 kResumeButtonScreen{640, 110, 0};  // the watch-video button, pixels
   // Passes needed on a counter level: level 3 is one, with two passes; the others never end by passes.

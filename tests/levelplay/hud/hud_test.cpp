@@ -116,22 +116,22 @@ TEST_F(HudTest, TheMapPansAndZoomsWithinItsLimits) {
   EXPECT_FALSE(Shown(ui()->Mapbutton));
   EXPECT_FALSE(Shown(ui()->TimerText));
   const Vector3 start = map()->transform()->position();
-  ASSERT_EQ(start, Vector3(0, 3000, -5000));
+  ASSERT_EQ(start, Vector3(450, 3000, -1000));
 
   // A pan under 6 pixels on both axes does not move the map.
   const Vector2 p{500, 200};
   Touch(TouchPhase::Began, 5, p);
   Touch(TouchPhase::Moved, 5, p + Vector2{5, -5});
   EXPECT_EQ(map()->transform()->position(), start);
-  // Right moves towards +z, up towards -x, five units a pixel.
-  Touch(TouchPhase::Moved, 5, p + Vector2{100, 0});
-  EXPECT_EQ(map()->transform()->position(), Vector3(0, 3000, -4500));
-  Touch(TouchPhase::Moved, 5, p + Vector2{100, 40});
-  EXPECT_EQ(map()->transform()->position(), Vector3(-200, 3000, -4500));
-  Touch(TouchPhase::Moved, 5, p + Vector2{-1000, 400});  // clamped on both axes
-  EXPECT_EQ(map()->transform()->position(), Vector3(-2000, 3000, -9000));
-  Touch(TouchPhase::Ended, 5, p + Vector2{-1000, 400});
-  EXPECT_EQ(ui()->Initialpos, Vector3(-2000, 3000, -9000));
+  // Left moves towards -z, up towards -x, five units a pixel.
+  Touch(TouchPhase::Moved, 5, p + Vector2{-100, 0});
+  EXPECT_EQ(map()->transform()->position(), Vector3(450, 3000, -1500));
+  Touch(TouchPhase::Moved, 5, p + Vector2{-100, 40});
+  EXPECT_EQ(map()->transform()->position(), Vector3(250, 3000, -1500));
+  Touch(TouchPhase::Moved, 5, p + Vector2{-2000, 1200});  // clamped on both axes
+  EXPECT_EQ(map()->transform()->position(), Vector3(-5000, 3000, -9000));
+  Touch(TouchPhase::Ended, 5, p + Vector2{-2000, 1200});
+  EXPECT_EQ(ui()->Initialpos, Vector3(-5000, 3000, -9000));
   // The next pan starts from there.
   Touch(TouchPhase::Began, 5, p);
   Touch(TouchPhase::Moved, 5, p + Vector2{300, -2000});
@@ -140,10 +140,8 @@ TEST_F(HudTest, TheMapPansAndZoomsWithinItsLimits) {
 
   // Zoom buttons step by 1000 within 3000..7000.
   const float size = map()->orthographicSize();
-  ASSERT_EQ(size, 5000);
-  Tap("Zoomin");
-  Tap("Zoomin");
-  Tap("Zoomin");
+  ASSERT_EQ(size, 3000);
+  for (int i = 0; i < 5; ++i) Tap("Zoomin");
   EXPECT_EQ(map()->orthographicSize(), 7000);
   Tap("Zoomout");
   EXPECT_EQ(map()->orthographicSize(), 6000);

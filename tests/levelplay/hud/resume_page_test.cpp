@@ -1,4 +1,5 @@
 #include "fixtures/LevelPlay.h"
+#include "platform/physics/Physics.h"
 
 using namespace platform;
 using game::CheckTrigger;
@@ -6,10 +7,23 @@ using game::Controlsdrag;
 
 namespace {
 
-class ResumePageTest : public LevelTest {};
+class ResumePageTest : public LevelTest {
+ protected:
+  // Something on the branch short of its station, where no stop is armed yet.
+  void BlockTheBranch() {
+    GameObject* g = GameObject::Create("Cow");
+    g->set_tag("Obstacle");
+    g->transform()->SetPosition({128.6f, 1.5f, 420.1f});
+    g->transform()->SetEulerAngles({0, 25, 0});
+    auto* box = g->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize({12, 6, 2});
+  }
+};
 
 TEST_F(ResumePageTest, ACrashOpensTheResumePageAndOnlyAFinishedVideoPutsTheTrainBackOnItsSavePoint) {
   Play();
+  BlockTheBranch();
   Couple();
   TakeTheBranch();
   ASSERT_TRUE(StepsUntil([] { return CheckTrigger::IsCrashed; }, 20000));

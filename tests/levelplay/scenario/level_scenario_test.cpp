@@ -4,6 +4,7 @@
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
+#include "platform/render/Camera.h"
 
 using namespace platform;
 using content::TestLevelLayout;
@@ -92,6 +93,48 @@ TEST_F(LevelScenario, WrongWayPushLeavesTheTrainOnTheMainLine) {
   EXPECT_FALSE(junction->isSwitched());
   ASSERT_TRUE(d.FramesUntil([&] { return d.loco()->transform()->position().z > 400; }, 3000));
   EXPECT_NEAR(d.loco()->transform()->position().x, 0.0f, 0.01f);
+}
+
+// The default route, from HARYANA over the branch to GUJARAT, can be driven to its end: nothing stands
+// on the track before the stop, and stopping in its zone completes the level.
+TEST_F(LevelScenario, TheDefaultRouteIsDrivenToItsStopOnTheBranch) {
+  fixtures::LevelDriver d(rt);
+  CoupleAndDriveToTheJunction(d);
+  d.Push(3, "Horizontaltrack", {1.5f, 0, 0}, 5);
+  d.Lift(3);
+  auto* ui = game::UIcontrols::Obj.get();
+  ASSERT_TRUE(ui);
+  const Vector3 stop = GameObject::Find("Finish_GUJARAT")->transform()->position();
+  auto distance = [&] { return Vector3::Distance(d.loco()->transform()->position(), stop); };
+  ASSERT_TRUE(d.FramesUntil([&] { return distance() < 150; }, 3000));
+  d.SetThrottle(2, 0.0f);
+  ASSERT_TRUE(d.FramesUntil([&] { return d.loco()->velocity().Magnitude() < 0.1f; }, 1000));
+  if (distance() > 15) {  // short of the zone: creep on
+    d.SetThrottle(2, 0.5f);
+    ASSERT_TRUE(d.FramesUntil([&] { return distance() < 8; }, 3000));
+    d.SetThrottle(2, 0.0f);
+  }
+  EXPECT_TRUE(d.FramesUntil([&] { return ui->Levelcomplete && ui->Levelcomplete->activeInHierarchy(); }, 1500))
+      << "stopped " << distance() << " from the stop";
+  EXPECT_FALSE(ui->Resumepage && ui->Resumepage->activeInHierarchy());
+}
+
+// The map camera frames the whole track, drawn on the map's own layer.
+TEST_F(LevelScenario, TheMapShowsTheTrack) {
+  fixtures::LevelDriver d(rt);
+  auto* ui = game::UIcontrols::Obj.get();
+  ASSERT_TRUE(ui && ui->Mapcamera);
+  Camera* map = ui->Mapcamera.get();
+  for (const char* name : {"Finish_PUNJAB", "Finish_GUJARAT", "StationMiddle_NAGPUR", "JunctionTrigger"}) {
+    GameObject* g = GameObject::Find(name);
+    ASSERT_TRUE(g) << name;
+    const Vector3 v = map->WorldToViewportPoint(g->transform()->position());
+    EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) << name << " at " << v.x << ", " << v.y;
+  }
+  GameObject* band = GameObject::Find("MapTrack_Branch");
+  ASSERT_TRUE(band);
+  EXPECT_TRUE(map->cullingMask() & (1 << band->layer()));
+  EXPECT_FALSE(ui->Maincameracomponent->cullingMask() & (1 << band->layer()));
 }
 
 }  // namespace
