@@ -142,6 +142,9 @@ Shape ShapeOf(const std::string& name) {
   if (name == "star") return Star(0.5f, 0.48f, 0.46f);
   if (name == "starempty") return StarOutline(0.5f, 0.48f, 0.46f);
   if (name == "coin") return Any({Ring(0.5f, 0.5f, 0.45f, 0.1f), Disc(0.5f, 0.5f, 0.26f)});
+  if (name == "lock")
+    return Any({Minus(Box(0.18f, 0.08f, 0.82f, 0.56f), Box(0.45f, 0.2f, 0.55f, 0.4f)),
+                Arc(0.5f, 0.6f, 0.22f, 0.09f, 0, 180), Box(0.28f, 0.5f, 0.37f, 0.62f), Box(0.63f, 0.5f, 0.72f, 0.62f)});
   if (name == "clock")
     return Any({Ring(0.5f, 0.5f, 0.44f, 0.09f), Box(0.46f, 0.46f, 0.54f, 0.8f), Box(0.46f, 0.46f, 0.74f, 0.54f)});
   return nullptr;

@@ -9,7 +9,7 @@ namespace content {
 
 // The picture called `name` ("pause", "horn", "map", "camera", "brake", "zoomin", "zoomout", "forward",
 // "reverse", "close", "resume", "home", "retry", "next", "video", "star", "starempty", "coin",
-// "clock"), one HUD unit across; null for a name that has none.
+// "clock", "lock"), one HUD unit across; null for a name that has none.
 platform::SpritePtr HudIcon(const std::string& name);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/demo_pages/DemoPages.h"
 
 #include "content/Builders.h"
+#include "content/art/MenuArt.h"
 
 #include <string>
 
@@ -89,6 +90,7 @@ void BuildMenuSample() {
   GameObject* canvas = SceneCanvas("MENU");
   auto* page = canvas->AddComponent<game::MenuSample>();
   page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
+  art::CoinBeside(page->CoinsTxt.get());
   // The video callback thanks the player through CoinsAddedPopUp.instance, the reward popup that the
   // first scene keeps alive; without it the coins are still added.
   struct Entry {
@@ -125,6 +127,7 @@ void BuildLevelSelectionSample() {
   GameObject* canvas = SceneCanvas("LEVEL SELECTION");
   auto* page = canvas->AddComponent<game::LevelSelectionSample>();
   page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
+  art::CoinBeside(page->CoinsTxt.get());
   for (int level = 1; level <= L::kLevels; ++level) {
     float x = -440.0f + 300.0f * static_cast<float>((level - 1) % 4);
     float y = 180.0f - 100.0f * static_cast<float>((level - 1) / 4);
@@ -140,6 +143,7 @@ void BuildUpgradeSample() {
   GameObject* canvas = SceneCanvas("TRAINS");
   auto* page = canvas->AddComponent<game::UpgradeSample>();
   page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
+  art::CoinBeside(page->CoinsTxt.get());
   for (int car = 1; car <= L::kCars; ++car)
     Btn(canvas, "Car" + std::to_string(car), {-300.0f + 300.0f * static_cast<float>(car - 1), 120},
         "Train " + std::to_string(car), page, "CarClick", car);
@@ -161,6 +165,7 @@ void BuildInGameSample() {
   lc->PopUp = panel;
   Label(panel, "Heading", {0, 180}, "LEVEL COMPLETE");
   lc->CoinsTxt = Label(panel, "CoinsTxt", {0, 90});
+  art::CoinBeside(lc->CoinsTxt.get());
   Btn(panel, "DoubleRewardBtn", {0, 0}, "Double reward", lc, "WatchVideoDoubleReward");
   Btn(panel, "RetryBtn", {-220, -150}, "Retry", lc, "RetryBtnClick", {}, kSmall);
   Btn(panel, "NextBtn", {0, -150}, "Next", lc, "NextBtnClick", {}, kSmall);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "content/Builders.h"
+#include "content/HudIcons.h"
+#include "content/art/MenuArt.h"
 #include "content/menu/StationMapBuilder.h"
 #include "content/menu/UpgradePageBuilder.h"
 #include "content/popups/Popups.h"
@@ -221,6 +223,7 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   GameObject* cash = Box(panel, "Cashbar", {310, kHeaderY}, {220, 56});
   Fill(cash, {0, 0, 0, 0.4f});
   page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {220, 56}, 30);
+  art::CoinBeside(page->Availabelcashtext.get());
   page->WatchADButton =
       ButtonOn(panel, "WatchADButton", "FREE COINS", {525, kHeaderY}, {200, 56}, page, "WatchVedio");
   page->WatchADButton->SetActive(false);
@@ -258,8 +261,9 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   page->Containerobj = container;
   auto* refresher = container->AddComponent<game::Setlevelvalues>();
   page->_Setlevelstatus = refresher;
-  SpritePtr locked = FlatSprite("Lockedlevel", {0.45f, 0.45f, 0.5f, 1});
-  SpritePtr open = FlatSprite("Unlockedlevel", {0.2f, 0.65f, 0.3f, 1});
+  constexpr float kStarsY = -50, kStarGap = 28, kStar = 26;
+  SpritePtr locked = art::LockedLevelTile(kCell - 10, 160);
+  SpritePtr open = art::OpenLevelTile(kCell - 10, 160, kStarsY, kStarGap, kStar);
   for (int n = 1; n <= L::kLevels; ++n) {
     const int pageno = (n - 1) / L::kLevelsPerPage, k = (n - 1) % L::kLevelsPerPage;
     const float x = pageno * L::kPageWidth + kCell * 0.5f + (k % 5) * kCell;
@@ -278,8 +282,10 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
     status->Unlockedlevel = open;
     Label(b, "Number", "", {0, 20}, {kCell - 10, 80}, 44);
     for (int s = 0; s < 3; ++s) {
-      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {-32.0f + s * 32, -50}, {26, 26});
-      Fill(star, {1, 0.85f, 0.1f, 1})->raycastTarget = false;
+      GameObject* star = Box(b, "Levelstar" + std::to_string(s + 1), {(s - 1) * kStarGap, kStarsY}, {kStar, kStar});
+      Image* img = Fill(star, {1, 0.85f, 0.1f, 1});
+      img->SetSprite(HudIcon("star"));
+      img->raycastTarget = false;
       star->SetActive(false);
     }
     status->Getlevelelements();

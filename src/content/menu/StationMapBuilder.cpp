@@ -6,6 +6,11 @@
 #include "common/KeyValue.h"
 #include "common/ProfileKeys.h"
 #include "content/Builders.h"
+#include "content/art/Locomotives.h"
+#include "content/art/MenuArt.h"
+#include "content/art/MeshKit.h"
+#include "content/art/StateMap.h"
+#include "content/world/WorldMap.h"
 #include "content/menu/PageWidgets.h"
 #include "menus/pages/CheckToggle.h"
 #include "menus/pages/Levelselction.h"
@@ -57,19 +62,23 @@ std::shared_ptr<AnimatorController> ListController() {
 void BuildWorldMap(game::Levelselction* page) {
   GameObject* map = page->Mapobj ? page->Mapobj.get() : Child(nullptr, "Mapobj", L::kMapOrigin);
   GameObject* ground = Child(map, "Ground", {0, -0.1f, 0});
-  BoxLook(ground, {24, 0.2f, 28}, {0.85f, 0.8f, 0.6f, 1});
+  std::vector<Vector3> points(std::begin(L::kStatePoints), std::end(L::kStatePoints));
+  std::vector<std::string> names;
+  for (const auto& st : world::TheWorld().states) names.push_back(st.name);
+  art::ShowStateMap(ground, {24, 28}, points, names);
   for (int s = 0; s < game::Levelselction::kStates; ++s) {
     GameObject* start = Child(map, "Source" + std::to_string(s), L::kStatePoints[s]);
-    BoxLook(start, {1, 1, 1}, kStartColor);
+    art::ShowMesh(start, art::MapPin(kStartColor));
     start->SetActive(false);
     page->Soucestates.push_back(start);
     GameObject* dest = Child(map, "Destination" + std::to_string(s), L::kStatePoints[s]);
-    BoxLook(dest, {1, 1.4f, 1}, kDestinationColor);
+    art::ShowMesh(dest, art::MapPin(kDestinationColor));
     dest->SetActive(false);
     page->DestinationStates.push_back(dest);
   }
   GameObject* train = Child(map, "Maptrain", L::kStatePoints[0]);
-  BoxLook(train, {0.6f, 0.6f, 1.2f}, {0.2f, 0.2f, 0.9f, 1});
+  GameObject* model = art::ShowMesh(Child(train, "Model", {0, 0.3f, 0}), art::LocomotiveMesh(1));
+  model->transform()->SetLocalScale(Vector3::One() * 0.12f);
   auto* trail = train->AddComponent<TrailRenderer>();
   trail->SetTime(0);
   trail->startWidth = 0.4f;
@@ -153,6 +162,7 @@ void BuildPairPanel(game::Levelselction* page, GameObject* panel) {
   page->Playbtn = PageButton(pair, "Mapplay", {170, -8}, {160, 64}, "PLAY", page, "Showupgrade");
   page->Buybtn = PageButton(pair, "Mapbuy", {170, -8}, {160, 64}, "BUY", page, "PurchaseLevel");
   page->Pricetext = Label(page->Buybtn.get(), "Pricetext", {0, 44}, {160, 24}, "", 20);
+  art::CoinBeside(page->Pricetext.get());
   page->Playbtn->SetActive(false);
 }
 

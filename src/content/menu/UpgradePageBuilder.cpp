@@ -5,6 +5,7 @@
 #include "content/Builders.h"
 #include "content/TrainResource.h"
 #include "content/art/Locomotives.h"
+#include "content/art/MenuArt.h"
 #include "content/art/MeshKit.h"
 #include "content/menu/PageWidgets.h"
 #include "levelplay/world/SceneHelpers.h"
@@ -76,6 +77,7 @@ game::Upgradepage* BuildUpgradePage(GameObject* canvasRoot) {
   Label(root, "Title", {0, 320}, {600, 60}, "SELECT TRAIN", 40);
   GameObject* coins = Panel(root, "Coins", {520, 320}, {220, 56}, {0, 0, 0, 0.5f});
   page->_Storetext = Label(coins, "Storetext", {0, 0}, {220, 56}, "0");
+  art::CoinBeside(page->_Storetext.get());
   PageButton(root, "Back", {-560, 320}, {120, 60}, "BACK", page, "ShowMenu");
   PageButton(root, "Previous", {-560, 0}, {100, 100}, "<", page, "Previousbuttonclicked");
   PageButton(root, "Next", {560, 0}, {100, 100}, ">", page, "Nextbuttonclicked");
@@ -83,6 +85,7 @@ game::Upgradepage* BuildUpgradePage(GameObject* canvasRoot) {
   page->Selectbtn = PageButton(root, "Select", {0, -280}, {260, 80}, "SELECT", page, "GotoIngame");
   page->Buybtn = PageButton(root, "Buy", {0, -280}, {260, 80}, "BUY", page, "PurchaseTrain");
   page->_Pricetext = Label(page->Buybtn.get(), "Price", {0, 70}, {260, 50}, "");
+  art::CoinBeside(page->_Pricetext.get());
   page->Sharebuttontounlock =
       PageButton(root, "Share", {0, -280}, {300, 80}, "SHARE TO UNLOCK", page, "ShareFunc");
   GameObject* hand = Panel(root, "Handanim", {120, -320}, {60, 60}, {1, 0.85f, 0.7f, 1});

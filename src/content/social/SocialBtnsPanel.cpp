@@ -1,6 +1,7 @@
 #include "content/social/SocialBtnsPanel.h"
 
 #include "content/Builders.h"
+#include "content/art/MenuArt.h"
 
 #include <string>
 
@@ -56,6 +57,7 @@ game::SocialBtnsController* BuildSocialBtnsPanel(GameObject* canvasRoot) {
     });
     Caption(go, "Text", {0, 20}, e.caption);
     Text* coins = Caption(go, "CoinsTxt", {0, -25}, "");
+    art::CoinBeside(coins);
     switch (i) {
       case 0:
         social->FacebookBtn = go, social->FBCoinsTxt = coins;
