@@ -1,5 +1,6 @@
 #include "content/HudKit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/Builders.h"
@@ -53,17 +54,6 @@ const ButtonLook* LookOf(const std::string& name) {
   return nullptr;
 }
 
-// An unlit flat box: the HUD is not shaded by the world's sun.
-GameObject* Flat(GameObject* parent, const std::string& name, const Vector3& local, const Vector3& size,
-                 const Color& color) {
-  GameObject* g = Child(parent, name, local);
-  g->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box(size));
-  auto* r = g->AddComponent<MeshRenderer>();
-  r->material().color = color;
-  r->material().lit = false;
-  return g;
-}
-
 SpriteRenderer* Picture(GameObject* parent, const std::string& icon, const Vector3& local, float size) {
   GameObject* g = Child(parent, "Icon", local);
   g->transform()->SetLocalScale({size, size, 1});
@@ -95,22 +85,37 @@ GameObject* CanvasButton(GameObject* parent, const std::string& name, Vector2 at
   t->SetText(caption);
   t->fontSize = 30;
   t->alignment = TextAnchor::MiddleCenter;
+  t->SetColor(Color::White());
   return b;
 }
 
 }  // namespace
+
+GameObject* HudFlat(GameObject* parent, const std::string& name, const Vector3& local, const Vector3& size,
+                    const Color& color) {
+  GameObject* g = Child(parent, name, local);
+  g->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box(size));
+  auto* r = g->AddComponent<MeshRenderer>();
+  r->material().color = color;
+  r->material().lit = false;
+  // See-through panels are drawn before the words and pictures on them, whatever their distance.
+  if (color.a < 1) r->SetSortingOrder(-1);
+  return g;
+}
 
 GameObject* HudKit::Button(GameObject* parent, const std::string& name, float x, float y, float size) const {
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(At(x, y));
   g->AddComponent<BoxCollider>()->SetSize({size, size, 0.2f});
   const ButtonLook* look = LookOf(name);
-  Flat(g, "Face", {0, 0, 0.05f}, {size, size, 0.05f}, name == "Diskbrake" ? kBrakeFace : kButtonFace);
+  HudFlat(g, "Face", {0, 0, 0.05f}, {size, size, 0.05f}, name == "Diskbrake" ? kBrakeFace : kButtonFace);
   if (look) {
     Picture(g, look->icon, {0, 0, -0.02f}, size * 0.72f);
     if (*look->caption) {
-      GameObject* label = Child(g, "Caption", {0, -size / 2 - 0.13f, -0.02f});
-      Words(label, look->caption, 0.15f);
+      // Larger buttons (the pages') carry larger words.
+      const float words = 0.15f * std::max(1.0f, size / 0.9f);
+      GameObject* label = Child(g, "Caption", {0, -size / 2 - words, -0.02f});
+      Words(label, look->caption, words);
     }
   }
   return g;
@@ -121,7 +126,7 @@ TextMesh* HudKit::Text(GameObject* parent, const std::string& name, float x, flo
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(At(x, y));
   TextMesh* t = Words(g, text, size);
-  if (panel_width > 0) Flat(g, "Panel", {0, 0, 0.08f}, {panel_width, size * 2.6f, 0.02f}, kPanel);
+  if (panel_width > 0) HudFlat(g, "Panel", {0, 0, 0.08f}, {panel_width, size * 2.6f, 0.02f}, kPanel);
   return t;
 }
 
@@ -136,13 +141,13 @@ HudKit::Slider HudKit::Lever(GameObject* hud, const std::string& name, const std
   s.slot = Child(set, name + "Slot");
   s.slot->transform()->SetPosition(At(mid.x, mid.y) + Vector3{0, 0, 0.1f});
   const Vector3 frame = horizontal ? Vector3{travel + 0.9f, 0.42f, 0.02f} : Vector3{0.42f, travel + 0.7f, 0.02f};
-  Flat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 0.85f});
-  Flat(s.slot, "Groove", {}, horizontal ? Vector3{travel, 0.12f, 0.02f} : Vector3{0.12f, travel, 0.02f},
+  HudFlat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 0.85f});
+  HudFlat(s.slot, "Groove", {}, horizontal ? Vector3{travel, 0.12f, 0.02f} : Vector3{0.12f, travel, 0.02f},
        {0.55f, 0.57f, 0.6f, 1});
   // Marks at the ends and, on the track slider, the middle the knob springs back to.
   for (float f : horizontal ? std::vector<float>{-1, 0, 1} : std::vector<float>{-1, 1}) {
     const Vector3 at = horizontal ? Vector3{f * travel / 2, 0, -0.01f} : Vector3{0, f * travel / 2, -0.01f};
-    Flat(s.slot, "Mark", at, horizontal ? Vector3{0.05f, 0.34f, 0.01f} : Vector3{0.34f, 0.05f, 0.01f},
+    HudFlat(s.slot, "Mark", at, horizontal ? Vector3{0.05f, 0.34f, 0.01f} : Vector3{0.34f, 0.05f, 0.01f},
          {0.85f, 0.85f, 0.85f, 1});
   }
   // The knob: a lever handle across the throttle's slot, a grip on the track's.
@@ -151,8 +156,8 @@ HudKit::Slider HudKit::Lever(GameObject* hud, const std::string& name, const std
   // A finger runs ahead of the knob it drags, so the knob takes it over more of its travel than it shows.
   const Vector3 knob = horizontal ? Vector3{0.8f, 0.8f, 0.2f} : Vector3{0.9f, 0.6f, 0.2f};
   s.knob->AddComponent<BoxCollider>()->SetSize(horizontal ? Vector3{1.3f, 0.8f, 0.2f} : Vector3{0.9f, 1.3f, 0.2f});
-  Flat(s.knob, "Handle", {}, {knob.x, knob.y, 0.05f}, {0.92f, 0.92f, 0.9f, 1});
-  Flat(s.knob, "Grip", {0, 0, -0.03f}, horizontal ? Vector3{0.12f, 0.56f, 0.01f} : Vector3{0.66f, 0.12f, 0.01f},
+  HudFlat(s.knob, "Handle", {}, {knob.x, knob.y, 0.05f}, {0.92f, 0.92f, 0.9f, 1});
+  HudFlat(s.knob, "Grip", {0, 0, -0.03f}, horizontal ? Vector3{0.12f, 0.56f, 0.01f} : Vector3{0.66f, 0.12f, 0.01f},
        {0.85f, 0.45f, 0.1f, 1});
   s.drag = set->AddComponent<game::Controlsdrag>();
   s.drag->Ishorizontal = horizontal;
@@ -185,7 +190,7 @@ void HudKit::BuildLevelPages(game::UIcontrols* ui, GameObject* parent, const Vec
     GameObject* p = HudPage(parent, name);
     GameObject* fill = Child(p, "Panel");
     fill->transform()->SetPosition(At(0, 0.2f) + Vector3{0, 0, 0.5f});
-    Flat(fill, "Fill", {}, {8.4f, height, 0.02f}, kPageFill);
+    HudFlat(fill, "Fill", {}, {8.4f, height, 0.02f}, kPageFill);
     Text(p, "Title", 0, height / 2 - 0.65f, title, 0.8f)->SetColor(kTitle);
     return p;
   };

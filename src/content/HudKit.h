@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector.h"
 
 namespace platform {
@@ -47,6 +48,10 @@ struct HudKit {
                        const platform::Vector3& resume_button_screen) const;
 };
 
+// An unlit flat box of the HUD (the world's sun does not shade it), `local` to `parent`.
+platform::GameObject* HudFlat(platform::GameObject* parent, const std::string& name,
+                              const platform::Vector3& local, const platform::Vector3& size,
+                              const platform::Color& color);
 // A hidden child page.
 platform::GameObject* HudPage(platform::GameObject* parent, const std::string& name);
 platform::RectTransform* RectOf(platform::GameObject* g);

@@ -39,16 +39,6 @@ TextMesh* Text(GameObject* parent, const std::string& name, float x, float y, co
   t->gameObject()->SetActive(shown);
   return t;
 }
-GameObject* Flat(GameObject* parent, const std::string& name, const Vector3& local, const Vector3& size,
-                 const Color& color) {
-  GameObject* g = Child(parent, name, local);
-  g->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box(size));
-  auto* r = g->AddComponent<MeshRenderer>();
-  r->material().color = color;
-  r->material().lit = false;
-  return g;
-}
-
 void NotOn(Camera* cam, int layer) {
   if (cam) cam->SetCullingMask(cam->cullingMask() & ~(1 << layer));
 }
@@ -106,7 +96,7 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   Button(ui->Mapclosebtn.get(), "Zoomin", 7.1f, kRow);
   Button(ui->Mapclosebtn.get(), "Zoomout", 6.0f, kRow);
   ui->TimerText = Text(items, "Timer", 0.25f, 4.35f, "", 0.34f, 0);
-  Flat(ui->TimerText->gameObject(), "Panel", {-0.25f, 0, 0.08f}, {2.4f, 0.8f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.72f});
+  HudFlat(ui->TimerText->gameObject(), "Panel", {-0.25f, 0, 0.08f}, {2.4f, 0.8f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.72f});
   {
     GameObject* icon = Child(ui->TimerText->gameObject(), "Icon", {-0.95f, 0, -0.02f});
     icon->transform()->SetLocalScale({0.5f, 0.5f, 1});
@@ -131,7 +121,7 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   // Messages on their panels, below the button row: the station's, then the driver's prompts.
   const float kMessages = 3.05f, kPrompts = 2.15f;
   ui->_GotoNextStationobj = Text(items, "GotoNextStation", 0, kMessages, "", 0.24f, 0, false);
-  Flat(ui->_GotoNextStationobj->gameObject(), "Panel", {0, 0, 0.08f}, {8.6f, 1.1f, 0.02f},
+  HudFlat(ui->_GotoNextStationobj->gameObject(), "Panel", {0, 0, 0.08f}, {8.6f, 1.1f, 0.02f},
        {0.05f, 0.07f, 0.12f, 0.72f});
   ui->_TargetReachedobj = Text(items, "TargetReached", 0, kMessages, "", 0.3f, 8.6f, false);
   ui->_MissionSkipped = Text(items, "MissionSkipped", 0, kMessages, "STATION MISSED", 0.3f, 8.6f, false);
@@ -147,14 +137,14 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   // The stop meter: the share of the stop served, its bar filled by the station step.
   ui->_Fillamount = Text(items, "Fillamount", -7.2f, 3.25f, "0", 0.28f, 0, false);
   GameObject* meter = ui->_Fillamount->gameObject();
-  Flat(meter, "Panel", {0, -0.22f, 0.08f}, {2.4f, 1.0f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.72f});
-  Flat(meter, "Groove", {0, -0.45f, 0.04f}, {2.0f, 0.2f, 0.02f}, {0.25f, 0.27f, 0.3f, 1});
-  ui->Fillbar = Flat(meter, "Fillbar", {0, -0.45f, 0}, {2.0f, 0.2f, 0.02f}, kMeter)->transform();
+  HudFlat(meter, "Panel", {0, -0.22f, 0.08f}, {2.4f, 1.0f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.72f});
+  HudFlat(meter, "Groove", {0, -0.45f, 0.04f}, {2.0f, 0.2f, 0.02f}, {0.25f, 0.27f, 0.3f, 1});
+  ui->Fillbar = HudFlat(meter, "Fillbar", {0, -0.45f, 0}, {2.0f, 0.2f, 0.02f}, kMeter)->transform();
 
   auto indicator = [&](const char* name, float y, const Color& c) {
     GameObject* g = Child(items, name);
     g->transform()->SetPosition(kit.At(-8.4f, y));
-    Flat(g, "Lamp", {}, {0.5f, 0.5f, 0.05f}, c);
+    HudFlat(g, "Lamp", {}, {0.5f, 0.5f, 0.05f}, c);
     KeepOnScreen(g, true);
     g->SetActive(false);
     return g;
@@ -179,11 +169,11 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   marker->set_layer(L::kMapLayer);
   marker->transform()->SetPosition({0, L::kMarkerY, 0});
   marker->AddComponent<game::Trainmarker>();
-  GameObject* ring = Flat(marker, "Ring", {}, {340, 2, 340}, {1, 1, 1, 1});
+  GameObject* ring = HudFlat(marker, "Ring", {}, {420, 2, 420}, {1, 1, 1, 1});
   ring->set_layer(L::kMapLayer);
-  GameObject* body = Flat(marker, "Body", {0, 2, 0}, {220, 2, 220}, {0.95f, 0.1f, 0.1f, 1});
+  GameObject* body = HudFlat(marker, "Body", {0, 2, 0}, {280, 2, 280}, {0.1f, 0.55f, 1, 1});
   body->set_layer(L::kMapLayer);
-  GameObject* nose = Flat(marker, "Nose", {0, 3, 200}, {120, 2, 160}, {0.95f, 0.1f, 0.1f, 1});
+  GameObject* nose = HudFlat(marker, "Nose", {0, 3, 250}, {140, 2, 180}, {0.1f, 0.55f, 1, 1});
   nose->set_layer(L::kMapLayer);
   return out;
 }
