@@ -78,6 +78,15 @@ Rect Letters(const Camera* cam, TextMesh* t) {
   return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// `scene` in `rt` as `--scene NAME` starts it, its first frame run.
+void StartScene(Runtime& rt, const std::string& scene) {
+  content::RegisterAll(rt);
+  std::string error;
+  ASSERT_TRUE(content::HandOverForScene(rt, scene, error)) << error;
+  rt.LoadSceneNow(scene);
+  rt.Tick(0.02f);
+}
+
 class ShippedHud : public ::testing::Test {
  protected:
   static constexpr float kFrame = 0.02f;
@@ -104,13 +113,7 @@ class ShippedHud : public ::testing::Test {
   }
 
   // The scene as `--scene NAME` starts it.
-  void Start(const std::string& scene) {
-    content::RegisterAll(rt);
-    std::string error;
-    ASSERT_TRUE(content::HandOverForScene(rt, scene, error)) << error;
-    rt.LoadSceneNow(scene);
-    Frames(1);
-  }
+  void Start(const std::string& scene) { StartScene(rt, scene); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) rt.Tick(kFrame);
   }
@@ -148,12 +151,8 @@ TEST_F(ShippedHud, LevelScenesNamedOnTheCommandLineStartAsTheLevelPageWouldStart
     Settings::Clear();
     if (c.level_setting) Settings::Set("level.number", c.level_setting);
     Runtime local;
-    content::RegisterAll(local);
     LogRecorder log;
-    std::string error;
-    ASSERT_TRUE(content::HandOverForScene(local, c.scene, error)) << error;
-    local.LoadSceneNow(c.scene);
-    local.Tick(kFrame);
+    StartScene(local, c.scene);
     EXPECT_EQ(UIcontrols::LevelNumber, c.level);
     EXPECT_TRUE(log.Starting("start station").empty()) << log.Starting("start station").front();
     ASSERT_TRUE(game::AllstationsContainer::Obj);
@@ -320,10 +319,7 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
       Screen::SetSize(s.w, s.h);
       {
         Runtime local;
-        content::RegisterAll(local);
-        std::string error;
-        ASSERT_TRUE(content::HandOverForScene(local, scene, error)) << error;
-        local.LoadSceneNow(scene);
+        StartScene(local, scene);
         for (int i = 0; i < 150; ++i) local.Tick(kFrame);  // the coupling prompt is up
         std::vector<Seen> controls = Controls({std::begin(kDriving), std::end(kDriving)}, s);
         ExpectOnScreen(controls, s);
@@ -350,11 +346,7 @@ TEST_F(ShippedHudShapes, NoTextOnTheHudRunsUnderAButtonOrSlider) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
       Screen::SetSize(s.w, s.h);
       Runtime local;
-      content::RegisterAll(local);
-      std::string error;
-      ASSERT_TRUE(content::HandOverForScene(local, scene, error)) << error;
-      local.LoadSceneNow(scene);
-      local.Tick(kFrame);
+      StartScene(local, scene);
       UIcontrols* ui = UIcontrols::Obj.get();
       std::vector<Seen> controls = Controls({std::begin(kDriving), std::end(kDriving)}, s);
       // Every message at its longest, one at a time, as the station step and the prompts show them.
@@ -499,11 +491,7 @@ TEST_F(ShippedHud, TheResumePageIsReadableAndLeadsOutWithoutAVideo) {
   for (const Way& way : {Way{"Giveup", true}, Way{"Resumehome", false}}) {
     SCOPED_TRACE(way.button);
     Runtime local;
-    content::RegisterAll(local);
-    std::string error;
-    ASSERT_TRUE(content::HandOverForScene(local, "Levelscene", error));
-    local.LoadSceneNow("Levelscene");
-    local.Tick(kFrame);
+    StartScene(local, "Levelscene");
     UIcontrols* ui = UIcontrols::Obj.get();
     ui->_Resumepagetitletext->SetText("CRASHED!");
     ui->Showsresumepagenow();
