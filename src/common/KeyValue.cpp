@@ -1,6 +1,5 @@
 #include "common/KeyValue.h"
 
-#include "common/ProfileKeys.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace common {
@@ -18,7 +17,5 @@ std::int32_t KeyValue::GetInt(const std::string& key, std::int32_t def) {
 void KeyValue::SetInt(const std::string& key, std::int32_t value) {
   platform::PlayerPrefs::SetInt(key, value);
 }
-bool KeyValue::GetFlag(const std::string& key) { return GetString(key, kFalse) == kTrue; }
-void KeyValue::SetFlag(const std::string& key, bool value) { SetString(key, value ? kTrue : kFalse); }
 
 }  // namespace common

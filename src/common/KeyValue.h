@@ -13,8 +13,6 @@ struct KeyValue {
   static void SetString(const std::string& key, const std::string& value);
   static std::int32_t GetInt(const std::string& key, std::int32_t def = 0);
   static void SetInt(const std::string& key, std::int32_t value);
-  static bool GetFlag(const std::string& key);  // missing reads "false"
-  static void SetFlag(const std::string& key, bool value);
 
   // Held over the writes of one event the player sees (a purchase, a level's result and reward, a
   // reward's coins): they are stored together or not at all.

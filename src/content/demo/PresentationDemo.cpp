@@ -81,11 +81,4 @@ void BuildPresentationDemo(PresentationDemo& demo) {
   lrt->SetAnchoredPosition({0, 0});
 }
 
-void RegisterPresentationDemo(Runtime& rt, PresentationDemo& demo, const std::string& name) {
-  rt.RegisterScene(name, -1, [&demo] {
-    demo = PresentationDemo{};
-    BuildPresentationDemo(demo);
-  });
-}
-
 }  // namespace content

@@ -26,8 +26,4 @@ struct PresentationDemo {
 // Builds the scene into the current runtime. `demo` must outlive the scene (the button counts into it).
 void BuildPresentationDemo(PresentationDemo& demo);
 
-// Registers the scene under `name` so that it can be loaded like any other.
-void RegisterPresentationDemo(platform::Runtime& rt, PresentationDemo& demo,
-                              const std::string& name = "Demo");
-
 }  // namespace content
