@@ -10,7 +10,7 @@
 
 namespace platform {
 
-thread_local PhysicsWorld::Impl* g_stepping = nullptr;
+constinit thread_local PhysicsWorld::Impl* g_stepping = nullptr;
 
 namespace {
 

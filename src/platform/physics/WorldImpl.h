@@ -257,6 +257,8 @@ struct PhysicsWorld::Impl {
 };
 
 // The world being stepped, for Bullet's callbacks.
-extern thread_local PhysicsWorld::Impl* g_stepping;
+// constinit: no dynamic initialisation, so other files reach it directly rather than through an
+// initialisation wrapper (which the sanitizer build reports as a null store).
+extern constinit thread_local PhysicsWorld::Impl* g_stepping;
 
 }  // namespace platform
