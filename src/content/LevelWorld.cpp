@@ -33,6 +33,18 @@ AudioSource* QuietSource(GameObject* g) {
   return s;
 }
 
+// How far the world's sounds carry: a station is heard on its platform and as the train draws in, a
+// train in motion from a little further; both are gone long before the next station (1.3 km or more).
+constexpr float kStationNear = 20.0f, kStationFar = 300.0f;
+constexpr float kTrainNear = 15.0f, kTrainFar = 400.0f;
+
+AudioSource* WorldSource(GameObject* g, float near, float far) {
+  AudioSource* s = QuietSource(g);
+  s->SetSpatial(true);
+  s->SetDistances(near, far);
+  return s;
+}
+
 // Every train with the same seed sounds the same, so they all share one clip.
 AudioClipPtr Rumble(uint32_t seed) {
   const std::string name = "Rumble" + std::to_string(seed);
@@ -99,7 +111,7 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
     body->SetIsKinematic(true);
     car->AddComponent<BoxCollider>()->SetSize({3, 3, kAICarLength});
     BoxLook(car, {3, 3, kAICarLength}, {0.2f, 0.55f, 0.25f, 1});
-    if (i == 0) QuietSource(car);
+    if (i == 0) WorldSource(car, kTrainNear, kTrainFar);
     p.cars.push_back(body);
   }
   // The hit check plates the last car's side, clear of the car so that the two never touch.
@@ -107,7 +119,7 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
   p.hitcheck = Child(p.root, name + "Hitcheck", {-2.0f, 1.5f, last_z});
   p.hitcheck->AddComponent<Rigidbody>()->SetIsKinematic(true);
   p.hitcheck->AddComponent<BoxCollider>()->SetSize({0.6f, 3, kAICarLength});
-  QuietSource(p.hitcheck);
+  WorldSource(p.hitcheck, kTrainNear, kTrainFar);
   p.hitcheck->AddComponent<game::AItrainhitcheck>();
 
   p.start = Child(p.root, "AIStartTrigger");
@@ -148,7 +160,7 @@ GameObject* MakePassByTrain(const std::string& name, const Vector3& from, const 
   car->AddComponent<BoxCollider>()->SetSize({3, 3, 30});
   BoxLook(car, {3, 3, 30}, {0.55f, 0.35f, 0.2f, 1});
   auto* pass = car->AddComponent<game::Trainpassound>();
-  pass->Passsoundsource = QuietSource(car);
+  pass->Passsoundsource = WorldSource(car, kTrainNear, kTrainFar);
   pass->Passsoundsource->SetClip(Rumble(23));
   pass->_Thisanimator = anim;
 
@@ -213,7 +225,7 @@ game::StationAnouncement* MakeAnnouncer(const std::string& station, const Vector
   GameObject* g = GameObject::Create("Announcer_" + station);
   g->transform()->SetPosition(at);
   auto* a = g->AddComponent<game::StationAnouncement>();
-  for (int i = 0; i < 3; ++i) a->_Allaudiosources.push_back(QuietSource(g));
+  for (int i = 0; i < 3; ++i) a->_Allaudiosources.push_back(WorldSource(g, kStationNear, kStationFar));
   a->StationName = station;
   return a;
 }

@@ -23,6 +23,20 @@ void AudioSource::SetClip(AudioClipPtr c) {
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(v, 0.0f, 1.0f); }
 
+void AudioSource::SetDistances(float min_distance, float max_distance) {
+  min_distance_ = std::max(0.01f, std::isfinite(min_distance) ? min_distance : 1.0f);
+  max_distance_ = std::max(min_distance_ + 0.01f, std::isfinite(max_distance) ? max_distance : 500.0f);
+}
+
+float AudioSource::DistanceGain(float distance) const {
+  if (!(distance > min_distance_)) return 1.0f;
+  if (distance >= max_distance_) return 0.0f;
+  if (rolloff_ == AudioRolloffMode::Linear) return (max_distance_ - distance) / (max_distance_ - min_distance_);
+  // min/d falls as a real source does; taking away its value at the maximum makes it end in silence.
+  const float at_max = min_distance_ / max_distance_;
+  return (min_distance_ / distance - at_max) / (1.0f - at_max);
+}
+
 void AudioSource::Play() {
   if (!clip_ || !isActiveAndEnabled()) return;
   playing_ = clip_->length() > 0;

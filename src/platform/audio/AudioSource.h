@@ -4,6 +4,12 @@
 
 namespace platform {
 
+// How a spatial source fades between its minimum and maximum distance.
+enum class AudioRolloffMode {
+  Logarithmic,  // as an inverse of distance, eased so that it reaches silence at the maximum
+  Linear,
+};
+
 // Plays one clip at a time. The play position advances with real (unscaled) frame time whether or not a
 // device is open, so isPlaying turns false after the clip's length in every build, also at time scale 0.
 class AudioSource : public Behaviour {
@@ -20,6 +26,20 @@ class AudioSource : public Behaviour {
   void SetMute(bool m) { mute_ = m; }
   bool playOnAwake() const { return play_on_awake_; }
   void SetPlayOnAwake(bool p) { play_on_awake_ = p; }
+
+  // A spatial source is a sound in the world: full volume up to minDistance from the listener, fading to
+  // silence at maxDistance and silent beyond, panned to the side it is on. A flat source (the default)
+  // is heard the same wherever it is.
+  bool spatial() const { return spatial_; }
+  void SetSpatial(bool s) { spatial_ = s; }
+  float minDistance() const { return min_distance_; }
+  float maxDistance() const { return max_distance_; }
+  // Both at least 0.01, the maximum above the minimum.
+  void SetDistances(float min_distance, float max_distance);
+  AudioRolloffMode rolloffMode() const { return rolloff_; }
+  void SetRolloffMode(AudioRolloffMode m) { rolloff_ = m; }
+  // The share of its volume a spatial source keeps at `distance` from the listener, 0..1.
+  float DistanceGain(float distance) const;
 
   // Starts the clip from its beginning (again, when already playing). Does nothing without a clip or while
   // the source is disabled or its object inactive.
@@ -45,6 +65,10 @@ class AudioSource : public Behaviour {
   bool loop_ = false;
   bool mute_ = false;
   bool play_on_awake_ = true;
+  bool spatial_ = false;
+  float min_distance_ = 1.0f;
+  float max_distance_ = 500.0f;
+  AudioRolloffMode rolloff_ = AudioRolloffMode::Logarithmic;
   bool playing_ = false;
   double position_ = 0;
   uint64_t voice_ = 0;

@@ -4,6 +4,8 @@
 #include <atomic>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 
@@ -27,10 +29,27 @@ void AudioSystem::AddListener(AudioListener* l) {
 }
 void AudioSystem::RemoveListener(AudioListener* l) { std::erase(listeners_, l); }
 
-bool AudioSystem::AnyListenerActive() const {
+AudioListener* AudioSystem::ActiveListener() const {
   for (AudioListener* l : listeners_)
-    if (l->isActiveAndEnabled() && !l->destroy_requested()) return true;
-  return false;
+    if (l->isActiveAndEnabled() && !l->destroy_requested()) return l;
+  return nullptr;
+}
+
+bool AudioSystem::AnyListenerActive() const { return ActiveListener() != nullptr; }
+
+AudioHearing AudioSystem::Hear(const AudioSource& s) const {
+  AudioHearing h;
+  AudioListener* l = ActiveListener();
+  if (!l) return h;
+  h.gain = s.mute() ? 0.0f : s.volume() * AudioListener::volume();
+  if (!s.spatial()) return h;
+  const Transform* ears = l->transform();
+  const Vector3 offset = s.transform()->position() - ears->position();
+  h.relative = ears->InverseTransformDirection(offset);
+  h.distance = offset.Magnitude();
+  h.gain *= s.DistanceGain(h.distance);
+  if (h.distance > 1e-4f) h.pan = std::clamp(h.relative.x / h.distance, -1.0f, 1.0f);
+  return h;
 }
 
 void AudioSystem::OnFrameBegin() {
@@ -41,10 +60,10 @@ void AudioSystem::OnFrameBegin() {
 
 std::vector<AudioVoice> AudioSystem::Voices() const {
   std::vector<AudioVoice> out;
-  float master = AnyListenerActive() ? AudioListener::volume() : 0.0f;
   for (AudioSource* s : sources_) {
     if (!s->isPlaying() || !s->clip()) continue;
-    out.push_back({s->voice(), s->clip(), s->time(), s->loop(), s->mute() ? 0.0f : s->volume() * master});
+    AudioHearing h = Hear(*s);
+    out.push_back({s->voice(), s->clip(), s->time(), s->loop(), h.gain, h.pan, h.relative});
   }
   return out;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
+#include "platform/math/Vector.h"
 
 namespace platform {
 
@@ -17,7 +18,18 @@ struct AudioVoice {
   AudioClipPtr clip;
   double position;  // seconds, where the source's own clock is
   bool loop;
-  float gain;  // 0 when muted or nothing listens
+  float gain;  // volume x distance fade x master; 0 when muted or nothing listens
+  float pan;   // -1 left .. 1 right; 0 for flat sources
+  // Where the listener hears it: in the listener's frame (x right, y up, z forward); zero when flat.
+  Vector3 relative;
+};
+
+// How one source is heard from the listener now.
+struct AudioHearing {
+  float gain = 0;
+  float pan = 0;
+  Vector3 relative;
+  float distance = 0;
 };
 
 // A device that mixes voices; it keeps its own play heads and uses `position` only for new voices.
@@ -43,6 +55,10 @@ class AudioSystem : public System {
   void AddListener(AudioListener* l);
   void RemoveListener(AudioListener* l);
   bool AnyListenerActive() const;
+  // The first enabled listener on an active object, or null.
+  AudioListener* ActiveListener() const;
+  // Gain and pan of `s` from the active listener, playing or not.
+  AudioHearing Hear(const AudioSource& s) const;
   const std::vector<AudioSource*>& sources() const { return sources_; }
   // The voices a device would mix now.
   std::vector<AudioVoice> Voices() const;

@@ -181,4 +181,61 @@ TEST_F(AudioSourceTest, NothingIsHeardWithoutAnEnabledListener) {
   EXPECT_TRUE(s->isPlaying());
 }
 
+// A flat source ignores where it is; a spatial one fades by its roll-off and pans by its side, both
+// computed headless from the listener's pose.
+TEST_F(AudioSourceTest, SpatialSourcesFadeAndPanFromTheListenerFlatOnesDoNot) {
+  auto* ears = GameObject::Create("ears");
+  ears->AddComponent<AudioListener>();
+  ears->transform()->SetPosition({100, 0, 100});
+  auto* flat = MakeSource(1.0f, GameObject::Create("hud"));
+  flat->gameObject()->transform()->SetPosition({5000, 0, 0});
+  auto* world = MakeSource(1.0f, GameObject::Create("bell"));
+  world->SetSpatial(true);
+  world->SetDistances(10, 110);
+  world->SetRolloffMode(AudioRolloffMode::Linear);
+  world->SetVolume(0.5f);
+  AudioSystem& a = rt.Service<AudioSystem>();
+
+  AudioHearing f = a.Hear(*flat);
+  EXPECT_EQ(f.gain, 1.0f);
+  EXPECT_EQ(f.pan, 0.0f);
+  struct Case {
+    Vector3 at;
+    float gain, pan;
+  };
+  const Case cases[] = {
+      {{100, 0, 105}, 0.5f, 0.0f},     // inside the minimum, straight ahead
+      {{160, 0, 100}, 0.25f, 1.0f},    // halfway out, on the right
+      {{40, 0, 100}, 0.25f, -1.0f},    // halfway out, on the left
+      {{100, 0, 210}, 0.0f, 0.0f},     // at the maximum
+      {{100, 0, -900}, 0.0f, 0.0f},    // far beyond
+  };
+  for (const Case& c : cases) {
+    world->gameObject()->transform()->SetPosition(c.at);
+    AudioHearing h = a.Hear(*world);
+    EXPECT_NEAR(h.gain, c.gain, 1e-5f) << c.at.x << "," << c.at.z;
+    EXPECT_NEAR(h.pan, c.pan, 1e-5f) << c.at.x << "," << c.at.z;
+  }
+  // The voice handed to a device carries the same figures, and the source in the listener's frame.
+  world->gameObject()->transform()->SetPosition({160, 0, 100});
+  world->Play();
+  auto voices = a.Voices();
+  ASSERT_EQ(voices.size(), 1u);
+  EXPECT_NEAR(voices[0].gain, 0.25f, 1e-5f);
+  EXPECT_NEAR(voices[0].relative.x, 60.0f, 1e-3f);
+  // Turning the listener round puts the sound on the other side.
+  ears->transform()->SetEulerAngles({0, 180, 0});
+  EXPECT_NEAR(a.Hear(*world).pan, -1.0f, 1e-5f);
+  world->SetMute(true);
+  EXPECT_EQ(a.Hear(*world).gain, 0.0f);
+
+  // Distances stay usable whatever is asked.
+  world->SetDistances(50, 20);
+  EXPECT_GT(world->maxDistance(), world->minDistance());
+  world->SetDistances(-1, std::nanf(""));
+  EXPECT_GT(world->minDistance(), 0.0f);
+  EXPECT_GT(world->maxDistance(), world->minDistance());
+  EXPECT_EQ(world->DistanceGain(std::nanf("")), 1.0f);
+}
+
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/audio/sdl/SdlAudioOutput.h"
+#include "platform/audio/openal/OpenAlAudioOutput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -370,7 +370,7 @@ bool Window::SaveScreenshot(const std::string& path, std::string* error) {
 bool Window::OpenAudio(std::string* error) {
   Impl& d = *impl_;
   if (d.audio) return true;
-  d.audio = OpenSdlAudioOutput(error);
+  d.audio = OpenOpenAlAudioOutput(error);
   if (!d.audio) return false;
   AudioSystem::SetOutput(d.audio.get());
   return true;
