@@ -45,6 +45,20 @@ void HeadLamps(MeshKit& kit, float z_end, float y, float apart) {
   }
 }
 
+MeshPtr WheelsetMesh() {
+  static MeshPtr built;
+  if (built) return built;
+  MeshKit kit;
+  for (float x : {-1.2f, 1.2f}) {
+    kit.Cylinder({x, 0, 0}, 1.25f, 0.3f, A::X, kWheel, 16);
+    kit.Cylinder({x * 1.1f, 0, 0}, 0.35f, 0.1f, A::X, kSteel, 8);
+    for (int k = 0; k < 3; ++k) kit.Box({x * 1.02f, 0, 0}, {0.1f, 2.0f, 0.18f}, kSteel, {60.0f * k, 0, 0});
+  }
+  kit.Cylinder({0, 0, 0}, 0.15f, 3.0f, A::X, kSteel, 8);
+  built = kit.Build();
+  return built;
+}
+
 void Side(MeshKit& kit, const std::vector<Vector2>& zy, float width, const Color& color, float x) {
   // The prism runs along z; turned a quarter about y it runs along x, its section's first axis then
   // pointing along -z.

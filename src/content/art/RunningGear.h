@@ -21,4 +21,7 @@ void HeadLamps(MeshKit& kit, float z_end, float y, float apart);
 void Side(MeshKit& kit, const std::vector<platform::Vector2>& zy, float width, const platform::Color& color,
           float x = 0);
 
+// A single wheel set, two wheels on their axle across x, centred on the axle. Shared.
+platform::MeshPtr WheelsetMesh();
+
 }  // namespace content::art

@@ -76,6 +76,9 @@ const Color kRoad{0.38f, 0.37f, 0.36f, 1};
 const Color kWater{0.22f, 0.45f, 0.68f, 1};
 
 constexpr float kCell = 400.0f;
+// A patch of land is drawn with its trees and houses only while it spans more than this many pixels
+// (from about 900 units away on a 720-line screen).
+constexpr float kCoarseBelowPixels = 250.0f;
 
 }  // namespace
 
@@ -249,7 +252,7 @@ GameObject* Countryside(const Vector3& centre, Vector2 size, const std::vector<s
       g->transform()->SetParent(holder->transform(), false);
       MeshPtr mesh = kit.Build();
       // Seen from afar (a cell is a few hundred units across) the trees and houses drop out.
-      if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), 90.0f});
+      if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), kCoarseBelowPixels});
       ShowMesh(g, mesh);
     }
   return holder;

@@ -25,7 +25,10 @@ void NameBoard(GameObject* parent, const std::string& station, const Vector3& lo
     MeshKit kit;
     for (float x : {-2.6f, 2.6f}) kit.Cylinder({x, 1.4f, 0}, 0.08f, 2.8f, A::Y, kSteel, 6);
     kit.Box({0, 2.7f, 0}, {6.0f, 1.1f, 0.12f}, {0.1f, 0.3f, 0.62f, 1});
-    kit.Box({0, 2.7f, 0}, {6.2f, 1.25f, 0.08f}, {0.95f, 0.95f, 0.95f, 1});
+    // A white frame round the blue, beside it rather than behind, so the two never fight for depth.
+    const Color white{0.95f, 0.95f, 0.95f, 1};
+    for (float y : {2.7f - 0.62f, 2.7f + 0.62f}) kit.Box({0, y, 0}, {6.3f, 0.14f, 0.14f}, white);
+    for (float x : {-3.08f, 3.08f}) kit.Box({x, 2.7f, 0}, {0.14f, 1.1f, 0.14f}, white);
     return kit.Build();
   }();
   ShowMesh(board, mesh);

@@ -56,8 +56,10 @@ const TexturePtr& SleeperTexture() {
 void ShowTrack(GameObject* g, const std::vector<Vector3>& path, TrackBed bed) {
   const std::vector<Vector3> at = Lowered(path, BedDrop(bed));
   // The bed's top carries the sleeper texture across its width; its sides slope into the ground.
-  // Profiles run clockwise seen along the path, so their faces point outwards.
-  MeshPtr ballast = MeshBuilder::Extrude({{-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}, {-2.3f, -0.3f}}, at);
+  // Profiles run clockwise seen along the path, so their faces point outwards; they are left open at
+  // the bottom, which is in the ground.
+  MeshPtr ballast =
+      MeshBuilder::Extrude({{-2.3f, -0.3f}, {-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}}, at, false);
   auto* filter = g->GetComponent<MeshFilter>();
   if (!filter) filter = g->AddComponent<MeshFilter>();
   filter->SetMesh(ballast);
@@ -70,7 +72,7 @@ void ShowTrack(GameObject* g, const std::vector<Vector3>& path, TrackBed bed) {
   MeshKit kit;
   for (float side : {-kHalfGauge, kHalfGauge}) {
     MeshPtr rail = MeshBuilder::Extrude(
-        {{side - 0.04f, 0.16f}, {side + 0.04f, 0.16f}, {side + 0.06f, 0.02f}, {side - 0.06f, 0.02f}}, at);
+        {{side - 0.06f, 0.02f}, {side - 0.04f, 0.16f}, {side + 0.04f, 0.16f}, {side + 0.06f, 0.02f}}, at, false);
     kit.Add(*rail, {}, {0.5f, 0.48f, 0.46f, 1});
   }
   GameObject* rails = GameObject::Create("Rails");
