@@ -1,4 +1,4 @@
-// The number and list readers of remote documents, push payloads, settings and stored flags: any text
+// The number and list readers of remote documents, push payloads, settings and stored values: any text
 // reads as a value that prints back to itself, or as nothing.
 #include <cmath>
 #include <cstdlib>
@@ -42,8 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)platform::Settings::GetBool("fuzz.value", false);
   platform::Settings::Remove("fuzz.value");
 
-  common::KeyValue::SetString("fuzz.flag", text);
-  if (common::KeyValue::GetString("fuzz.flag") != text) std::abort();
-  if (common::KeyValue::GetFlag("fuzz.flag") != (text == "true")) std::abort();
+  common::KeyValue::SetString("fuzz.text", text);
+  if (common::KeyValue::GetString("fuzz.text") != text) std::abort();
+  // A stored text is not a stored number: it reads as the default.
+  if (common::KeyValue::GetInt("fuzz.text", -5) != -5) std::abort();
+  if (auto i = game::ParseRemoteInt(text)) {
+    common::KeyValue::SetInt("fuzz.int", *i);
+    if (common::KeyValue::GetInt("fuzz.int") != *i) std::abort();
+  }
   return 0;
 }
