@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+
+#include "app/SettingsCatalogue.h"
 
 namespace app {
 
@@ -33,10 +36,11 @@ const char* Usage() {
          "  --input FILE    play an input script (one event a line: SECONDS EVENT ARGS)\n"
          "  --data-dir DIR  folder of the player's saved data\n"
          "  --data DIR      folder of the world and level files (world.xml, levels.xml)\n"
-         "  --set KEY=VALUE override a setting (ad fill, addresses, ...)\n"
+         "  --set KEY=VALUE override a setting (ad fill, addresses, ...); --help-settings lists them\n"
          "  --log FILE      also write the log to FILE\n"
          "  --screenshot F  write the last frame as a PNG (window only)\n"
-         "  --list-ui       print every object a pointer press could hit at the end of the run\n";
+         "  --list-ui       print every object a pointer press could hit at the end of the run\n"
+         "  --help-settings list every --set key with its default and meaning\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -55,6 +59,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
       out.headless = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
+    } else if (a == "--help-settings") {
+      out.help_settings = true;
     } else if (a == "--list-ui") {
       out.list_ui = true;
     } else if (a == "--scene") {
@@ -113,6 +119,29 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
   if (out.seconds && out.frames) {
     error = "--seconds and --frames cannot be combined";
     return false;
+  }
+  return true;
+}
+
+bool CheckRunOptions(const Options& opts, std::vector<std::string>& warnings, std::string& error) {
+  for (const auto& [key, value] : opts.settings) {
+    if (IsKnownSetting(key)) continue;
+    std::string near = NearestSetting(key);
+    warnings.push_back("unknown setting '" + key + "' is ignored" +
+                       (near.empty() ? std::string(" (--help-settings lists them)")
+                                     : " (did you mean '" + near + "'?)"));
+  }
+  if (opts.headless && !opts.screenshot.empty()) {
+    error = "--screenshot needs a window: a headless run draws nothing, so '" + opts.screenshot +
+            "' would not be written";
+    return false;
+  }
+  if (!opts.input_file.empty()) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(opts.input_file, ec)) {
+      error = "--input '" + opts.input_file + "' is a folder, not an input script";
+      return false;
+    }
   }
   return true;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <unistd.h>
+
 #include "common/ClassState.h"
 #include "content/Content.h"
 #include "content/LevelLaunch.h"
@@ -43,6 +45,17 @@ int StartScript(platform::Runtime& rt, const Options& opts, platform::ScreenProb
     std::fprintf(stderr, "traingame: %s: %s\n", opts.input_file.c_str(), loaded.error.c_str());
     return 2;
   }
+  if (opts.seconds || opts.frames) {
+    const double end = opts.seconds ? *opts.seconds : static_cast<double>(*opts.frames) * kFrameSeconds;
+    int late = 0, first_line = 0;
+    for (const auto& e : loaded.script.events())
+      if (e.time > end + 1e-9 && late++ == 0) first_line = e.line;
+    if (late > 0)
+      std::fprintf(stderr,
+                   "traingame: warning: %s: %d input event(s) from line %d are timed after the end of the run "
+                   "(%g s) and will not be played\n",
+                   opts.input_file.c_str(), late, first_line, end);
+  }
   player = std::make_unique<platform::InputScriptPlayer>(std::move(loaded.script), nullptr, &probe);
   rt.AddSystem(player.get());
   return 0;
@@ -66,8 +79,16 @@ int FinishRun(platform::Runtime& rt, const Options& opts, platform::ScreenProbe&
 bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
   common::ClassState::ResetAll();
   for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
-  // A store that can only live in memory is logged by the store itself; the game still runs.
-  platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir() : opts.data_dir);
+  // Without --data-dir a store that can only live in memory is logged by the store itself and the game
+  // still runs; a folder the player named that cannot keep the profile makes the run pointless.
+  const bool asked = !opts.data_dir.empty() && opts.data_dir != platform::PlayerPrefs::kInMemory;
+  bool saved = platform::PlayerPrefs::Open(opts.data_dir.empty() ? platform::PlayerPrefs::DefaultDataDir()
+                                                                   : opts.data_dir);
+  if (asked && saved && access(opts.data_dir.c_str(), W_OK) != 0) saved = false;
+  if (asked && !saved) {
+    error = "cannot save the profile in --data-dir '" + opts.data_dir + "': the folder cannot be written";
+    return false;
+  }
   // The game does not start on a malformed world or level file.
   if (!content::LoadGameData(error)) return false;
   content::RegisterAll(rt);

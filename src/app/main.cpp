@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/SettingsCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -17,9 +18,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "traingame: %s\n%s", error.c_str(), app::Usage());
     return 2;
   }
-  if (opts.help) {
-    std::fputs(app::Usage(), stdout);
+  if (opts.help || opts.help_settings) {
+    if (opts.help) std::fputs(app::Usage(), stdout);
+    if (opts.help_settings) std::fputs(app::SettingsHelp().c_str(), stdout);
     return 0;
+  }
+  std::vector<std::string> warnings;
+  bool usable = app::CheckRunOptions(opts, warnings, error);
+  for (const auto& w : warnings) std::fprintf(stderr, "traingame: warning: %s\n", w.c_str());
+  if (!usable) {
+    std::fprintf(stderr, "traingame: %s\n", error.c_str());
+    return 2;
   }
   if (!opts.log_file.empty() && !platform::Log::OpenFile(opts.log_file)) {
     std::fprintf(stderr, "traingame: cannot open log file '%s'\n", opts.log_file.c_str());

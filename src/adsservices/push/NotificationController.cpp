@@ -35,24 +35,29 @@ void NotificationController::Start() {
 }
 
 std::string NotificationController::DefaultAppIdKey(int gameCategory) {
+  return DefaultAppId(gameCategory).first;
+}
+
+std::pair<std::string, std::string> NotificationController::DefaultAppId(int gameCategory) {
   using C = AdManager::GameCategory;
+  // The push stand-in's own ids, so that reminders run on every online start with no ids from a document.
   switch (static_cast<C>(gameCategory)) {
     case C::Action:
     case C::Tapping:
     case C::Other:
-      return "push.app_id.general";
+      return {"push.app_id.general", "standin-push-general"};
     case C::Driving:
-      return "push.app_id.driving";
+      return {"push.app_id.driving", "standin-push-driving"};
     case C::Simulation:
-      return "push.app_id.simulation";
+      return {"push.app_id.simulation", "standin-push-simulation"};
     case C::Racing:
-      return "push.app_id.racing";
+      return {"push.app_id.racing", "standin-push-racing"};
     case C::Casual:
-      return "push.app_id.casual";
+      return {"push.app_id.casual", "standin-push-casual"};
     case C::Match3:
-      return "push.app_id.match3";
+      return {"push.app_id.match3", "standin-push-match3"};
   }
-  return "";
+  return {"", ""};
 }
 
 void NotificationController::initOneSignalLocally() {
@@ -62,15 +67,15 @@ void NotificationController::initOneSignalLocally() {
   }
   AdManager* ads = AdManager::instance.get();
   if (!ads) return;
-  std::string key = DefaultAppIdKey(static_cast<int>(ads->Game_Category));
+  auto [key, fallback] = DefaultAppId(static_cast<int>(ads->Game_Category));
   if (key.empty()) return;
-  std::string app = platform::Settings::Get(key);
+  std::string app = platform::Settings::Get(key, fallback);
   if (app.empty()) {
     // Starting a push service under an empty id would register the device nowhere.
     Log::Warning("no push app id: the setting " + key + " is empty; push reminders are off in this run");
     return;
   }
-  initOneSignalWithDisID(app, platform::Settings::Get(kDefaultSenderKey));
+  initOneSignalWithDisID(app, platform::Settings::Get(kDefaultSenderKey, kDefaultSender));
 }
 
 void NotificationController::initOneSignalWithDisID(const std::string& appID, const std::string& googleId) {

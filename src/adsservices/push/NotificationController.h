@@ -3,6 +3,7 @@
 // started and the next reminder is posted `duration` hours after the previous one; opening a reminder
 // that carries coins pays them.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ClassState.h"
@@ -47,7 +48,10 @@ class NotificationController : public platform::Behaviour {
   // The settings that hold the configured default app ids (one per group of game categories) and the
   // default sender number.
   static std::string DefaultAppIdKey(int gameCategory);
+  // That setting with the value used when it is not set.
+  static std::pair<std::string, std::string> DefaultAppId(int gameCategory);
   static constexpr const char* kDefaultSenderKey = "push.sender_id";
+  static constexpr const char* kDefaultSender = "100000000001";
 
  private:
   void PostWithIds(int count, const std::string& userId, const std::optional<std::string>& pushToken);

@@ -29,7 +29,36 @@ const char* Log::LevelName(LogLevel level) {
   return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view msg) {
+std::string Log::Escape(std::string_view msg) {
+  static const char* kHex = "0123456789abcdef";
+  std::string out;
+  out.reserve(msg.size());
+  for (char c : msg) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (u < 0x20 || u == 0x7f) {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void Log::Write(LogLevel level, std::string_view raw) {
+  // Messages carry outside text (documents, addresses, file contents): escaped, none can start a line
+  // of its own or rewrite the terminal.
+  const std::string escaped = Escape(raw);
+  const std::string_view msg = escaped;
   auto& s = State();
   std::map<int, Sink> sinks;
   {

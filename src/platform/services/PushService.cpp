@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/Log.h"
+#include "platform/services/HostScreen.h"
 #include "platform/services/Settings.h"
 
 namespace platform {
@@ -193,6 +194,7 @@ void PushService::PostNotification(const PushValue& body, ResponseHandler onSucc
     return;
   }
   ScheduledReminder rem{next_id_++, text->text(), after->text(), body};
+  DeliverSoonIfAsked(rem.id);
   PushValue r;
   r.Set("id", std::to_string(rem.id));
   r.Set("recipients", "1");
@@ -236,6 +238,25 @@ void PushService::DeliverOpened(PushNotification n) {
   tray_.push_back(n);
   Later([this, n] {
     if (opened_) opened_(PushOpenedResult{n, ""});
+  });
+}
+
+void PushService::DeliverSoonIfAsked(int reminderId) {
+  const std::string how = Settings::Get("push.deliver");
+  if (how.empty() || deliver_asked_done_) return;
+  if (how != "opened" && how != "received") {
+    Log::Warning("setting push.deliver=\"" + how + "\" is not opened or received; no reminder is delivered");
+    deliver_asked_done_ = true;
+    return;
+  }
+  deliver_asked_done_ = true;
+  const bool opened = how == "opened";
+  const float seconds = std::max(0.0f, Settings::GetFloat("push.deliver_seconds", 5.0f));
+  std::weak_ptr<int> run = HostScreen::Current().token();
+  HostScreen::Current().After(seconds, [this, run, reminderId, opened] {
+    if (run.expired()) return;
+    Log::Info(std::string("[push] reminder ") + std::to_string(reminderId) + (opened ? " opened" : " received"));
+    DeliverScheduled(reminderId, opened);
   });
 }
 

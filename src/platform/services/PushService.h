@@ -4,7 +4,8 @@
 // delivers reminders as received or opened when a test or tool asks. Every answer reaches the game
 // thread at the start of a later frame, never inside the call that asked.
 // Settings: "push.user_id" (this device's user id, default "local-device"), "push.registered" (whether the
-// device has a push token, default true), "push.post_fails" (every post fails, default false).
+// device has a push token, default true), "push.post_fails" (every post fails, default false),
+// "push.deliver" and "push.deliver_seconds" (deliver the run's first posted reminder a few seconds later).
 #include <functional>
 #include <optional>
 #include <string>
@@ -141,6 +142,10 @@ class PushService : public System {
  private:
   void Later(std::function<void()> fn) { queued_.push_back(std::move(fn)); }
   std::string UserId() const;
+  // "push.deliver" = opened or received: the first reminder posted in the run is delivered that way
+  // "push.deliver_seconds" (5) later, so a run can show a reminder being opened.
+  void DeliverSoonIfAsked(int reminderId);
+  bool deliver_asked_done_ = false;
 
   PushLogLevel log_level_ = PushLogLevel::Warn, visual_level_ = PushLogLevel::None;
   PushDisplay display_ = PushDisplay::InAppAlert;

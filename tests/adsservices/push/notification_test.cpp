@@ -168,11 +168,14 @@ TEST_F(NotificationTest, TheAppIdComesFromTheConfigurationOrTheCategoryDefault) 
     std::string app, sender;
   };
   platform::Settings::Set("push.app_id.match3", "match3-app");
+  platform::Settings::Set("push.app_id.racing", "");
   const Case cases[] = {
       {"configured", "cfg-app", AdManager::GameCategory::Driving, true, "cfg-app", "cfg-sender"},
       {"driving default", "", AdManager::GameCategory::Driving, true, "default-app", "default-sender"},
       {"match3 default", "", AdManager::GameCategory::Match3, true, "match3-app", "default-sender"},
-      {"no default for the category", "", AdManager::GameCategory::Tapping, false, "", ""},
+      {"the stand-in's own id when none is set", "", AdManager::GameCategory::Tapping, true,
+       "standin-push-general", "default-sender"},
+      {"an id set empty turns reminders off", "", AdManager::GameCategory::Racing, false, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
