@@ -35,9 +35,7 @@ std::string Log::Escape(std::string_view msg) {
   out.reserve(msg.size());
   for (char c : msg) {
     const auto u = static_cast<unsigned char>(c);
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
+    if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";

@@ -15,7 +15,7 @@ class Log {
   static void Info(std::string_view msg) { Write(LogLevel::Info, msg); }
   static void Warning(std::string_view msg) { Write(LogLevel::Warning, msg); }
   static void Error(std::string_view msg) { Write(LogLevel::Error, msg); }
-  // Writes one line: control characters and backslashes of `msg` are escaped (\n, \t, \x1b, \\).
+  // Writes one line: the control characters of `msg` are escaped (\n, \r, \t, \x1b).
   static void Write(LogLevel level, std::string_view msg);
   static std::string Escape(std::string_view msg);
 

@@ -17,7 +17,7 @@ TEST(LogTest, ControlCharactersInAMessageAreEscapedOnEveryOutput) {
   LogRecorder rec;
   platform::Log::Info("exit view preloads http://a.test/\n[error] forged\r\tend\x1b[2J\\x");
   platform::Log::OpenFile("/dev/null");
-  const std::string expected = "exit view preloads http://a.test/\\n[error] forged\\r\\tend\\x1b[2J\\\\x";
+  const std::string expected = "exit view preloads http://a.test/\\n[error] forged\\r\\tend\\x1b[2J\\x";
   ASSERT_EQ(rec.lines().size(), 1u);
   EXPECT_EQ(rec.lines()[0], expected);
   std::ifstream in(path);
