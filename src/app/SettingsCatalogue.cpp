@@ -14,6 +14,7 @@ const std::vector<SettingInfo>& KnownSettings() {
       {"remote.common_url", "", "address of the common configuration document (http or https)"},
       {"remote.menu_url", "", "address of the menu configuration document (http or https)"},
       {"data.dir", "", "folder of the world and level files (what --data sets); empty: the installed data/"},
+      {"level.number", "2", "level played when the levels' scene is started with --scene (2 to 90)"},
       {"app.package_name", "com.dorvanex.indiantrain", "this app's package name (store page, menu document entry)"},
       {"store.web_host", "https://play.google.com", "web host of the app store's pages"},
       {"links.open_in_browser", "false", "open store and web addresses in the desktop's browser"},

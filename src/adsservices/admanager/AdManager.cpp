@@ -342,6 +342,11 @@ void AdManager::TakeNextVideo() {
   if (KnownNetwork(code)) Log::Info("----------- Show rewarded video of ad network " + std::to_string(code));
   RotationVideoAdCheckCount = 0;
   setNextVideoAdIndex();
+  if (!PlayRewardedVideo) return;
+  platform::Ref<AdManager> self = this;
+  PlayRewardedVideo([self](bool rewarded) {
+    if (AdManager* m = self.get()) m->VideoWatchedSuccessfully(rewarded);
+  });
 }
 
 void AdManager::ShowRewardVideo(int coins, RewardType type) {
@@ -377,6 +382,12 @@ platform::Coroutine AdManager::AddCoinsWithDelay(float waitTime, int coins, Rewa
 }
 
 bool AdManager::FacebookShare(int rewardCoins) {
+  if (ShareUrl.empty()) {
+    // Offline, or before the configuration arrived, there is nothing to share.
+    Log::Warning("share: no link to share yet");
+    ShowToast(kNoShareLinkToast);
+    return false;
+  }
   if (!WebViewController::CallHost("FBShare", ShareUrl)) return false;
   if (rewardCoins >= 1)
     StartCoroutine(AddCoinsWithDelay(kSocialRewardDelay, rewardCoins, RewardDescType::Sharing));

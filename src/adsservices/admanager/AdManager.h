@@ -3,6 +3,7 @@
 // interstitial and video rotations, the reward context of rewarded videos, and the values of the remote
 // configuration. One component in the first scene, reached everywhere through `instance`.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class AdManager : public platform::Behaviour {
   int WelcomeGiftReward = 0;
   int RewardToWatchAnotherVideo = 0;
   GameCategory Game_Category = GameCategory::Driving;
+  // Plays a rewarded video on the ad networks and reports once whether it paid; set by the scene that
+  // builds the manager. Without one the rotation's videos are only logged.
+  std::function<void(std::function<void(bool rewarded)>)> PlayRewardedVideo;
 
   // ---- remote values
   std::string AllCommonUrl, MenuAdUrl;
@@ -102,7 +106,8 @@ class AdManager : public platform::Behaviour {
   void ShowRewardVideoWithCallback(RewardVideoCallback SuccessCallback);
   void VideoWatchedSuccessfully(bool isRewarded);
   platform::Coroutine AddCoinsWithDelay(float waitTime, int coins, RewardDescType TypeofDesc);
-  // False when the host could not take the link; nothing is paid then.
+  static constexpr const char* kNoShareLinkToast = "Nothing to share yet: connect to the internet and try again";
+  // False when there is no link yet or the host could not take it; nothing is paid then.
   bool FacebookShare(int rewardCoins);
   void FacebookShareFromScene(int rewardCoins) { FacebookShare(rewardCoins); }
   void ShareIT();

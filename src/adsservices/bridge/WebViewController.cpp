@@ -79,7 +79,11 @@ void WebViewController::ShowMoreGames() {
   WithHostClass("ShowMoreGames", [](platform::AndroidJavaClass&) {});
 }
 
-void WebViewController::BackPressedAction() {}
+void WebViewController::BackPressedAction() {
+  // The host answers with its exit view (the page preloaded from the menu document), whose buttons
+  // send "ExitApp" or "veltohideWebView" back to this object.
+  if (CallHost("ShowExitView", gameObject()->name())) showExitView = true;
+}
 
 void WebViewController::SetToastObj() {}
 

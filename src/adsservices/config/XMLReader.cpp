@@ -8,6 +8,7 @@
 #include "adsservices/config/RemoteNumbers.h"
 #include "adsservices/push/NotificationController.h"
 #include "platform/core/Log.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/net/DownloadedImage.h"
 #include "platform/net/WebRequest.h"
 #include "platform/services/AppIdentity.h"
@@ -170,7 +171,7 @@ void XMLReader::ReadCommonXML() {
 
   auto shareUrl = MainNode.Child("shareLink").Attribute("urlFB");
   if (!shareUrl) return;
-  ads->ShareUrl = *shareUrl;
+  ads->ShareUrl = CheckedLink("urlFB", *shareUrl);
 
   auto pages = MainNode.Child("AdIn").Attribute("pages");
   if (!pages || !ReadIntSlots(*pages, ads->AdInPages)) return;
@@ -193,6 +194,14 @@ void XMLReader::ReadCommonXML() {
       ads->MgLinkToList.push_back(*link);
   ads->MgImgList.assign(static_cast<size_t>(tiles), nullptr);
   if (tiles >= 1) StartCoroutine(DownloadImg(ads->MgImgLinkList[0], 0));
+}
+
+std::string XMLReader::CheckedLink(const std::string& attribute, const std::string& value) {
+  if (value.empty() || platform::IsOpenableLink(value)) return value;
+  // The host would load or share whatever it is given: a local file or a script address must not get
+  // there from a downloaded document.
+  Log::Warning(attribute + " refused (only http, https and store addresses reach the host): " + value);
+  return "";
 }
 
 void XMLReader::ReadMenuAdXML() {
@@ -219,10 +228,10 @@ void XMLReader::ReadMenuAdXML() {
   ads->MenuAdLinkTo = *linkto;
   auto mgLink = entry.Attribute("MgLink");
   if (!mgLink) return;
-  ads->MgLink = *mgLink;
+  ads->MgLink = CheckedLink("MgLink", *mgLink);
   auto exitLink = entry.Attribute("exitLink");
   if (!exitLink) return;
-  ads->ExitLink = *exitLink;
+  ads->ExitLink = CheckedLink("exitLink", *exitLink);
 
   if (WebViewController* host = WebViewController::instance.get()) {
     // A failing host call ends the read here, as on the device; the bridge has logged why.

@@ -36,6 +36,8 @@ class XMLReader : public platform::Behaviour {
   void ReadCommonXML();
   void ReadMenuAdXML();
   void StartPushOnce();
+  // `value` when it is empty or a link the host may take; otherwise logged and treated as absent ("").
+  static std::string CheckedLink(const std::string& attribute, const std::string& value);
 
   platform::XmlDocument common_doc_;
   platform::XmlDocument menu_doc_;

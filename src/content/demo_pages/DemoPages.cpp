@@ -2,6 +2,7 @@
 
 #include "content/Builders.h"
 #include "content/art/MenuArt.h"
+#include "content/startup/StartupScene.h"
 
 #include <string>
 
@@ -188,10 +189,19 @@ void BuildInGameSample() {
 }
 
 void RegisterDemoPages(Runtime& rt) {
-  rt.RegisterScene(game::demo::kMenuScene, L::kMenuBuildIndex, BuildMenuSample);
-  rt.RegisterScene(game::demo::kLevelSelectionScene, L::kLevelSelectionBuildIndex, BuildLevelSelectionSample);
-  rt.RegisterScene(game::demo::kUpgradeScene, L::kUpgradeBuildIndex, BuildUpgradeSample);
-  rt.RegisterScene(game::demo::kInGameScene, L::kInGameBuildIndex, BuildInGameSample);
+  // The pages report to the manager and pay through it: whichever of them starts the run brings the
+  // run-long objects up first.
+  auto with_services = [](void (*build)()) {
+    return [build] {
+      EnsureRunLongObjects();
+      build();
+    };
+  };
+  rt.RegisterScene(game::demo::kMenuScene, L::kMenuBuildIndex, with_services(BuildMenuSample));
+  rt.RegisterScene(game::demo::kLevelSelectionScene, L::kLevelSelectionBuildIndex,
+                   with_services(BuildLevelSelectionSample));
+  rt.RegisterScene(game::demo::kUpgradeScene, L::kUpgradeBuildIndex, with_services(BuildUpgradeSample));
+  rt.RegisterScene(game::demo::kInGameScene, L::kInGameBuildIndex, with_services(BuildInGameSample));
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "content/menu/StationMapBuilder.h"
 #include "content/menu/UpgradePageBuilder.h"
 #include "content/popups/Popups.h"
+#include "content/startup/StartupScene.h"
 #include "content/world/WorldLevels.h"
 #include "menus/pages/ExitPopUp.h"
 #include "menus/pages/Levelselction.h"
@@ -415,8 +416,11 @@ void BuildMenuScene() {
   trains->Menucam = GameObject::Find("Menucam");
   page->Backbutton = page->transform()->Find("Levelback")->gameObject();
   BuildStationMap(page, page->transform()->Find("Mapslot")->gameObject());
-  game::SharePage* share = BuildSharePage(canvas);
-  game::RatePage* rate = BuildRatePage(canvas);
+  // The start-up scene keeps the share and rate popups for the whole run; a menu started on its own
+  // has its own.
+  const bool kept = StartupPopupsCanvas() && game::SharePage::instance && game::RatePage::instance;
+  game::SharePage* share = kept ? game::SharePage::instance.get() : BuildSharePage(canvas);
+  game::RatePage* rate = kept ? game::RatePage::instance.get() : BuildRatePage(canvas);
   BuildFavourButtons(menu, share, rate);
   menu->LoadinSet = BuildLoading(canvas, page);
   BuildExitPopUp(canvas);

@@ -10,12 +10,12 @@ void AddOnlineServices(platform::GameObject* managerRoot) {
   using Kind = game::NotificationController::RewardType;
   auto* push = managerRoot->AddComponent<game::NotificationController>();
   push->LocalNotifications = {
-      "Your train is waiting at the platform. Come back and drive!",
       "A bonus of 100 coins is waiting for you. Open to collect it!",
+      "Your train is waiting at the platform. Come back and drive!",
       "New routes are open. Can you reach the station in time?",
   };
-  push->RewardTypeList = {Kind::None, Kind::Coins, Kind::None};
-  push->RewardCoins = {0, 100, 0};
+  push->RewardTypeList = {Kind::Coins, Kind::None, Kind::None};
+  push->RewardCoins = {100, 0, 0};
   managerRoot->AddComponent<game::XMLReader>();
 }
 

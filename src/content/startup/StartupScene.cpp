@@ -69,9 +69,12 @@ GameObject* BuildLoading(GameObject* canvas) {
 
 }  // namespace
 
+
 GameObject* StartupPopupsCanvas() { return GameObject::Find(StartupLayout::kPopupsCanvas); }
 
-void BuildStartup() {
+namespace {
+
+game::AdManager* BuildRunLongObjects() {
   GameObject* popups = KeptCanvas(StartupLayout::kPopupsCanvas, kPopupsSortingOrder);
   // Every reward ends in the reward popup, the first start in the gift popup, the first menu load with
   // a promotion image in the promotion popup: they serve every scene from here. Each hides itself
@@ -79,6 +82,10 @@ void BuildStartup() {
   BuildCoinsAddedPopUp(popups);
   BuildWelcomeGiftPage(popups);
   BuildMenuAdPage(popups);
+  // The rate or share offer after a listed level opens a second after the level-complete page, by then
+  // in whatever scene that page led to.
+  BuildSharePage(popups);
+  BuildRatePage(popups);
   // The promotion tiles may arrive while any scene is up; the strip waits here for them.
   BuildLCMoreGames(popups);
   // The social reward panel waits closed until a scene asks the manager to show it.
@@ -100,8 +107,20 @@ void BuildStartup() {
   ads->Loading = loading;
   ads->WelcomeGiftReward = 500;
   ads->RewardToWatchAnotherVideo = 250;
+  ads->PlayRewardedVideo = [](std::function<void(bool)> done) { KelmoSdk::ShowRewardedVideo(std::move(done)); };
   // Last: the remote configuration's start reaches everything above.
   AddOnlineServices(manager);
+  return ads;
+}
+
+}  // namespace
+
+void BuildStartup() { BuildRunLongObjects(); }
+
+void EnsureRunLongObjects() {
+  if (game::AdManager::instance || GameObject::Find(StartupLayout::kManager)) return;
+  // The scene being built is where the player asked to be: the manager does not open the menu.
+  BuildRunLongObjects()->IsMenuLoaded = true;
 }
 
 }  // namespace content

@@ -21,6 +21,11 @@ struct StartupLayout {
 // Builds the scene into the current runtime. Every object it makes survives scene loads.
 void BuildStartup();
 
+// For a scene that needs the run-long objects but may be the first of the run (a demo scene started on
+// the command line): builds them as the start-up scene would, unless they are up already, and keeps the
+// manager from opening the menu over that scene.
+void EnsureRunLongObjects();
+
 // The canvas kept across loads that holds the start-up popups (welcome gift, menu promotion); null
 // before the start-up scene was built.
 platform::GameObject* StartupPopupsCanvas();

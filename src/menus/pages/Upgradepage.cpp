@@ -91,6 +91,8 @@ void Upgradepage::ShowUpgradepage() {
 }
 
 void Upgradepage::ShowMenu() {
+  // Left on, it would keep drawing the train set over the menu's own backdrop.
+  if (_Upgradecam) _Upgradecam->SetEnabled(false);
   if (Menupage::Obj) Menupage::Obj->Invoke("MenupageOpen", kSlideTime);
   platform::Tween::MoveTo(gameObject(), {.x = kSlide, .time = kSlideTime, .local = true});
   Invoke("Disableit", kSlideTime);

@@ -45,8 +45,14 @@ void SharePage::Open() {
 void SharePage::Close() { gameObject()->SetActive(false); }
 
 void SharePage::ShareClick() {
+  AdManager* ad = AdManager::instance.get();
+  // Without a link nothing is shared: the offer must come back, so nothing is stored either.
+  if (ad && ad->ShareUrl.empty()) {
+    ad->FacebookShare(0);
+    return;
+  }
   common::KeyValue::SetString(kSharedKey, "true");
-  if (AdManager* ad = AdManager::instance.get()) {
+  if (ad) {
     if (!ad->FacebookShare(0)) {
       // The host could not take the link: nothing is paid and the popup stays up.
       platform::Log::Warning("SharePage: share hand-off failed");

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/HostExitView.h"
 #include "platform/services/HostScreen.h"
 
 namespace platform {
@@ -41,6 +42,10 @@ std::map<std::string, HostBridge::StaticMethod> HostBridge::StaticMethods() {
   m["LoadDummyMoreGamesView"] = [](std::vector<JavaValue>& args) -> JavaValue {
     Current().more_games_view_url_ = OneArg<std::string>(args, "LoadDummyMoreGamesView");
     Log::Info("[host] more-games view preloads " + Current().more_games_view_url_);
+    return {};
+  };
+  m["ShowExitView"] = [](std::vector<JavaValue>& args) -> JavaValue {
+    HostExitView::Show(Current().exit_view_url_, OneArg<std::string>(args, "ShowExitView"));
     return {};
   };
   m["ShowToastMessage"] = [](std::vector<JavaValue>& args) -> JavaValue {

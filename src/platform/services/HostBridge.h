@@ -3,7 +3,8 @@
 // AndroidJavaClass, and what the host did with them in this run.
 //   LoadDummyExitView(string url), LoadDummyMoreGamesView(string url): preload the host's web views;
 //   ShowToastMessage(string text): a host toast;
-//   FBShare(string url): share a link; shareIt(int description): the host's own share sheet.
+//   FBShare(string url): share a link; shareIt(int description): the host's own share sheet;
+//   ShowExitView(string object): the exit view with the preloaded page; its buttons message `object`.
 // Any other method, or an argument of another type, fails with JavaException as on a device.
 #include <functional>
 #include <map>

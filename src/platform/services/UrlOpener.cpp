@@ -87,6 +87,15 @@ std::string UrlEncode(std::string_view value) {
   return out;
 }
 
+bool IsOpenableLink(const std::string& url) {
+  if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://") &&
+      !StartsWithNoCase(url, "market://"))
+    return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7F) return false;
+  return true;
+}
+
 bool UrlOpener::OpenURL(const std::string& url) {
   if (url.empty()) {
     Log::Warning("OpenURL: empty address ignored");

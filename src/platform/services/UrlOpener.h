@@ -13,6 +13,10 @@ std::string UrlEncode(std::string_view value);
 // screen. An http or https address is opened in the user's browser only when the setting
 // "links.open_in_browser" is true; any other address (a store "market://" link) is only shown. An address
 // holding blanks or control characters is refused.
+// Whether `url` is an address a downloaded link may name: http, https or a store ("market://") address
+// with no blanks or control characters. An empty address is not one.
+bool IsOpenableLink(const std::string& url);
+
 class UrlOpener {
  public:
   // Returns whether the address was handed to a browser.

@@ -36,9 +36,20 @@ void LCMoreGames::CreateMGList(int count) {
   }
 }
 
+bool LCMoreGames::HasPicture(size_t entry) const {
+  AdManager* manager = AdManager::instance.get();
+  return manager && IsCreatedMGList && entry < manager->MgImgList.size() && entry < MGList.size() && MGList[entry] &&
+         manager->MgImgList[entry] != nullptr;
+}
+
 void LCMoreGames::Open() {
   AdManager* manager = AdManager::instance.get();
   if (!manager || manager->MgImgList.empty()) return;
+  // A tile whose picture has not arrived (or failed) would be a blank box: with none ready the strip
+  // stays hidden.
+  bool any = false;
+  for (size_t i = 0; i < MGList.size(); ++i) any |= HasPicture(i);
+  if (!any) return;
   gameObject()->SetActive(true);
   for (auto& entry : MGList)
     if (entry) entry->SetActive(false);
@@ -52,6 +63,10 @@ void LCMoreGames::SetMGList() {
   int64_t next = int64_t{platform::PlayerPrefs::GetInt(kLastShownKey, -1)} + 1;
   int64_t limit = std::min<int64_t>(MgListCount, static_cast<int64_t>(MGList.size()));
   if (next < 0 || next >= limit) next = 0;
+  // The next tile in the rotation that has its picture.
+  for (int64_t step = 0; step < limit && !HasPicture(static_cast<size_t>(next)); ++step)
+    next = next + 1 >= limit ? 0 : next + 1;
+  if (!HasPicture(static_cast<size_t>(next))) return;
   size_t i = static_cast<size_t>(next);
   if (MGList[i]) MGList[i]->SetActive(true);
   platform::PlayerPrefs::SetInt(kLastShownKey, static_cast<int>(i));

@@ -31,4 +31,6 @@ class LCMoreGames : public platform::Behaviour {
 
  private:
   void SetMGList();
+  // Entry `entry` carries its downloaded picture.
+  bool HasPicture(size_t entry) const;
 };

@@ -5,6 +5,7 @@
 
 #include "common/ClassState.h"
 #include "platform/core/Log.h"
+#include "platform/services/HostScreen.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/AndroidJava.h"
 #include "platform/services/Settings.h"
@@ -169,9 +170,16 @@ void KelmoSdk::RunOnGameThread(Action fn) {
 
 void KelmoSdk::PlayVideo(Action videoComplete) { ShowVideoAd(std::move(videoComplete)); }
 
-void KelmoSdk::ShowVideoAd(Action handleFinished) {
+void KelmoSdk::ShowVideoAd(Action handleFinished) { ShowVideo(std::move(handleFinished), nullptr); }
+
+void KelmoSdk::ShowRewardedVideo(std::function<void(bool rewarded)> rewarded) {
+  if (!rewarded) rewarded = [](bool) {};
+  ShowVideo([rewarded] { rewarded(true); }, [rewarded] { rewarded(false); });
+}
+
+void KelmoSdk::ShowVideo(Action handleFinished, Action notRewarded) {
   if (IsReady()) {
-    ShowAd(kRewardedZone, std::move(handleFinished));
+    ShowAd(kRewardedZone, std::move(handleFinished), notRewarded, notRewarded);
     return;
   }
   if (!RewardedUnitId().empty()) {
@@ -183,6 +191,12 @@ void KelmoSdk::ShowVideoAd(Action handleFinished) {
     if (videoAd) RequestRewardedVideo();
   }
   showToast(kNotReadyToast);
+  if (!notRewarded) return;
+  // Told on the next frame, as a shown video's end is: the caller may be waiting inside its own request.
+  std::weak_ptr<int> run = platform::HostScreen::Current().token();
+  platform::HostScreen::Current().After(0, [run, notRewarded] {
+    if (!run.expired()) notRewarded();
+  });
 }
 
 void KelmoSdk::RequestRewardedVideo() { videoAd->LoadAd(AdRequest::Builder().Build(), RewardedUnitId()); }

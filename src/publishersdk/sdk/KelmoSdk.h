@@ -56,6 +56,10 @@ class KelmoSdk : public platform::Behaviour {
   // `videoComplete` runs once the video was watched to the end, never otherwise.
   static void PlayVideo(Action videoComplete);
   static void ShowVideoAd(Action handleFinished);
+  // The same rewarded video for a caller that also needs to hear of a video that paid nothing:
+  // `rewarded(true)` once a video was watched to the end; `rewarded(false)` when the first network's
+  // video was skipped or failed or neither network had one.
+  static void ShowRewardedVideo(std::function<void(bool rewarded)> rewarded);
   static bool IsReady();
   static bool IsReady(const std::string& zoneID);
   static bool IsVideoReady();
@@ -103,6 +107,8 @@ class KelmoSdk : public platform::Behaviour {
   void CreateInterstitialAd();
   static void CreateVideoAd();
   static void ShowRewardBasedVideo();
+  // The rewarded video with its fallback; `notRewarded` (may be empty) runs for a video that paid nothing.
+  static void ShowVideo(Action handleFinished, Action notRewarded);
   static void RequestRewardedVideo();
   static const std::string& RewardedUnitId();
   static void OnRewardedVideoComplete(const platform::mobileads::Reward& reward);

@@ -299,7 +299,7 @@ TEST_F(XmlReaderTest, OfflineOrUnreachableDocumentsChangeNothing) {
     platform::Settings::Set("net.reachability", c.online ? "local" : "none");
     if (c.served) {
       transport.Serve(kCommonUrl, kCommon);
-      transport.Serve(kMenuUrl, R"(<games><common mimg="" linkto="l" MgLink="m" exitLink="e"/></games>)");
+      transport.Serve(kMenuUrl, R"(<games><common mimg="" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)");
     }
     ads = run.CreateObject("AdManager")->AddComponent<AdManager>();
     push = run.CreateObject("push")->AddComponent<game::NotificationController>();
@@ -327,14 +327,14 @@ class MenuDocumentTest : public XmlReaderTest {
 TEST_F(MenuDocumentTest, ThePackageEntryWinsAndItsPushIdsStartTheService) {
   REQUIRE_ONLINE_MANAGER();
   net.Serve(kMenuUrl, R"(<games>
-      <common onesignal="common-app_common-sender" mimg="" linkto="c-link" MgLink="c-mg" exitLink="c-exit"/>
-      <com.example.train onesignal="pkg-app_pkg-sender" mimg="" linkto="p-link" MgLink="p-mg" exitLink="p-exit"/>
+      <common onesignal="common-app_common-sender" mimg="" linkto="c-link" MgLink="https://c.test/mg" exitLink="https://c.test/exit"/>
+      <com.example.train onesignal="pkg-app_pkg-sender" mimg="" linkto="p-link" MgLink="https://p.test/mg" exitLink="https://p.test/exit"/>
     </games>)");
   Build();
   Frames(3);
   EXPECT_EQ(ads->MenuAdLinkTo, "p-link");
-  EXPECT_EQ(ads->MgLink, "p-mg");
-  EXPECT_EQ(ads->ExitLink, "p-exit");
+  EXPECT_EQ(ads->MgLink, "https://p.test/mg");
+  EXPECT_EQ(ads->ExitLink, "https://p.test/exit");
   EXPECT_TRUE(pushService().initialised());
   EXPECT_EQ(pushService().appId(), "pkg-app");
   EXPECT_EQ(pushService().senderId(), "pkg-sender");
@@ -345,13 +345,13 @@ TEST_F(MenuDocumentTest, TheCommonEntryServesOtherAppsWithoutItsPushIds) {
   LogLines log;
   net.Serve(kMenuUrl, R"(<games>
       <com.example.other mimg="" linkto="o" MgLink="o" exitLink="o"/>
-      <common onesignal="common-app_common-sender" mimg="" linkto="c-link" MgLink="c-mg" exitLink="c-exit"/>
+      <common onesignal="common-app_common-sender" mimg="" linkto="c-link" MgLink="https://c.test/mg" exitLink="https://c.test/exit"/>
     </games>)");
   Build();
   Frames(3);
   EXPECT_TRUE(log.Has("not found"));
   EXPECT_EQ(ads->MenuAdLinkTo, "c-link");
-  EXPECT_EQ(ads->ExitLink, "c-exit");
+  EXPECT_EQ(ads->ExitLink, "https://c.test/exit");
   // No image address: nothing more is fetched, and the push service still starts, with the default id.
   EXPECT_EQ(net.requests.size(), 2u);
   EXPECT_EQ(pushService().appId(), "default-app");
@@ -361,9 +361,9 @@ TEST_F(MenuDocumentTest, TheCommonEntryServesOtherAppsWithoutItsPushIds) {
 TEST_F(MenuDocumentTest, AMissingAttributeOrEntryStopsTheReadBeforeThePushStart) {
   REQUIRE_ONLINE_MANAGER();
   const char* docs[] = {
-      R"(<games><common mimg="https://img.test/1.png" linkto="c-link" MgLink="c-mg"/></games>)",
-      R"(<games><com.example.train onesignal="only-app" mimg="" linkto="l" MgLink="m" exitLink="e"/></games>)",
-      R"(<games><other mimg="" linkto="l" MgLink="m" exitLink="e"/></games>)",
+      R"(<games><common mimg="https://img.test/1.png" linkto="c-link" MgLink="https://c.test/mg"/></games>)",
+      R"(<games><com.example.train onesignal="only-app" mimg="" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)",
+      R"(<games><other mimg="" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)",
   };
   for (const char* doc : docs) {
     SCOPED_TRACE(doc);
@@ -383,14 +383,14 @@ TEST_F(MenuDocumentTest, AMissingAttributeOrEntryStopsTheReadBeforeThePushStart)
 TEST_F(MenuDocumentTest, AFailedHostPreloadEndsTheReadBeforeThePictureAndThePushStart) {
   REQUIRE_ONLINE_MANAGER();
   net.Serve(kMenuUrl,
-            R"(<games><common mimg="https://img.test/1.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
+            R"(<games><common mimg="https://img.test/1.png" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)");
   const std::string host = game::WebViewController::HostClassName;
   game::WebViewController::HostClassName = "";  // no host class to call
   rt.CreateObject("WebViewController")->AddComponent<game::WebViewController>();
   Build();
   Frames(5);
   game::WebViewController::HostClassName = host;
-  EXPECT_EQ(ads->ExitLink, "e");
+  EXPECT_EQ(ads->ExitLink, "https://e.test/");
   EXPECT_EQ(net.Count("https://img.test/1.png"), 0);
   EXPECT_FALSE(pushService().initialised());
 }
@@ -410,7 +410,7 @@ TEST_F(MenuDocumentTest, AnUnreadableMenuDocumentStillStartsThePushServiceOnce) 
 TEST_F(MenuDocumentTest, PushIdsOfACommonDocumentReadAfterTheMenuComeTooLate) {
   REQUIRE_ONLINE_MANAGER();
   net.Serve(kCommonUrl, kCommon);
-  net.Serve(kMenuUrl, R"(<games><com.example.train mimg="" linkto="l" MgLink="m" exitLink="e"/></games>)");
+  net.Serve(kMenuUrl, R"(<games><com.example.train mimg="" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)");
   net.hold = true;
   Build();
   Frames(2);
@@ -448,7 +448,7 @@ TEST_F(MenuDocumentTest, TheMenuPictureFeedsThePopupAndOpensTheMenuOnceTheGiftWa
     if (c.giftTaken) platform::PlayerPrefs::SetString("IsGotWelcomeGift", "true");
     transport.Serve(
         kMenuUrl,
-        R"(<games><common mimg="https://img.test/menu.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
+        R"(<games><common mimg="https://img.test/menu.png" linkto="l" MgLink="https://m.test/" exitLink="https://e.test/"/></games>)");
     if (c.picture)
       transport.Serve("https://img.test/menu.png", Png(8, 4));
     else

@@ -261,20 +261,18 @@ TEST_F(DemoPagesTest, TheSessionLabelShowsTheLaunchCountHalfASecondAfterStart) {
   }
 }
 
-TEST_F(DemoPagesTest, WithoutTheRunLongObjectsThePagesStillWork) {
+// A demo page that starts the run (on the command line) brings the manager and its companions up
+// first, and the manager then leaves the player on that page.
+TEST_F(DemoPagesTest, APageThatStartsTheRunBringsTheRunLongObjectsUp) {
   platform::Destroy(ads->gameObject());
   Frames(1);
+  ASSERT_FALSE(game::AdManager::instance);
   Open("MenuSample");
-  EXPECT_EQ(Text("CoinsTxt"), "Coins:100");
-  for (const char* name : {"WatchVideoBtn", "LBBtn", "SubmitScoreBtn", "FBLoginBtn", "FBShareBtn"}) Tap(name);
+  ASSERT_TRUE(game::AdManager::instance);
+  Seconds(10);
+  EXPECT_EQ(Scene(), "MenuSample");
+  EXPECT_EQ(Reports(), std::vector<PageType>{PageType::Menu});
   TapAndLoad("PlayBtn");
-  Tap("WatchVideoBtn");
-  TapAndLoad("Level1");
-  TapAndLoad("Car1");
-  Seconds(3.1f);
-  Tap("LCBtn");
-  Tap("DoubleRewardBtn");
-  EXPECT_EQ(Text("CoinsTxt"), "1000");
-  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(Reports(), (std::vector<PageType>{PageType::Menu, PageType::LvlSelection}));
   EXPECT_EQ(BindingWarnings(), 0);
 }

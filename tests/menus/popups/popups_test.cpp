@@ -46,6 +46,7 @@ class PopupsTest : public ::testing::Test {
     Screen::SetSize(1280, 720);
     GameObject* manager = GameObject::Create("AdManager");
     ad = manager->AddComponent<AdManager>();
+    ad->ShareUrl = "https://share.test/app";  // as the configuration leaves it once read
     manager->AddComponent<game::CallbacksController>();
     manager->AddComponent<game::WebViewController>();
     canvas = GameObject::Create("Canvas");

@@ -61,7 +61,7 @@ TEST_F(LevelPage, OpenLevelLaunchesItsSceneWithTheHandOverAndAClosedOneDoesNothi
   EXPECT_EQ(AllstationsContainer::MainstationNumber, 0);
   EXPECT_EQ(AllstationsContainer::DestinationStationNumber, 3);
   EXPECT_EQ(AllstationsContainer::TargetSubStationName, "");
-  EXPECT_EQ(Levelselction::Rewardvalue, 2000);
+  EXPECT_EQ(Levelselction::Rewardvalue, 4000);  // a price of 5000
   EXPECT_EQ(Levelselction::AssignTimerIndexvalue, 12);  // level 1 leaves it
   Frames(2);
   ASSERT_TRUE(game::AllstationsContainer::Obj);

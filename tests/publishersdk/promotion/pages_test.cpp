@@ -232,11 +232,20 @@ TEST_F(StripTest, MoreTilesThanEntriesFillOnlyTheEntriesAndRotateOverThem) {
   EXPECT_EQ(OpenAndShown(), 0);
 }
 
-TEST_F(StripTest, WhileTheImagesAreStillComingEveryOpeningShowsEntryZero) {
+// A tile without its picture would be a blank box.
+TEST_F(StripTest, OnlyTilesWithTheirPictureAreShown) {
   LoadWithTiles(3);
+  strip->Open();
+  EXPECT_FALSE(strip->gameObject()->activeSelf()) << "pictures still coming";
+  manager->MgImgList[1] = nullptr;  // its download failed
+  strip->CreateMGList(3);
   EXPECT_EQ(OpenAndShown(), 0);
+  EXPECT_EQ(OpenAndShown(), 2);
   EXPECT_EQ(OpenAndShown(), 0);
-  EXPECT_EQ(SpriteOn(0), nullptr) << "its scene image";
+  manager->MgImgList.assign(3, nullptr);
+  strip->CreateMGList(3);
+  strip->Open();
+  EXPECT_FALSE(strip->gameObject()->activeSelf()) << "no picture at all";
 }
 
 TEST_F(StripTest, WithNoTileTheStripStaysHidden) {
