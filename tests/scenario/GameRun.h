@@ -10,13 +10,11 @@
 #include <thread>
 
 #include "adsservices/bridge/WebViewController.h"
+#include "common/ClassState.h"
 #include "common/KeyValue.h"
 #include "content/Content.h"
 #include "content/startup/StartupScene.h"
 #include "fixtures/LogRecorder.h"
-#include "menus/pages/Menupage.h"
-#include "menus/pages/Settingspage.h"
-#include "menus/pages/Upgradepage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
@@ -53,10 +51,7 @@ class GameRun : public ::testing::Test {
     platform::UrlOpener::SetLauncher(nullptr);
   }
   static void ResetClassState() {
-    game::Menupage::IsUpgradeshown = false;
-    game::Settingspage::isMute = false;
-    game::Upgradepage::Currenttrainnum = 0;
-    game::WebViewController::HostClassName = platform::HostBridge::kClassName;
+    common::ClassState::ResetAll();
     KelmoSdk::ResetClassState();
     MoreGames::ResetClassState();
   }
