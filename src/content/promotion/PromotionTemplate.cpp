@@ -55,7 +55,9 @@ UISdkMoreGame* MoreGamesPanel(GameObject* root) {
     Label(entry, "Des", {60, -25}, {320, 70}, "", 18)->SetColor({0.85f, 0.85f, 0.85f, 1});
     list->allIconObj.push_back(entry);
   }
-  CaptionButton(panel, "Close", {450, 280}, {70, 70}, "X", list, "OnBtnCloseClick");
+  // The list's own close operation keeps the panel up; the button also puts it away.
+  CaptionButton(panel, "Close", {450, 280}, {70, 70}, "X", list, "OnBtnCloseClick")
+      ->onClick.AddListener([panel] { panel->SetActive(false); });
   return list;
 }
 
@@ -79,7 +81,11 @@ UISdkInterstitial* QuitPanel(GameObject* root, QuitGameNormal* dialog) {
   Label(panel, "Question", {0, -205}, {800, 40}, "Do you really want to quit?", 28)->SetColor(Color::White());
   CaptionButton(panel, "Yes", {-330, -275}, {180, 70}, "YES", quit, "QuitGame_BtnYes");
   CaptionButton(panel, "No", {-110, -275}, {180, 70}, "NO", quit, "QuitGame_BtnNo");
-  CaptionButton(panel, "MoreGames", {110, -275}, {180, 70}, "MORE", quit, "QuitGame_BtnMoreGame");
+  // MORE shows the publisher's list of games in place of the quit panel.
+  CaptionButton(panel, "MoreGames", {110, -275}, {180, 70}, "MORE", nullptr, "")->onClick.AddListener([panel] {
+    panel->SetActive(false);
+    ShowMoreGamesList();
+  });
   CaptionButton(panel, "Rate", {330, -275}, {180, 70}, "RATE", dialog, "RateApp");
   CaptionButton(panel, "Close", {460, 290}, {70, 70}, "X", quit, "OnBtnCloseClick", panel);
   return quit;
@@ -102,6 +108,19 @@ ScrollViewController* PopAdPanel(GameObject* root, MoreGames* games,
 }
 
 }  // namespace
+
+void ShowMoreGamesList() {
+  MoreGames* games = MoreGames::Instance();
+  if (games && games->moreGameObj) games->moreGameObj->SetActive(true);
+}
+
+void OpenMoreGames() {
+  MoreGames* games = MoreGames::Instance();
+  if (!games) return;
+  // The scroller of the first three games until each was opened once, then the whole list.
+  games->ShowLocalAd();
+  if (!games->popAdObj || !games->popAdObj->activeSelf()) ShowMoreGamesList();
+}
 
 PromotionPanels BuildPromotionPanels(GameObject* root, std::shared_ptr<const TextAsset> catalogue) {
   PromotionPanels out;

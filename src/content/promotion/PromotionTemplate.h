@@ -33,6 +33,12 @@ inline constexpr int kMoreGamesListEntries = 6;
 // cover the list's entries, however long the catalogue is.
 PromotionPanels BuildPromotionPanels(platform::GameObject* root,
                                      std::shared_ptr<const platform::TextAsset> catalogue = nullptr);
+// A MORE GAMES button: the pop-ad scroller while one of the first three games was never opened, else
+// the more-games list. Nothing without a catalogue.
+void OpenMoreGames();
+// Shows the more-games list.
+void ShowMoreGamesList();
+
 // The template "MoreGamesTemplate", registered as the resource "MoreGames" and given to the facade.
 std::shared_ptr<platform::Prefab> MakePromotionTemplate();
 

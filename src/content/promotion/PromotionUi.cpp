@@ -41,7 +41,7 @@ Text* Label(GameObject* parent, const std::string& name, Vector2 at, Vector2 siz
 Button* BindButton(GameObject* go, Behaviour* target, const std::string& method, MethodArg arg) {
   if (!go->GetComponent<Graphic>()) go->AddComponent<Image>();
   auto* b = go->AddComponent<Button>();
-  b->onClick.AddPersistentCall(target, method, std::move(arg));
+  if (target) b->onClick.AddPersistentCall(target, method, std::move(arg));
   return b;
 }
 

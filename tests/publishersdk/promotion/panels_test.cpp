@@ -206,10 +206,12 @@ TEST_F(PanelsTest, TheQuitPanelButtons) {
   };
   games->quitGameObj->SetActive(true);
   press("MoreGames");
-  press("Rate");
+  // MORE puts the publisher's list of games in the quit panel's place.
+  EXPECT_TRUE(games->moreGameObj->activeSelf());
+  EXPECT_FALSE(games->quitGameObj->activeSelf());
+  games->quitGameObj->SetActive(true);
   platform::Settings::Set("app.package_name", "com.kelmo.traindriver");
   press("Rate");
-  EXPECT_EQ(opened().front(), "https://play.google.com/store/apps/developer?id=Dorvanex");
   EXPECT_EQ(opened().back(), Page("com.kelmo.traindriver"));
   press("No");
   EXPECT_FALSE(games->quitGameObj->activeSelf());
