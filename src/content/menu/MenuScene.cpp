@@ -204,7 +204,7 @@ game::Menupage* BuildMainMenu(GameObject* canvas) {
   widget(ButtonOn(panel, "Settingsbtn", "SETTINGS", {0, -130}, {320, 90}, menu, "ShowSettingsPage"));
   widget(ButtonOn(panel, "Achievementsbtn", "ACHIEVE", {-420, -260}, {200, 70}, menu, "Showachievements"));
   widget(ButtonOn(panel, "Leaderboardbtn", "SCORES", {-190, -260}, {200, 70}, menu, "Showleaderboard"));
-  GameObject* more = widget(ButtonOn(panel, "Moregamesbtn", "MORE GAMES", {-480, 300}, {240, 60}, nullptr, ""));
+  GameObject* more = widget(ButtonOn(panel, "Moregamesbtn", "MORE GAMES", {-440, 300}, {220, 60}, nullptr, ""));
   more->GetComponent<Button>()->onClick.AddListener([] { OpenMoreGames(); });
   GameObject* coins = widget(Box(panel, "Coinsbar", {480, 300}, {260, 60}));
   Fill(coins, kPanel);
