@@ -125,12 +125,6 @@ GameObject* ButtonOn(GameObject* parent, const std::string& name, const std::str
   return g;
 }
 
-SpritePtr FlatSprite(const std::string& name, const Color& c) {
-  auto sprite = Sprite::Create(std::make_shared<Texture>(1, 1, c));
-  sprite->name = name;
-  return sprite;
-}
-
 AudioSource* Sound(GameObject* parent, const std::string& name, AudioClipPtr clip, bool loop = false) {
   auto* s = Child(parent, name)->AddComponent<AudioSource>();
   s->SetClip(std::move(clip));
