@@ -62,13 +62,23 @@ TEST_F(WorldAudio, AStationFadesWithDistanceToSilenceAndIsHeardOnItsSide) {
     ears->transform()->SetPosition(at - Vector3(d, 0, 0));
     AudioHearing h = audio().Hear(*s);
     EXPECT_NEAR(h.distance, d, 1e-2f + d * 1e-5f);
-    if (d <= lo) EXPECT_FLOAT_EQ(h.gain, 1.0f) << d;
-    if (d > lo && d < hi) EXPECT_TRUE(h.gain > 0 && h.gain < 1) << d << ": " << h.gain;
-    if (d >= hi) EXPECT_EQ(h.gain, 0.0f) << d;
+    if (d <= lo) {
+      EXPECT_FLOAT_EQ(h.gain, 1.0f) << d;
+    }
+    if (d > lo && d < hi) {
+      EXPECT_TRUE(h.gain > 0 && h.gain < 1) << d << ": " << h.gain;
+    }
+    if (d >= hi) {
+      EXPECT_EQ(h.gain, 0.0f) << d;
+    }
     EXPECT_LE(h.gain, last) << d;
-    if (d > lo && d < hi) EXPECT_LT(h.gain, last) << d;
+    if (d > lo && d < hi) {
+      EXPECT_LT(h.gain, last) << d;
+    }
     last = h.gain;
-    if (d > 0) EXPECT_GT(h.pan, 0.99f) << d;  // on the right
+    if (d > 0) {
+      EXPECT_GT(h.pan, 0.99f) << d;  // on the right
+    }
   }
   // Halfway out the sound has fallen well below half: distance is heard, not a gentle slope.
   ears->transform()->SetPosition(at - Vector3((lo + hi) / 2, 0, 0));
@@ -118,7 +128,9 @@ TEST_F(WorldAudio, WorldSoundsAreSpatialTheTrainAndHudAreFlat) {
   for (const AudioSource* s : world) EXPECT_TRUE(s->spatial()) << s->gameObject()->name();
 
   for (auto* h : rt.FindObjectsOfType<game::AItrainhitcheck>(true))
-    if (auto* s = h->gameObject()->GetComponent<AudioSource>()) EXPECT_TRUE(s->spatial()) << s->gameObject()->name();
+    if (auto* s = h->gameObject()->GetComponent<AudioSource>()) {
+      EXPECT_TRUE(s->spatial()) << s->gameObject()->name();
+    }
 
   // Everything else (the train's engine, wheels, horn, brakes; the HUD's pages) is heard the same anywhere.
   game::Engine* e = game::Engine::Obj.get();
