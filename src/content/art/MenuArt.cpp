@@ -81,6 +81,17 @@ void CoinBeside(Text* label, float size) {
   img->raycastTarget = false;
 }
 
+void CoinHeap(GameObject* parent, Vector2 at, float size) {
+  const Vector2 spots[] = {{-0.9f, -0.3f}, {0, -0.35f}, {0.9f, -0.3f}, {-0.45f, 0.35f}, {0.45f, 0.35f}, {0, 0.95f}};
+  for (const Vector2& s : spots) {
+    GameObject* coin = UiRect(parent, "Coin", at + s * size * 0.75f, {size, size});
+    auto* img = coin->AddComponent<Image>();
+    img->SetSprite(HudIcon("coin"));
+    img->SetColor(kGold);
+    img->raycastTarget = false;
+  }
+}
+
 SpritePtr LockedLevelTile(float width, float height) {
   static std::map<std::pair<int, int>, SpritePtr> made;
   auto key = std::make_pair(static_cast<int>(width), static_cast<int>(height));

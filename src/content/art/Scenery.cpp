@@ -102,8 +102,8 @@ void Tree(MeshKit& kit, const Vector3& at, float h, int kind) {
     default: {  // a palm: a tall trunk and drooping leaves
       const Color c{0.3f, 0.6f, 0.22f, 1};
       kit.Box(at + Vector3(0, h * 0.45f, 0), {h * 0.07f, h * 0.9f, h * 0.07f}, trunk);
-      for (int i = 0; i < 4; ++i)
-        kit.Box(at + Vector3(0, h * 0.88f, 0), {h * 0.12f, h * 0.03f, h * 0.6f}, c, {12, 45.0f * i, 0});
+      for (int i = 0; i < 2; ++i)
+        kit.Box(at + Vector3(0, h * 0.88f, 0), {h * 0.12f, h * 0.03f, h * 0.7f}, c, {10, 45.0f + 90.0f * i, 0});
       break;
     }
   }
@@ -126,12 +126,13 @@ void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
     MeshPtr m = ridge.Build();
     part.Add(*m, {0, h, 0}, Color::White(), {0, 90, 0});
   }
+  // Windows and the door are flat panes just off the walls: two triangles each.
+  static const MeshPtr pane = MeshBuilder::Quad(1, 1);
   const Color glass{0.2f, 0.25f, 0.32f, 1};
-  for (float s : {-1.0f, 1.0f}) {
-    part.Box({w * 0.25f, h * 0.6f, s * (d / 2 + 0.02f)}, {1.0f, 1.0f, 0.05f}, glass);
-    part.Box({-w * 0.25f, h * 0.6f, s * (d / 2 + 0.02f)}, {1.0f, 1.0f, 0.05f}, glass);
-  }
-  part.Box({0, 1.0f, -(d / 2 + 0.02f)}, {1.0f, 2.0f, 0.05f}, {0.4f, 0.25f, 0.15f, 1});  // door
+  for (float s : {-1.0f, 1.0f})
+    for (float x : {w * 0.25f, -w * 0.25f})
+      part.Add(*pane, {x, h * 0.6f, s * (d / 2 + 0.02f)}, glass, {0, s < 0 ? 0.0f : 180.0f, 0});
+  part.Add(*pane, {0, 1.0f, -(d / 2 + 0.02f)}, {0.4f, 0.25f, 0.15f, 1}, {}, {1, 2, 1});  // door
   MeshPtr m = part.Build();
   kit.Add(*m, at, Color::White(), {0, yaw, 0});
 }

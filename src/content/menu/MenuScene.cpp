@@ -4,14 +4,10 @@
 
 #include "content/Builders.h"
 #include "content/HudIcons.h"
-#include "content/TrainResource.h"
-#include "content/art/Coaches.h"
-#include "content/art/Locomotives.h"
+#include "content/art/Backdrop.h"
 #include "content/art/MenuArt.h"
 #include "content/art/MeshKit.h"
 #include "content/art/RunningGear.h"
-#include "content/art/Scenery.h"
-#include "content/art/TrackArt.h"
 #include "content/menu/StationMapBuilder.h"
 #include "content/menu/UpgradePageBuilder.h"
 #include "content/popups/Popups.h"
@@ -135,31 +131,13 @@ AudioSource* Sound(GameObject* parent, const std::string& name, AudioClipPtr cli
 
 void BuildBackdrop() {
   GameObject* cam_go = GameObject::Create("Menucam");
-  cam_go->transform()->SetPosition({0, 3, -14});
-  cam_go->transform()->SetEulerAngles({8, 0, 0});
+  cam_go->transform()->SetPosition(art::BackdropLayout::kCameraAt);
+  cam_go->transform()->SetEulerAngles(art::BackdropLayout::kCameraEuler);
   auto* cam = cam_go->AddComponent<Camera>();
   cam->SetBackgroundColor({0.25f, 0.45f, 0.7f, 1});
   cam_go->AddComponent<AudioListener>();
 
-  GameObject* ground = GameObject::Create("Menuground");
-  ground->transform()->SetPosition({0, -1.5f, 10});
-  BoxLook(ground, {400, 0.5f, 400}, {0.45f, 0.6f, 0.32f, 1});
-  // Behind the buttons a train waits on a line across the country: trees, a village and hills.
-  {
-    constexpr float kRailTop = -1.25f;
-    GameObject* line = GameObject::Create("Menuline");
-    art::ShowTrack(line, {{-120, kRailTop, 16}, {120, kRailTop, 16}});
-    GameObject* train = Child(nullptr, "Menutrain", {4, kRailTop - TrainLayout::kRailY, 16});
-    train->transform()->SetEulerAngles({0, 90, 0});
-    art::ShowMesh(Child(train, "Locomotive"), art::LocomotiveMesh(1));
-    for (int c = 1; c <= 3; ++c) art::ShowMesh(Child(train, "Coach", {0, 0, -12.2f * c}), art::CoachMesh());
-    art::MeshKit kit;
-    for (int i = 0; i < 14; ++i)
-      art::Tree(kit, {-60.0f + 9.3f * i, kRailTop, 28.0f + 6.0f * (i % 3)}, 7.0f + (i * 37 % 5), i);
-    for (int i = 0; i < 4; ++i) art::House(kit, {-45.0f + 26.0f * i, kRailTop, 45.0f + 5.0f * (i % 2)}, 15.0f * i, i);
-    for (int i = 0; i < 4; ++i) art::Hill(kit, {-120.0f + 80.0f * i, kRailTop, 150}, 70, 35.0f + 10.0f * (i % 2));
-    art::ShowMesh(GameObject::Create("Menuscenery"), kit.Build());
-  }
+  art::CountryBackdrop();
 
   // A wheel set spinning on its axle, beside the menu's buttons.
   GameObject* prop = GameObject::Create("Menuwheel");

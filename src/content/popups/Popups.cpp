@@ -1,6 +1,7 @@
 #include "content/popups/Popups.h"
 
 #include "content/Builders.h"
+#include "content/art/MenuArt.h"
 
 #include "menus/popups/CoinsAddedPopUp.h"
 #include "menus/popups/RateBtnHandler.h"
@@ -95,7 +96,8 @@ game::WelcomeGiftPage* BuildWelcomeGiftPage(GameObject* canvasRoot) {
   auto* popup = Root<game::WelcomeGiftPage>(canvasRoot, N::kWelcomeGift, &panel, size);
   popup->PopUp = panel;
   Label(panel, "Title", {0, 170}, {600, 70}, "WELCOME GIFT", 44);
-  popup->Desc = Label(panel, "Desc", {0, 40}, {660, 120}, "A bag of coins to start your journey!", 34);
+  art::CoinHeap(panel, {0, 80}, 44);
+  popup->Desc = Label(panel, "Desc", {0, -20}, {660, 100}, "A bag of coins to start your journey!", 34);
   popup->ClaimBtn =
       BoundButton(panel, N::kClaim, {0, -140}, {320, 90}, "CLAIM", kButton, popup, "claimBtnClick");
   return popup;

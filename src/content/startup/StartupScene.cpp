@@ -7,12 +7,14 @@
 #include "adsservices/buttons/SocialBtnsController.h"
 #include "content/Builders.h"
 #include "content/HudKit.h"
+#include "content/art/Backdrop.h"
 #include "content/popups/Popups.h"
 #include "content/promotion/PromotionPages.h"
 #include "content/social/SocialBtnsPanel.h"
 #include "content/startup/OnlineServices.h"
 #include "levelplay/world/SceneHelpers.h"
 #include "platform/core/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -115,7 +117,15 @@ game::AdManager* BuildRunLongObjects() {
 
 }  // namespace
 
-void BuildStartup() { BuildRunLongObjects(); }
+void BuildStartup() {
+  // Behind the first pages, the country the game is played in.
+  GameObject* cam = GameObject::Create("Splashcam");
+  cam->transform()->SetPosition(art::BackdropLayout::kCameraAt);
+  cam->transform()->SetEulerAngles(art::BackdropLayout::kCameraEuler);
+  cam->AddComponent<Camera>()->SetBackgroundColor({0.25f, 0.45f, 0.7f, 1});
+  art::CountryBackdrop();
+  BuildRunLongObjects();
+}
 
 void EnsureRunLongObjects() {
   if (game::AdManager::instance || GameObject::Find(StartupLayout::kManager)) return;
