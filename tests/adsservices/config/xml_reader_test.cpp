@@ -6,6 +6,7 @@
 
 #include "adsservices/config/RemoteNumbers.h"
 #include "fixtures/OnlineRig.h"
+#include "platform/net/hostile_pictures.h"
 
 using namespace online;
 using game::AdManager;
@@ -471,6 +472,42 @@ TEST_F(MenuDocumentTest, TheMenuPictureFeedsThePopupAndOpensTheMenuOnceTheGiftWa
       EXPECT_TRUE(log.Has("menuAd not loaded=Request timeout"));
     }
     EXPECT_EQ(log.Has("---------- menu scene opens for the promotion"), c.opensMenu);
+  }
+}
+
+// Pictures that once broke the decoder, served as the menu's promotion picture: each is refused with a
+// line that names the fault, and the menu goes on without a picture.
+TEST_F(MenuDocumentTest, HostilePromotionPicturesAreRefusedWithALineThatNamesTheFault) {
+  REQUIRE_ONLINE_MANAGER();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"huffman counts summing to 4080", hostile::JpegHuffman4080(),
+       "menuAd not loaded=damaged JPEG picture: Bogus Huffman table definition"},
+      {"empty IDAT", hostile::PngEmptyIdat(), "menuAd not loaded=damaged PNG picture: Not enough image data"},
+      {"101 bytes claiming a huge chunk", hostile::PngHugeChunk(),
+       "menuAd not loaded=damaged PNG picture: file ends early"},
+      {"65500x65500 frame", hostile::JpegHugeFrame(),
+       "menuAd not loaded=picture of 65500x65500 pixels is too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Runtime run;
+    FakeTransport transport;
+    LogLines log;
+    transport.Serve(
+        kMenuUrl,
+        R"(<games><common mimg="https://img.test/menu.png" linkto="l" MgLink="m" exitLink="e"/></games>)");
+    transport.Serve("https://img.test/menu.png", c.bytes);
+    ads = run.CreateObject("AdManager")->AddComponent<AdManager>();
+    run.CreateObject("MenuAdPage")->AddComponent<MenuAdPage>();
+    run.CreateObject("XMLReader")->AddComponent<game::XMLReader>();
+    run.RunFrames(5, kFrame);
+    EXPECT_FALSE(ads->menuAdImg);
+    EXPECT_TRUE(log.Has(c.line));
   }
 }
 
