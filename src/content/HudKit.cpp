@@ -9,6 +9,7 @@
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Resumepage.h"
 #include "levelplay/hud/Stardisplay.h"
+#include "levelplay/hud/adjustToScreen.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -279,6 +280,18 @@ void HudKit::BuildLevelPages(game::UIcontrols* ui, GameObject* parent, const Vec
   CanvasButton(resume, "Resumehome", {145, out_y}, {270, 90}, "home", "HOME", ui, "GotoHome", kButtonFace);
   ui->Resumepage = resume;
   resume->SetActive(false);
+
+  // The pages keep their proportions and their share of the screen's width on any screen shape.
+  // Their panels keep the full height, which their contents' places do not scale with.
+  for (GameObject* p : {ui->Pauseset.get(), ui->Loadingset.get(), lc, lf})
+    for (Transform* part : p->transform()->children()) {
+      GameObject* g = part->gameObject();
+      if (g->GetComponent<Canvas>()) continue;
+      if (g->name() == "Panel")
+        g->AddComponent<game::adjustToScreen>()->ShouldScale = true;
+      else
+        KeepOnScreen(g, true);
+    }
 
   // The Back key asks the publisher SDK for its quit dialog.
   BuildRateMoreGame(parent);

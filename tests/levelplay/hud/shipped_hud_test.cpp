@@ -335,6 +335,14 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
         std::vector<Seen> map = Controls({std::begin(kMapPage), std::end(kMapPage)}, s);
         ExpectOnScreen(map, s);
         if (!portrait) ExpectApart(map);
+        UIcontrols::Obj->Hidemap();
+        // The pause page's buttons.
+        UIcontrols::Obj->Showpausepopup();
+        local.Tick(kFrame);
+        std::vector<Seen> pause = Controls({"Resume", "PauseHome", "Retry"}, s);
+        ExpectOnScreen(pause, s);
+        ExpectApart(pause);
+        UIcontrols::Obj->Hidepausepopup();
       }
     }
 }
