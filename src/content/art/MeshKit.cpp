@@ -147,8 +147,10 @@ MeshPtr MeshKit::Build() {
 }
 
 GameObject* ShowMesh(GameObject* go, const MeshPtr& mesh) {
-  go->AddComponent<MeshFilter>()->SetMesh(mesh);
-  go->AddComponent<MeshRenderer>();
+  auto* filter = go->GetComponent<MeshFilter>();
+  if (!filter) filter = go->AddComponent<MeshFilter>();
+  filter->SetMesh(mesh);
+  if (!go->GetComponent<MeshRenderer>()) go->AddComponent<MeshRenderer>();
   return go;
 }
 

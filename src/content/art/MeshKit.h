@@ -43,7 +43,7 @@ class MeshKit {
   platform::Mesh mesh_;
 };
 
-// Draws `mesh` on `go` (a filter and a renderer); returns `go`.
+// Draws `mesh` on `go`, with the filter and renderer it has or new ones; returns `go`.
 platform::GameObject* ShowMesh(platform::GameObject* go, const platform::MeshPtr& mesh);
 
 }  // namespace content::art

@@ -72,11 +72,7 @@ void ShowStateMap(GameObject* ground, Vector2 size, const std::vector<Vector3>& 
     }
   tex->Apply();
   MeshPtr quad = MeshBuilder::Plane(size.x, size.y, 1);
-  auto* filter = ground->GetComponent<MeshFilter>();
-  if (!filter) filter = ground->AddComponent<MeshFilter>();
-  filter->SetMesh(quad);
-  auto* r = ground->GetComponent<MeshRenderer>();
-  if (!r) r = ground->AddComponent<MeshRenderer>();
+  auto* r = ShowMesh(ground, quad)->GetComponent<MeshRenderer>();
   r->material().color = Color::White();
   r->material().mainTexture = tex;
   r->material().lit = false;

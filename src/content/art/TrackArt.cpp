@@ -60,11 +60,7 @@ void ShowTrack(GameObject* g, const std::vector<Vector3>& path, TrackBed bed) {
   // the bottom, which is in the ground.
   MeshPtr ballast =
       MeshBuilder::Extrude({{-2.3f, -0.3f}, {-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}}, at, false);
-  auto* filter = g->GetComponent<MeshFilter>();
-  if (!filter) filter = g->AddComponent<MeshFilter>();
-  filter->SetMesh(ballast);
-  auto* r = g->GetComponent<MeshRenderer>();
-  if (!r) r = g->AddComponent<MeshRenderer>();
+  auto* r = ShowMesh(g, ballast)->GetComponent<MeshRenderer>();
   r->material().color = Color::White();
   r->material().mainTexture = SleeperTexture();
   r->material().mainTextureScale = {1, 1 / kSleeperSpacing};
