@@ -14,6 +14,7 @@
 #include "common/KeyValue.h"
 #include "content/Content.h"
 #include "content/startup/StartupScene.h"
+#include "fixtures/LocalServer.h"
 #include "fixtures/LogRecorder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -59,6 +60,15 @@ class GameRun : public ::testing::Test {
   // A start after the first one: no welcome gift, the menu 8 s after start.
   static void SecondStart() { common::KeyValue::SetString("IsGotWelcomeGift", "true"); }
   static void Online() { platform::Settings::Set("net.reachability", "local"); }
+  // Serves the two configuration documents and points the game at them; the device is online.
+  void ServeDocuments(const std::string& common, const std::string& menu) {
+    server.Serve("/common.xml", common);
+    server.Serve("/menu.xml", menu);
+    platform::Settings::Set("remote.common_url", server.Url("/common.xml"));
+    platform::Settings::Set("remote.menu_url", server.Url("/menu.xml"));
+    Online();
+    serving = true;
+  }
 
   // Starts the game in `scene` with `script` as its input ("SECONDS EVENT ARGS" lines, times from the
   // start of the run).
@@ -89,6 +99,7 @@ class GameRun : public ::testing::Test {
   platform::HostScreen& host() { return platform::HostScreen::Current(); }
   platform::HostBridge& bridge() { return platform::HostBridge::Current(); }
 
+  LocalServer server;
   LogRecorder log;
   platform::Runtime rt;
   platform::ScreenProbe probe;

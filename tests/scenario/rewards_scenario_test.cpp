@@ -3,56 +3,20 @@
 #include <string>
 
 #include "adsservices/admanager/AdManager.h"
-#include "fixtures/LocalServer.h"
+#include "fixtures/OnlineRig.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "platform/services/PushService.h"
 #include "publishersdk/promotion/LCMoreGames.h"
+#include "scenario/Documents.h"
 #include "scenario/GameRun.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace {
 
-std::string Png() {
-  std::vector<unsigned char> px(4 * 4 * 4, 200);
-  std::string out;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
-      &out, 4, 4, 4, px.data(), 16);
-  return out;
-}
+using scenario::Common;
+using scenario::CommonDocument;
+using scenario::MenuDocument;
 
-std::string CommonDocument(const std::string& rateLevels, const std::string& tiles = "") {
-  return R"(<GameData>
-  <PopUpLvls RateInLvls=")" + rateLevels + R"(" ShareInLvls="90"/>
-  <Coins RateCoins="100" ShareCoins="200"/>
-  <DiscountPop Menu="10_20" UPLS="30_40"/>
-  <AdType RotationType="1_2" RotationRewardType="1_2"/>
-  <Desc RateDesc="Rate us" ShareDesc="Share us"/>
-  <Addelay lcaddelay="30" lfaddelay="30" prelfdelay="30" upldelay="30" Addelay="90"/>
-  <shareLink urlFB="https://share.test/app"/>
-  <AdIn pages="1_0_0_4_0_6"/>)" + tiles + "\n</GameData>";
-}
-const char* kMenuDocument = R"(<games><common mimg="" linkto="" MgLink="" exitLink=""/></games>)";
-
-class RewardsScenario : public GameRun {
- protected:
-  void ServeDocuments(const std::string& common) {
-    server.Serve("/common.xml", common);
-    server.Serve("/menu.xml", kMenuDocument);
-    platform::Settings::Set("remote.common_url", server.Url("/common.xml"));
-    platform::Settings::Set("remote.menu_url", server.Url("/menu.xml"));
-    Online();
-    serving = true;
-  }
-  LocalServer server;
-};
+class RewardsScenario : public GameRun {};
 
 struct VideoCase {
   const char* name;
@@ -95,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The rate offer opens a second after the level-complete page, over that page or wherever it led.
 TEST_F(RewardsScenario, TheRateOfferAfterAListedLevelShowsOverTheLevelCompletePage) {
   SecondStart();
-  ServeDocuments(CommonDocument("1"));
+  ServeDocuments(CommonDocument({.rateLevels = "1"}), MenuDocument());
   Start("9 click Levelsbtn\n10 click Levelbutton1\n"
         // the level is won at 14 s (below); the offer comes at 15 s
         "16 click Star5\n16.5 click RateBtn\n");
@@ -117,7 +81,7 @@ TEST_F(RewardsScenario, TheRateOfferAfterAListedLevelShowsOverTheLevelCompletePa
 // it was posted, and its coins are paid.
 TEST_F(RewardsScenario, AnOpenedReminderPaysItsCoinsInARun) {
   SecondStart();
-  ServeDocuments(CommonDocument("2"));
+  ServeDocuments(CommonDocument(), MenuDocument());
   platform::Settings::Set("push.deliver", "opened");
   platform::Settings::Set("push.deliver_seconds", "3");
   Start();
@@ -133,12 +97,14 @@ TEST_F(RewardsScenario, AnOpenedReminderPaysItsCoinsInARun) {
 // Three tiles, the second's picture missing: the strip never shows a blank tile.
 TEST_F(RewardsScenario, ThePromotionStripShowsOnlyTilesWithTheirPicture) {
   SecondStart();
-  server.Serve("/t0.png", Png(), "image/png");
-  server.Serve("/t2.png", Png(), "image/png");
-  ServeDocuments(CommonDocument("2", "\n  <moregames mgImgLink1=\"" + server.Url("/t0.png") + "\" mgImgLink2=\"" +
-                                         server.Url("/t1.png") + "\" mgImgLink3=\"" + server.Url("/t2.png") +
-                                         "\" mgLinkto1=\"https://a.test\" mgLinkto2=\"https://b.test\" "
-                                         "mgLinkto3=\"https://c.test\"/>"));
+  server.Serve("/t0.png", online::Png(4, 4), "image/png");
+  server.Serve("/t2.png", online::Png(4, 4), "image/png");
+  ServeDocuments(CommonDocument({.extra = "\n  <moregames mgImgLink1=\"" + server.Url("/t0.png") +
+                                           "\" mgImgLink2=\"" + server.Url("/t1.png") + "\" mgImgLink3=\"" +
+                                           server.Url("/t2.png") +
+                                           "\" mgLinkto1=\"https://a.test\" mgLinkto2=\"https://b.test\" "
+                                           "mgLinkto3=\"https://c.test\"/>"}),
+                 MenuDocument());
   Start();
   PlayUntil(3);
   ASSERT_TRUE(LCMoreGames::instance);

@@ -4,44 +4,18 @@
 
 #include "adsservices/admanager/AdManager.h"
 #include "adsservices/bridge/WebViewController.h"
-#include "fixtures/LocalServer.h"
 #include "platform/render/Camera.h"
 #include "platform/services/HostExitView.h"
+#include "scenario/Documents.h"
 #include "scenario/GameRun.h"
 
 namespace {
 
-// The common document with every required row; `urlFB` is the share link.
-std::string CommonDocument(const std::string& urlFB, const std::string& extra = "") {
-  return R"(<GameData>
-  <PopUpLvls RateInLvls="3" ShareInLvls="5"/>
-  <Coins RateCoins="100" ShareCoins="200"/>
-  <DiscountPop Menu="10_20" UPLS="30_40"/>
-  <AdType RotationType="1_2" RotationRewardType="1_2"/>
-  <Desc RateDesc="Rate us" ShareDesc="Share us"/>
-  <Addelay lcaddelay="1" lfaddelay="1" prelfdelay="1" upldelay="1" Addelay="90"/>
-  <shareLink urlFB=")" + urlFB + R"("/>
-  <AdIn pages="1_0_0_4_0_6"/>)" + extra + "\n</GameData>";
-}
-std::string MenuDocument(const std::string& mgLink, const std::string& exitLink) {
-  return R"(<games><common mimg="" linkto="https://store.test/menu" MgLink=")" + mgLink + R"(" exitLink=")" +
-         exitLink + R"("/></games>)";
-}
+using scenario::Common;
+using scenario::CommonDocument;
+using scenario::MenuDocument;
 
-class ServicesScenario : public GameRun {
- protected:
-  // Serves the two documents and points the game at them; the device is online.
-  void ServeDocuments(const std::string& common, const std::string& menu) {
-    server.Serve("/common.xml", common);
-    server.Serve("/menu.xml", menu);
-    Set("remote.common_url", server.Url("/common.xml"));
-    Set("remote.menu_url", server.Url("/menu.xml"));
-    Online();
-    serving = true;
-  }
-  static void Set(const std::string& k, const std::string& v) { platform::Settings::Set(k, v); }
-  LocalServer server;
-};
+class ServicesScenario : public GameRun {};
 
 TEST_F(ServicesScenario, SharingWithNoLinkSharesNothingStoresNothingAndSaysWhy) {
   SecondStart();  // offline: no document, so no share link
@@ -57,7 +31,7 @@ TEST_F(ServicesScenario, SharingWithNoLinkSharesNothingStoresNothingAndSaysWhy) 
 
 TEST_F(ServicesScenario, SharingTheDocumentsLinkStoresItAndPays) {
   SecondStart();
-  ServeDocuments(CommonDocument("https://share.test/app"), MenuDocument("", ""));
+  ServeDocuments(CommonDocument(), MenuDocument("", ""));
   Start("9 click Sharebtn\n10 click ShareBtn\n");
   PlayUntil(9.5);
   const int before = Coins();
@@ -72,7 +46,7 @@ TEST_F(ServicesScenario, SharingTheDocumentsLinkStoresItAndPays) {
 // newline in it cannot forge a log line.
 TEST_F(ServicesScenario, HostAddressesFromTheDocumentsAreCheckedBeforeTheHostGetsThem) {
   SecondStart();
-  ServeDocuments(CommonDocument("javascript:alert(1)"),
+  ServeDocuments(CommonDocument({.urlFB = "javascript:alert(1)"}),
                  MenuDocument("https://games.test/more", "https://exit.test/a&#10;[error] forged line"));
   Start();
   PlayUntil(3);
@@ -90,7 +64,7 @@ TEST_F(ServicesScenario, HostAddressesFromTheDocumentsAreCheckedBeforeTheHostGet
 
 TEST_F(ServicesScenario, BackOnTheMenuWhileOnlineShowsTheHostsExitViewWhichGoesBackOrQuits) {
   SecondStart();
-  ServeDocuments(CommonDocument("https://share.test/app"), MenuDocument("", "https://exit.test/bye"));
+  ServeDocuments(CommonDocument(), MenuDocument("", "https://exit.test/bye"));
   Start("9 key down Escape\n9.05 key up Escape\n"
         "10 click HostExitBack\n"
         "11 key down Escape\n11.05 key up Escape\n"

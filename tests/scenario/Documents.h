@@ -1,0 +1,31 @@
+#pragma once
+// The two remote documents as the scenario tests serve them: every required row, with the values a test
+// is about given by name.
+#include <string>
+
+namespace scenario {
+
+struct Common {
+  std::string urlFB = "https://share.test/app";
+  std::string rateLevels = "3";
+  std::string extra;  // further elements, e.g. <moregames .../>
+};
+
+inline std::string CommonDocument(const Common& c = {}) {
+  return R"(<GameData>
+  <PopUpLvls RateInLvls=")" + c.rateLevels + R"(" ShareInLvls="90"/>
+  <Coins RateCoins="100" ShareCoins="200"/>
+  <DiscountPop Menu="10_20" UPLS="30_40"/>
+  <AdType RotationType="1_2" RotationRewardType="1_2"/>
+  <Desc RateDesc="Rate us" ShareDesc="Share us"/>
+  <Addelay lcaddelay="30" lfaddelay="30" prelfdelay="30" upldelay="30" Addelay="90"/>
+  <shareLink urlFB=")" + c.urlFB + R"("/>
+  <AdIn pages="1_0_0_4_0_6"/>)" + c.extra + "\n</GameData>";
+}
+
+inline std::string MenuDocument(const std::string& mgLink = "", const std::string& exitLink = "") {
+  return R"(<games><common mimg="" linkto="https://store.test/menu" MgLink=")" + mgLink + R"(" exitLink=")" +
+         exitLink + R"("/></games>)";
+}
+
+}  // namespace scenario
