@@ -5,22 +5,20 @@
 
 namespace scenario {
 
-struct Common {
-  std::string urlFB = "https://share.test/app";
-  std::string rateLevels = "3";
-  std::string extra;  // further elements, e.g. <moregames .../>
-};
+inline constexpr const char* kShareLink = "https://share.test/app";
 
-inline std::string CommonDocument(const Common& c = {}) {
+// `extra`: further elements, e.g. <moregames .../>.
+inline std::string CommonDocument(const std::string& urlFB = kShareLink, const std::string& rateLevels = "3",
+                                  const std::string& extra = "") {
   return R"(<GameData>
-  <PopUpLvls RateInLvls=")" + c.rateLevels + R"(" ShareInLvls="90"/>
+  <PopUpLvls RateInLvls=")" + rateLevels + R"(" ShareInLvls="90"/>
   <Coins RateCoins="100" ShareCoins="200"/>
   <DiscountPop Menu="10_20" UPLS="30_40"/>
   <AdType RotationType="1_2" RotationRewardType="1_2"/>
   <Desc RateDesc="Rate us" ShareDesc="Share us"/>
   <Addelay lcaddelay="30" lfaddelay="30" prelfdelay="30" upldelay="30" Addelay="90"/>
-  <shareLink urlFB=")" + c.urlFB + R"("/>
-  <AdIn pages="1_0_0_4_0_6"/>)" + c.extra + "\n</GameData>";
+  <shareLink urlFB=")" + urlFB + R"("/>
+  <AdIn pages="1_0_0_4_0_6"/>)" + extra + "\n</GameData>";
 }
 
 inline std::string MenuDocument(const std::string& mgLink = "", const std::string& exitLink = "") {

@@ -12,7 +12,6 @@
 
 namespace {
 
-using scenario::Common;
 using scenario::CommonDocument;
 using scenario::MenuDocument;
 
@@ -59,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The rate offer opens a second after the level-complete page, over that page or wherever it led.
 TEST_F(RewardsScenario, TheRateOfferAfterAListedLevelShowsOverTheLevelCompletePage) {
   SecondStart();
-  ServeDocuments(CommonDocument({.rateLevels = "1"}), MenuDocument());
+  ServeDocuments(CommonDocument(scenario::kShareLink, "1"), MenuDocument());
   Start("9 click Levelsbtn\n10 click Levelbutton1\n"
         // the level is won at 14 s (below); the offer comes at 15 s
         "16 click Star5\n16.5 click RateBtn\n");
@@ -99,11 +98,11 @@ TEST_F(RewardsScenario, ThePromotionStripShowsOnlyTilesWithTheirPicture) {
   SecondStart();
   server.Serve("/t0.png", online::Png(4, 4), "image/png");
   server.Serve("/t2.png", online::Png(4, 4), "image/png");
-  ServeDocuments(CommonDocument({.extra = "\n  <moregames mgImgLink1=\"" + server.Url("/t0.png") +
+  ServeDocuments(CommonDocument(scenario::kShareLink, "3", "\n  <moregames mgImgLink1=\"" + server.Url("/t0.png") +
                                            "\" mgImgLink2=\"" + server.Url("/t1.png") + "\" mgImgLink3=\"" +
                                            server.Url("/t2.png") +
                                            "\" mgLinkto1=\"https://a.test\" mgLinkto2=\"https://b.test\" "
-                                           "mgLinkto3=\"https://c.test\"/>"}),
+                                           "mgLinkto3=\"https://c.test\"/>"),
                  MenuDocument());
   Start();
   PlayUntil(3);

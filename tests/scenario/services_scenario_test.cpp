@@ -11,7 +11,6 @@
 
 namespace {
 
-using scenario::Common;
 using scenario::CommonDocument;
 using scenario::MenuDocument;
 
@@ -46,7 +45,7 @@ TEST_F(ServicesScenario, SharingTheDocumentsLinkStoresItAndPays) {
 // newline in it cannot forge a log line.
 TEST_F(ServicesScenario, HostAddressesFromTheDocumentsAreCheckedBeforeTheHostGetsThem) {
   SecondStart();
-  ServeDocuments(CommonDocument({.urlFB = "javascript:alert(1)"}),
+  ServeDocuments(CommonDocument("javascript:alert(1)"),
                  MenuDocument("https://games.test/more", "https://exit.test/a&#10;[error] forged line"));
   Start();
   PlayUntil(3);
