@@ -144,6 +144,9 @@ void BuildTrain(GameObject& root) {
   BoxLook(interior, {2.6f, 0.4f, 1.2f}, {0.3f, 0.3f, 0.35f, 1});
   e->InteriorObject = interior;
   BuildCabInterior(*e, *interior);
+  // The cab view's ears: that view switches the camera rig's listener off and is the only one that shows
+  // the interior, so this listener hears exactly while the player sits in the cab.
+  Child(interior, "CabListener")->AddComponent<AudioListener>();
 
   // Coaches waiting behind the locomotive, coupled to each other; the first carries the coupling point.
   Rigidbody* prev = nullptr;

@@ -143,4 +143,22 @@ TEST_F(WorldAudio, WorldSoundsAreSpatialTheTrainAndHudAreFlat) {
   }
 }
 
+// The world is heard from the camera the player looks through. The cab view turns the rig's listener off
+// and shows the cab's interior; the interior's listener then hears, and only then.
+TEST_F(WorldAudio, TheCabViewHearsFromTheCab) {
+  GameObject* interior = game::Engine::Obj->InteriorObject.get();
+  ASSERT_TRUE(interior);
+  EXPECT_FALSE(interior->activeSelf());
+  AudioListener* outside = ears;
+  outside->SetEnabled(false);
+  interior->SetActive(true);
+  AudioListener* cab = audio().ActiveListener();
+  ASSERT_TRUE(cab);
+  EXPECT_EQ(cab->gameObject()->name(), "CabListener");
+  EXPECT_TRUE(cab->transform()->IsChildOf(interior->transform()));
+  outside->SetEnabled(true);
+  interior->SetActive(false);
+  EXPECT_EQ(audio().ActiveListener(), outside);
+}
+
 }  // namespace
