@@ -1,5 +1,6 @@
 #include "content/art/MeshKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,29 +21,50 @@ const Mesh& UnitBox() {
 void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const Vector3& euler,
                   const Vector3& scale) {
   const Quaternion q = Quaternion::Euler(euler);
-  const uint32_t base = static_cast<uint32_t>(mesh_.vertices.size());
-  const bool has_normals = part.normals.size() == part.vertices.size();
-  const bool has_colors = part.colors.size() == part.vertices.size();
-  for (size_t i = 0; i < part.vertices.size(); ++i) {
+  const size_t base = mesh_.vertices.size(), count = part.vertices.size();
+  const bool has_normals = part.normals.size() == count;
+  const bool has_colors = part.colors.size() == count;
+  Grow(count, part.triangles.size());
+  mesh_.vertices.resize(base + count);
+  mesh_.normals.resize(base + count);
+  mesh_.uv.resize(base + count);
+  mesh_.colors.resize(base + count, color);
+  Vector3* vertices = mesh_.vertices.data() + base;
+  Vector3* normals = mesh_.normals.data() + base;
+  Vector2* uv = mesh_.uv.data() + base;
+  Color* colors = mesh_.colors.data() + base;
+  for (size_t i = 0; i < count; ++i) {
     const Vector3& v = part.vertices[i];
-    mesh_.vertices.push_back(at + q * Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z));
+    vertices[i] = at + q * Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z);
     // Normals take the inverse scale, so that flattened parts keep their faces' true facing.
-    Vector3 n = has_normals ? part.normals[i] : Vector3::Up();
-    n = Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
-                scale.z != 0 ? n.z / scale.z : 0);
-    mesh_.normals.push_back((q * n).Normalized());
-    mesh_.uv.push_back(i < part.uv.size() ? part.uv[i] : Vector2());
-    Color c = color;
-    if (has_colors) c = {c.r * part.colors[i].r, c.g * part.colors[i].g, c.b * part.colors[i].b, c.a};
-    mesh_.colors.push_back(c);
+    const Vector3 n = has_normals ? part.normals[i] : Vector3::Up();
+    normals[i] = (q * Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
+                              scale.z != 0 ? n.z / scale.z : 0))
+                     .Normalized();
+    if (i < part.uv.size()) uv[i] = part.uv[i];
+    if (has_colors) colors[i] = {color.r * part.colors[i].r, color.g * part.colors[i].g, color.b * part.colors[i].b, color.a};
   }
   // A mirroring scale turns the winding inside out.
   const bool flip = scale.x * scale.y * scale.z < 0;
-  for (size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+  const uint32_t first = static_cast<uint32_t>(base);
+  const size_t whole = part.triangles.size() / 3 * 3;
+  for (size_t i = 0; i < whole; i += 3) {
     uint32_t a = part.triangles[i], b = part.triangles[i + 1], c = part.triangles[i + 2];
     if (flip) std::swap(b, c);
-    mesh_.triangles.insert(mesh_.triangles.end(), {base + a, base + b, base + c});
+    mesh_.triangles.insert(mesh_.triangles.end(), {first + a, first + b, first + c});
   }
+}
+
+void MeshKit::Grow(size_t vertices, size_t indices) {
+  // Doubling, so that a kit filled by many small parts reallocates a few times, not once a part.
+  auto grow = [](auto& v, size_t more) {
+    if (v.size() + more > v.capacity()) v.reserve(std::max(v.size() + more, v.capacity() * 2));
+  };
+  grow(mesh_.vertices, vertices);
+  grow(mesh_.normals, vertices);
+  grow(mesh_.uv, vertices);
+  grow(mesh_.colors, vertices);
+  grow(mesh_.triangles, indices);
 }
 
 void MeshKit::Box(const Vector3& at, const Vector3& size, const Color& color, const Vector3& euler) {
@@ -64,6 +86,8 @@ void MeshKit::Cone(const Vector3& base, float radius, float height, const Color&
   const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
   const Vector3 tip = base + Vector3(0, height, 0);
   const float slope = radius / height;
+  const size_t sides = static_cast<size_t>(std::max(segments, 0));
+  Grow(sides * 3, sides * 3);
   for (int i = 0; i < segments; ++i) {
     const float a0 = 2 * Mathf::PI * i / segments, a1 = 2 * Mathf::PI * (i + 1) / segments;
     const float am = (a0 + a1) / 2;
@@ -108,6 +132,7 @@ void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, floa
     return static_cast<uint32_t>(mesh_.vertices.size() - 1);
   };
   const size_t n = section.size();
+  Grow(n * 4 + 2 * (2 * n + 1), n * 12);
   for (size_t i = 0; i < n; ++i) {
     const Vector2 a = section[i], b = section[(i + 1) % n];
     Vector3 out(b.y - a.y, a.x - b.x, 0);
@@ -136,14 +161,23 @@ void MeshKit::Ground(const Vector3& at, Vector2 size, const Color& color, float 
 }
 
 MeshPtr MeshKit::Build() {
+  // Copied at their size: the mesh carries no spare room, and a kit used again keeps its own.
   auto m = std::make_shared<Mesh>();
-  m->vertices = std::move(mesh_.vertices);
-  m->normals = std::move(mesh_.normals);
-  m->uv = std::move(mesh_.uv);
-  m->colors = std::move(mesh_.colors);
-  m->triangles = std::move(mesh_.triangles);
-  mesh_ = Mesh();
+  m->vertices = mesh_.vertices;
+  m->normals = mesh_.normals;
+  m->uv = mesh_.uv;
+  m->colors = mesh_.colors;
+  m->triangles = mesh_.triangles;
+  Clear();
   return m;
+}
+
+void MeshKit::Clear() {
+  mesh_.vertices.clear();
+  mesh_.normals.clear();
+  mesh_.uv.clear();
+  mesh_.colors.clear();
+  mesh_.triangles.clear();
 }
 
 GameObject* ShowMesh(GameObject* go, const MeshPtr& mesh) {

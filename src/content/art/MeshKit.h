@@ -36,10 +36,14 @@ class MeshKit {
   bool empty() const { return mesh_.triangles.empty(); }
   // The mesh built so far; the kit is left empty.
   platform::MeshPtr Build();
+  // Empties the kit, keeping its room for the next mesh.
+  void Clear();
 
  private:
   // Turns the triangles from `first_index` on to face the way their first vertex's normal points.
   void FaceOut(size_t first_index);
+  // Makes room for `vertices` more vertices and `indices` more triangle indices.
+  void Grow(size_t vertices, size_t indices);
   platform::Mesh mesh_;
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 
 #include "platform/core/Runtime.h"
 #include "platform/physics/Rail.h"
@@ -32,42 +34,83 @@ class Dice {
   uint32_t s_;
 };
 
-// Track points by coarse grid cell, for "how near is the line" queries.
+// Track points by grid cell, for "how near is the line" queries: one flat array of points sorted by
+// cell over the lines' bounding rectangle, so that a query reads neighbouring cells without hashing.
 class TrackIndex {
  public:
   // Each line is filled in to a point every few units, so long straight pieces count along their length.
   TrackIndex(const std::vector<std::vector<Vector3>>& lines, float cell) : cell_(cell) {
     constexpr float kStep = 5.0f;
+    std::vector<Vector2> points;
     for (const auto& line : lines)
       for (size_t i = 0; i < line.size(); ++i) {
-        Add(line[i]);
+        points.push_back({line[i].x, line[i].z});
         if (i + 1 == line.size()) break;
         const float len = Vector3::Distance(line[i], line[i + 1]);
-        for (float d = kStep; d < len; d += kStep) Add(Vector3::Lerp(line[i], line[i + 1], d / len));
-      }
-  }
-  // Distance to the nearest track point, up to `cap`.
-  float Distance(const Vector3& at, float cap) const {
-    float best = cap * cap;
-    const int cx = Cell(at.x), cz = Cell(at.z), span = static_cast<int>(std::ceil(cap / cell_));
-    for (int dx = -span; dx <= span; ++dx)
-      for (int dz = -span; dz <= span; ++dz) {
-        auto it = cells_.find(Key(cx + dx, cz + dz));
-        if (it == cells_.end()) continue;
-        for (const Vector3& p : it->second) {
-          const float ddx = p.x - at.x, ddz = p.z - at.z;
-          best = std::min(best, ddx * ddx + ddz * ddz);
+        for (float d = kStep; d < len; d += kStep) {
+          const Vector3 p = Vector3::Lerp(line[i], line[i + 1], d / len);
+          points.push_back({p.x, p.z});
         }
       }
+    if (points.empty()) return;
+    x0_ = z0_ = std::numeric_limits<int>::max();
+    int x1 = std::numeric_limits<int>::min(), z1 = x1;
+    for (const Vector2& p : points) {
+      x0_ = std::min(x0_, Cell(p.x)), x1 = std::max(x1, Cell(p.x));
+      z0_ = std::min(z0_, Cell(p.y)), z1 = std::max(z1, Cell(p.y));
+    }
+    nx_ = x1 - x0_ + 1, nz_ = z1 - z0_ + 1;
+    // Counting sort by cell: first_[c] .. first_[c + 1] are cell c's points.
+    first_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
+    for (const Vector2& p : points) ++first_[Slot(p) + 1];
+    for (size_t c = 1; c < first_.size(); ++c) first_[c] += first_[c - 1];
+    points_.resize(points.size());
+    std::vector<uint32_t> next(first_.begin(), first_.end() - 1);
+    for (const Vector2& p : points) points_[next[Slot(p)]++] = p;
+  }
+  // Distance to the nearest track point, up to `cap`. Cells are read in squares of growing radius round
+  // the query's cell; points in cells further out are at least as far as the square's inner edge, so the
+  // search stops once the nearest point found is nearer than that.
+  float Distance(const Vector3& at, float cap) const {
+    float best = cap * cap;
+    const int span = static_cast<int>(std::ceil(cap / cell_));
+    const int cx = Cell(at.x) - x0_, cz = Cell(at.z) - z0_;
+    for (int r = 0; r <= span; ++r) {
+      const int za = std::max(cz - r, 0), zb = std::min(cz + r, nz_ - 1);
+      if (za <= zb)
+        for (int x = std::max(cx - r, 0); x <= std::min(cx + r, nx_ - 1); ++x) {
+          if (x == cx - r || x == cx + r) {
+            Scan(x, za, zb, at, best);  // the square's first and last rows, whole
+          } else {
+            if (cz - r >= 0) Scan(x, cz - r, cz - r, at, best);
+            if (cz + r < nz_) Scan(x, cz + r, cz + r, at, best);
+          }
+        }
+      // A hair inside the square, for points whose cell rounding put them just across its edge.
+      const float inner = std::max(0.0f, r * cell_ - 0.01f);
+      if (best <= inner * inner) break;
+    }
     return std::sqrt(best);
   }
 
  private:
-  void Add(const Vector3& p) { cells_[Key(Cell(p.x), Cell(p.z))].push_back(p); }
+  // Cells za..zb of row x are consecutive, so they are one run of points.
+  void Scan(int x, int za, int zb, const Vector3& at, float& best) const {
+    const size_t row = static_cast<size_t>(x) * nz_;
+    const uint32_t end = first_[row + zb + 1];
+    for (uint32_t i = first_[row + za]; i < end; ++i) {
+      const float ddx = points_[i].x - at.x, ddz = points_[i].y - at.z;
+      best = std::min(best, ddx * ddx + ddz * ddz);
+    }
+  }
   int Cell(float v) const { return static_cast<int>(std::floor(v / cell_)); }
-  static long long Key(int x, int z) { return (static_cast<long long>(x) << 32) ^ static_cast<uint32_t>(z); }
+  size_t Slot(const Vector2& p) const {
+    return static_cast<size_t>(Cell(p.x) - x0_) * nz_ + static_cast<size_t>(Cell(p.y) - z0_);
+  }
   float cell_;
-  std::unordered_map<long long, std::vector<Vector3>> cells_;
+  int x0_ = 0, z0_ = 0, nx_ = 0, nz_ = 0;
+  std::vector<uint32_t> first_;
+  std::vector<Vector2> points_;
 };
 
 const Color kFields[] = {{0.62f, 0.7f, 0.32f, 1}, {0.78f, 0.72f, 0.38f, 1}, {0.45f, 0.62f, 0.3f, 1},
@@ -110,6 +153,13 @@ void Tree(MeshKit& kit, const Vector3& at, float h, int kind) {
 }
 
 void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
+  // A house's shape and paint follow from its kind alone, so each kind is put together once.
+  static MeshPtr built[12];
+  MeshPtr* cached = kind >= 0 ? &built[kind % 12] : nullptr;
+  if (cached && *cached) {
+    kit.Add(**cached, at, Color::White(), {0, yaw, 0});
+    return;
+  }
   static const Color walls[] = {{0.92f, 0.88f, 0.78f, 1}, {0.85f, 0.7f, 0.55f, 1}, {0.75f, 0.82f, 0.85f, 1},
                                 {0.95f, 0.8f, 0.6f, 1}};
   static const Color roofs[] = {{0.65f, 0.25f, 0.18f, 1}, {0.35f, 0.35f, 0.38f, 1}, {0.55f, 0.35f, 0.2f, 1}};
@@ -134,6 +184,7 @@ void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
       part.Add(*pane, {x, h * 0.6f, s * (d / 2 + 0.02f)}, glass, {0, s < 0 ? 0.0f : 180.0f, 0});
   part.Add(*pane, {0, 1.0f, -(d / 2 + 0.02f)}, {0.4f, 0.25f, 0.15f, 1}, {}, {1, 2, 1});  // door
   MeshPtr m = part.Build();
+  if (cached) *cached = m;
   kit.Add(*m, at, Color::White(), {0, yaw, 0});
 }
 
@@ -173,18 +224,23 @@ std::vector<std::vector<Vector3>> TrackLines() {
   return lines;
 }
 
-GameObject* Countryside(const Vector3& centre, Vector2 size, const std::vector<std::vector<Vector3>>& track,
-                        float reach, unsigned seed) {
-  GameObject* holder = GameObject::Create("Countryside");
+namespace {
+
+// The meshes of each patch of land, in order.
+std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std::vector<std::vector<Vector3>>& track,
+                                  float reach, unsigned seed) {
+  std::vector<MeshPtr> land;
   const TrackIndex near(track, 50.0f);
   const int nx = static_cast<int>(std::ceil(size.x / kCell)), nz = static_cast<int>(std::ceil(size.y / kCell));
   const float y = centre.y;
+  MeshKit kit, coarse;  // kept between patches, so that their room is made once
   for (int ix = 0; ix < nx; ++ix)
     for (int iz = 0; iz < nz; ++iz) {
       const Vector3 c0{centre.x - size.x / 2 + (ix + 0.5f) * kCell, y, centre.z - size.y / 2 + (iz + 0.5f) * kCell};
       if (near.Distance(c0, reach + kCell) > reach + kCell * 0.7f) continue;
       Dice dice(seed * 7919u + static_cast<uint32_t>(ix * 1031 + iz));
-      MeshKit kit, coarse;
+      kit.Clear();
+      coarse.Clear();
       // Clear of the track: nothing tall within 14 units of it, nothing flat within 6.
       auto clear = [&](const Vector3& p, float margin) { return near.Distance(p, margin + 1) > margin; };
       auto spot = [&] {
@@ -249,13 +305,66 @@ GameObject* Countryside(const Vector3& centre, Vector2 size, const std::vector<s
         }
       }
       if (kit.empty()) continue;
-      GameObject* g = GameObject::Create("Land");
-      g->transform()->SetParent(holder->transform(), false);
       MeshPtr mesh = kit.Build();
       // Seen from afar (a cell is a few hundred units across) the trees and houses drop out.
       if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), kCoarseBelowPixels});
-      ShowMesh(g, mesh);
+      land.push_back(mesh);
     }
+  return land;
+}
+
+bool SameLines(const std::vector<std::vector<Vector3>>& a, const std::vector<std::vector<Vector3>>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].size() != b[i].size() ||
+        !std::equal(a[i].begin(), a[i].end(), b[i].begin(),
+                    [](const Vector3& p, const Vector3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; }))
+      return false;
+  return true;
+}
+
+// The last country built, by what it was built from. Every level of the world has the same country, so
+// loading another level reuses its meshes (meshes are shared and never edited once built); only the
+// last is kept, to hold one country's memory at most.
+struct CountryCache {
+  Vector3 centre;
+  Vector2 size;
+  std::vector<std::vector<Vector3>> track;
+  float reach = 0;
+  unsigned seed = 0;
+  std::vector<MeshPtr> land;
+  bool Holds(const Vector3& c, Vector2 s, const std::vector<std::vector<Vector3>>& t, float r, unsigned sd) const {
+    return !land.empty() && c.x == centre.x && c.y == centre.y && c.z == centre.z && s.x == size.x &&
+           s.y == size.y && r == reach && sd == seed && SameLines(t, track);
+  }
+};
+
+}  // namespace
+
+GameObject* Countryside(const Vector3& centre, Vector2 size, const std::vector<std::vector<Vector3>>& track,
+                        float reach, unsigned seed) {
+  static std::mutex mutex;
+  static CountryCache cache;
+  std::vector<MeshPtr> land;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!cache.Holds(centre, size, track, reach, seed)) {
+      cache.land.clear();
+      cache.land = BuildCountry(centre, size, track, reach, seed);
+      cache.centre = centre;
+      cache.size = size;
+      cache.track = track;
+      cache.reach = reach;
+      cache.seed = seed;
+    }
+    land = cache.land;
+  }
+  GameObject* holder = GameObject::Create("Countryside");
+  for (const MeshPtr& mesh : land) {
+    GameObject* g = GameObject::Create("Land");
+    g->transform()->SetParent(holder->transform(), false);
+    ShowMesh(g, mesh);
+  }
   return holder;
 }
 
