@@ -45,6 +45,8 @@ namespace {
 
 constexpr float kTriggerY = 1.5f;
 constexpr float kCountryReach = 1500.0f;
+// How far the level camera sees: the hills on the horizon, not the far side of the country.
+constexpr float kViewDistance = 2600.0f;
 constexpr unsigned kCountrySeed = 11;
 
 float Smooth(float t) {
@@ -405,7 +407,7 @@ void BuildWorldScene() {
                                    WorldHudLayout::kMapSize);
   auto* follow = rig->GetComponent<game::Camfollow>();
   Camera* main_camera = rig->GetComponent<Camera>();
-  main_camera->SetFarClipPlane(4000);
+  main_camera->SetFarClipPlane(kViewDistance);
   main_camera->SetCullingMask(main_camera->cullingMask() & ~(1 << WorldHudLayout::kMapLayer));
   Camera* map = follow->Mapcamera.get();
   map->transform()->SetPosition(WorldHudLayout::kMapCamera);
