@@ -136,16 +136,6 @@ void BuildLine(Line& line) {
   }
 }
 
-GameObject* Sign(GameObject* parent, const std::string& text, const Vector3& local) {
-  GameObject* g = Child(parent, "Sign");
-  g->transform()->SetLocalPosition(local);
-  auto* t = g->AddComponent<TextMesh>();
-  t->SetText(text);
-  t->SetAnchor(TextAnchor::MiddleCenter);
-  t->SetCharacterSize(1.5f);
-  return g;
-}
-
 struct StationParts {
   GameObject* building = nullptr;
   GameObject* finish = nullptr;
@@ -203,7 +193,6 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
   building->transform()->SetEulerAngles({0, yaw, 0});
   GameObject* house = Child(building, "Building", {9, 3, 0});
   art::ShowStationBuilding(house, {6, 6, 40}, st.state >= 0);
-  Sign(building, st.name, {9, 8, 0});
   out.building = building;
 
   // The stop point: its parent carries the station component and the station's luggage trolley.
