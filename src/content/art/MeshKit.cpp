@@ -16,6 +16,14 @@ const Mesh& UnitBox() {
   return *m;
 }
 
+// Quaternion times vector, worked as the quaternion does it, here where the compiler can keep it in
+// registers over a whole part.
+inline Vector3 Turn(const Quaternion& q, const Vector3& v) {
+  const Vector3 u{q.x, q.y, q.z};
+  const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+  return v + t * q.w + Vector3::Cross(u, t);
+}
+
 }  // namespace
 
 void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const Vector3& euler,
@@ -35,11 +43,11 @@ void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const
   Color* colors = mesh_.colors.data() + base;
   for (size_t i = 0; i < count; ++i) {
     const Vector3& v = part.vertices[i];
-    vertices[i] = at + q * Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z);
+    vertices[i] = at + Turn(q, Vector3(v.x * scale.x, v.y * scale.y, v.z * scale.z));
     // Normals take the inverse scale, so that flattened parts keep their faces' true facing.
     const Vector3 n = has_normals ? part.normals[i] : Vector3::Up();
-    normals[i] = (q * Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
-                              scale.z != 0 ? n.z / scale.z : 0))
+    normals[i] = Turn(q, Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
+                                 scale.z != 0 ? n.z / scale.z : 0))
                      .Normalized();
     if (i < part.uv.size()) uv[i] = part.uv[i];
     if (has_colors) colors[i] = {color.r * part.colors[i].r, color.g * part.colors[i].g, color.b * part.colors[i].b, color.a};
