@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "content/Builders.h"
+#include "content/LevelHud.h"
 #include "content/LevelWorld.h"
 #include "content/TestLevelPlay.h"
 #include "levelplay/cameras/Camfollow.h"
-#include "levelplay/controls/Controlsdrag.h"
-#include "levelplay/hud/UIResolutionSet.h"
-#include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckJunction.h"
@@ -19,7 +17,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/TextMesh.h"
 
 namespace content {
 using namespace platform;
@@ -72,12 +69,15 @@ void BuildTestLevel() {
   group->_trackstatus = game::SetTrackStatus::Trackstatus::Reset;
   group->CheckJunctionstatusObjs = {junction};
 
-  // Camera rig with the main camera.
+  // Camera rig with the main camera; the map camera stands apart, posed by the play content.
   GameObject* rig = GameObject::Create("CameraRig");
   rig->AddComponent<game::Camfollow>();
   GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
   main_cam->set_tag("MainCamera");
   auto* main_camera = main_cam->AddComponent<Camera>();
+  auto* map = GameObject::Create("MapCamera")->AddComponent<Camera>();
+  map->SetOrthographic(true);
+  map->SetEnabled(false);
 
   // Stations and the route set-up.
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
@@ -101,50 +101,7 @@ void BuildTestLevel() {
   people->AddComponent<game::CharactersHandler>();
   route->Peopleobj = people;
 
-  // The HUD: orthographic camera, both slider sets, texts.
-  GameObject* hud = GameObject::Create("HUD");
-  hud->transform()->SetPosition(L::kHudPlane);
-  Camera* hud_cam = HudCamera(hud, L::kHudCamera);
-  // Each slider set stands where its knob is, so fitting the set moves the knob before the slider
-  // records its rest place.
-  GameObject* vset = SliderSet(hud, "Verticalset", "Verticalbutton", {L::kThrottleKnob.x, 0, 0},
-                               L::kThrottleKnob, hud_cam, false)
-                         ->gameObject();
-  GameObject* hset = SliderSet(hud, "Horizontalset", "Horizontaltrack", {L::kTrackKnob.x, 0, 0}, L::kTrackKnob,
-                               hud_cam, true)
-                         ->gameObject();
-  GameObject* gear = Child(hud, "Gearobj");
-  gear->transform()->SetPosition(L::kHudCamera + Vector3{7, 2, 10});
-  auto* ui = hud->AddComponent<game::UIcontrols>();
-  ui->Cam = hud_cam;
-  ui->Verticalset = vset;
-  ui->Horizontalset = hset;
-  ui->Gearobj = gear;
-  ui->Maincam = main_cam;
-  ui->Maincameracomponent = main_camera;
-  GameObject* map_cam = Child(hud, "MapCamera", {0, 300, 0});
-  auto* map = map_cam->AddComponent<Camera>();
-  map->SetOrthographic(true);
-  map->SetEnabled(false);
-  ui->Mapcamera = map;
-  GameObject* hint = Child(hud, "Attachenginetext");
-  hint->transform()->SetPosition(L::kHudCamera + Vector3{0, 1.5f, 10});
-  auto* hint_text = hint->AddComponent<TextMesh>();
-  hint_text->SetText("BACK THE ENGINE ONTO THE COACHES");
-  hint_text->SetAnchor(TextAnchor::MiddleCenter);
-  hint_text->SetCharacterSize(0.3f);
-  ui->Attachenginetextobj = hint;
-  GameObject* boarding = Child(hud, "Passengerstext");
-  boarding->transform()->SetPosition(L::kHudCamera + Vector3{0, 0.8f, 10});
-  auto* boarding_text = boarding->AddComponent<TextMesh>();
-  boarding_text->SetText("PASSENGERS ARE BOARDING");
-  boarding_text->SetAnchor(TextAnchor::MiddleCenter);
-  boarding_text->SetCharacterSize(0.3f);
-  ui->_passengerstext = boarding;
-  auto* fit = HudScreenFit(hud, hud_cam);
-  for (GameObject* set : {vset, hset})
-    fit->UIObjects.push_back({set, game::TransformProperty::POSITION, game::Direction::X, 0});
-
+  BuildLevelHud(main_cam, main_camera, map, {});
   AddTestLevelPlay();
   AddTestLevelWorld();
 

@@ -1,11 +1,12 @@
 #pragma once
 // A compact level for tests and benchmarks: a straight main line with the train waiting on it, one
 // junction with its branch, a group trigger, three main stations and one intermediate station, the
-// HUD with both slider sets, and the level data for it.
+// levels' HUD, and the level data for it.
 #include <memory>
 #include <string>
 
 #include "common/GameConfigure.h"
+#include "content/LevelHud.h"
 #include "platform/math/Vector.h"
 
 namespace content {
@@ -20,13 +21,13 @@ struct TestLevelLayout {
   static constexpr float kBranchRadius = 200.0f;
   static constexpr float kBranchDegrees = 25.0f;  // to the right (+x)
   static constexpr float kGroupTriggerZ = 20.0f;
-  // The HUD stands on the world's x = 0 axis, where the screen fitting scales about the camera's axis, and
-  // far behind the start of the track, out of every world camera's reach. Its objects lie in the plane
-  // 10 in front of the camera; the knobs sit at the slider heights the controls expect.
-  static constexpr platform::Vector3 kHudCamera{0, 0, -20010};
-  static constexpr platform::Vector3 kHudPlane{0, 0, -20000};
-  static constexpr platform::Vector3 kThrottleKnob{6, -4.12f, -20000};
-  static constexpr platform::Vector3 kTrackKnob{-6, -4.0f, -20000};
+  // The HUD is the levels' own: its camera, plane and the knobs' rest places, in world units.
+  static constexpr platform::Vector3 kHudCamera = LevelHudLayout::kHudCamera;
+  static constexpr platform::Vector3 kHudPlane = LevelHudLayout::kPlane;
+  static constexpr platform::Vector3 kThrottleKnob{LevelHudLayout::kThrottleKnob.x, LevelHudLayout::kThrottleKnob.y,
+                                                   LevelHudLayout::kPlane.z};
+  static constexpr platform::Vector3 kTrackKnob{LevelHudLayout::kTrackKnob.x, LevelHudLayout::kTrackKnob.y,
+                                                LevelHudLayout::kPlane.z};
 };
 
 std::shared_ptr<game::GameConfigure> MakeTestLevelConfig();

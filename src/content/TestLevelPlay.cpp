@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "content/Builders.h"
-#include "content/HudKit.h"
 #include "content/TestLevel.h"
 #include "levelplay/cameras/Camfollow.h"
-#include "levelplay/hud/Resumepage.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckStation.h"
@@ -19,11 +17,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 
 namespace content {
 using namespace platform;
@@ -45,24 +38,6 @@ GameObject* Volume(const std::string& name, const std::string& tag, const Vector
 GameObject* OnLine(const std::string& name, const std::string& tag, float z, float yaw = 0,
                    GameObject* parent = nullptr) {
   return Volume(name, tag, {0, 1.5f, z}, yaw, parent);
-}
-
-// HUD objects are placed relative to the HUD camera's axis, in its plane at z = 0.
-const HudKit kHud{TestLevelLayout::kHudPlane};
-
-Vector3 Hud(float x, float y) { return kHud.At(x, y); }
-GameObject* Button(GameObject* parent, const std::string& name, float x, float y) {
-  return kHud.Button(parent, name, x, y);
-}
-// A button of the top row, kept at its share of the screen's width and sized with it.
-GameObject* RowButton(GameObject* parent, const std::string& name, float x) {
-  GameObject* g = Button(parent, name, x, 3);
-  KeepOnScreen(g, true);
-  return g;
-}
-TextMesh* Text3d(GameObject* parent, const std::string& name, float x, float y,
-                 const std::string& text = "") {
-  return kHud.Text(parent, name, x, y, text);
 }
 
 // A main station off the level data's list: the stop point's parent carries the station component and
@@ -132,59 +107,6 @@ void MapTrack() {
   }
 }
 
-void Hud(game::UIcontrols* ui, GameObject* hud_root) {
-  // The HUD's own objects hang under one parent that the controller sets back to its place at start.
-  GameObject* hud = Child(hud_root, "HudItems");
-  ui->Parentobj = hud;
-  ui->LevelTarget.assign(90, P::kNoCounterTarget);
-  ui->LevelTarget[P::kCounterLevel - 1] = P::kCounterPasses;
-
-  ui->Camerabtn = RowButton(hud, "Camview", -4)->GetComponent<Collider>();
-  ui->Pausebtn = RowButton(hud, "Pause", -3)->GetComponent<Collider>();
-  ui->Hornbtn = RowButton(hud, "Horn", -2);
-  ui->Mapbutton = RowButton(hud, "Showmap", -1);
-  // The direction button replaces the plain gear object.
-  if (GameObject* old = ui->Gearobj.get()) old->SetActive(false);
-  ui->Gearobj = RowButton(hud, "Reverse", 0);
-  ui->Gearobj->AddComponent<SpriteRenderer>();
-  ui->Forwardspr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
-  ui->Forwardspr->name = "Forward";
-  ui->Reversespr = Sprite::Create(nullptr, Rect{0, 0, 1, 1});
-  ui->Reversespr->name = "Reverse";
-  RowButton(hud, "Diskbrake", 1);
-  ui->Mapclosebtn = RowButton(hud, "Closemap", 2);
-  RowButton(hud, "Zoomin", 3);
-  RowButton(hud, "Zoomout", 4);
-
-  ui->_Traindirection = Text3d(hud, "Direction", 0, 2.3f, "F");
-  ui->TimerText = Text3d(hud, "Timer", 4, 4.4f);
-  KeepOnScreen(ui->TimerText->gameObject());
-  ui->Decideyourwaytext = Text3d(hud, "Decideyourway", 0, 1.6f, "DECIDE YOUR WAY")->gameObject();
-  ui->Decideyourwaytext->SetActive(false);
-  ui->_Fillamount = Text3d(hud, "Fillamount", -4, 2, "0");
-  ui->_GotoNextStationobj = Text3d(hud, "GotoNextStation", 0, 0.5f);
-  ui->_TargetReachedobj = Text3d(hud, "TargetReached", 0, 0.5f);
-  ui->_MissionSkipped = Text3d(hud, "MissionSkipped", 0, 0.5f, "STATION MISSED");
-  GameObject* bar = Child(hud, "Fillbar");
-  bar->transform()->SetPosition(Hud(-4, 1.5f));
-  bar->transform()->SetLocalScale({1, 0.2f, 1});
-  BoxLook(bar, {1, 1, 0.1f}, {0.1f, 0.9f, 0.2f, 1});
-  ui->Fillbar = bar->transform();
-  auto indicator = [&](const char* name, float y) {
-    GameObject* g = Child(hud, name);
-    g->transform()->SetPosition(Hud(-6, y));
-    BoxLook(g, {0.5f, 0.5f, 0.1f}, {1, 0.6f, 0, 1});
-    KeepOnScreen(g);
-    g->SetActive(false);
-    return g;
-  };
-  ui->Stationreachindication = indicator("Stationreachindication", 1);
-  ui->Trainjunctionindication = indicator("Trainjunctionindication", 0.3f);
-  ui->Trackjunctionindication = indicator("Trackjunctionindication", -0.4f);
-
-  kHud.BuildLevelPages(ui, hud, P::kResumeButtonScreen);
-}
-
 }  // namespace
 
 void AddTestLevelPlay() {
@@ -194,15 +116,12 @@ void AddTestLevelPlay() {
   auto* ui = hud->GetComponent<game::UIcontrols>();
   auto* route = route_obj->GetComponent<game::AllstationsContainer>();
   if (!ui || !route) return;
-  Hud(ui, hud);
+  ui->LevelTarget.assign(90, P::kNoCounterTarget);
+  ui->LevelTarget[P::kCounterLevel - 1] = P::kCounterPasses;
   Track(route);
-  // The coupling prompt appears 2 s into the level.
-  if (GameObject* prompt = ui->Attachenginetextobj.get()) prompt->SetActive(false);
   // The map looks down on the level from high above; the rig hands it to the HUD.
   MapTrack();
-  if (Camera* main = ui->Maincameracomponent.get()) main->SetCullingMask(main->cullingMask() & ~(1 << P::kMapLayer));
   if (Camera* map = ui->Mapcamera.get()) {
-    map->transform()->SetParent(nullptr);
     map->transform()->SetPosition(P::kMapCamera);
     map->transform()->SetEulerAngles({90, 90, 0});
     map->SetOrthographicSize(P::kMapSize);

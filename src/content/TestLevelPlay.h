@@ -1,10 +1,11 @@
 #pragma once
-// What the test level holds for playing it to an end: the HUD's buttons, texts, indicators and pages in
-// front of its camera, the map camera's pose, and along the track scenery pieces, save points, a
-// station-reach marker, the main station GOA on the way to the intermediate station NAGPUR, a counter
-// stretch, an obstacle on the branch past its station, and the track as the map shows it.
+// What the test level holds for playing it to an end: its HUD's level targets, the map camera's pose, and
+// along the track scenery pieces, save points, a station-reach marker, the main station GOA on the way to
+// the intermediate station NAGPUR, a counter stretch, an obstacle on the branch past its station, and the
+// track as the map shows it.
 #include <string>
 
+#include "content/LevelHud.h"
 #include "platform/core/Runtime.h"
 #include "platform/math/Vector.h"
 
@@ -29,10 +30,10 @@ struct TestLevelPlayLayout {
   // map camera draws.
   static constexpr platform::Vector3 kMapCamera{450, 3000, -1000};
   static constexpr float kMapSize = 3000;
-  static constexpr int kMapLayer = 20;
+  static constexpr int kMapLayer = LevelHudLayout::kMapLayer;
   static constexpr float kMapBandY = 200;
-  // HUD buttons, offsets from the HUD camera's axis in world units.
-  static constexpr platform::Vector3 kResumeButtonScreen{640, 110, 0};  // the watch-video button, pixels
+  // The resume page's watch-video button, pixels.
+  static constexpr platform::Vector3 kResumeButtonScreen = LevelHudLayout::kResumeButtonScreen;
   // Passes needed on a counter level: level 3 is one, with two passes; the others never end by passes.
   static constexpr int kCounterLevel = 3;
   static constexpr int kCounterPasses = 2;

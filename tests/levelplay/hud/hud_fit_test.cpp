@@ -78,10 +78,9 @@ class HudScreenFit : public ::testing::Test {
 };
 
 TEST_F(HudScreenFit, TestLevelHudKeepsItsButtonsOnScreenApartAndAtTheirShareOfTheWidth) {
-  // The top row as shown while driving, at its design places ("Closemap" at 2 comes with the map).
-  const std::vector<std::string> row = {"Camview", "Pause",     "Horn",   "Showmap",
-                                        "Reverse", "Diskbrake", "Zoomin", "Zoomout"};
-  const float design_x[] = {-4, -3, -2, -1, 0, 1, 3, 4};
+  // The buttons as shown while driving, at their design places (the map's own come with the map).
+  const std::vector<std::string> row = {"Pause", "Camview", "Horn", "Showmap", "Reverse", "Diskbrake"};
+  const float design_x[] = {-8.2f, -7.1f, -6.0f, 8.2f, 5.9f, 5.9f};
   std::vector<std::string> fitted = row;
   fitted.insert(fitted.end(), {"Verticalbutton", "Horizontaltrack"});
   std::vector<float> design_share;  // centre x / screen width, at the design shape
@@ -109,10 +108,12 @@ TEST_F(HudScreenFit, TestLevelHudKeepsItsButtonsOnScreenApartAndAtTheirShareOfTh
       ASSERT_TRUE(t) << fitted[i] << " cannot be pressed";
       EXPECT_EQ(t->camera, "HudCamera") << fitted[i];
       ExpectInside(t->rect, s, fitted[i]);
-      if (design_share.size() < fitted.size())
+      // The buttons keep their share; the sliders, whose travel is fixed, stand nearer the middle.
+      if (design_share.size() < fitted.size()) {
         design_share.push_back(t->centre.x / s.w);
-      else
+      } else if (i < row.size()) {
         EXPECT_NEAR(t->centre.x / s.w, design_share[i], 0.002f) << fitted[i];
+      }
       rects.push_back(t->rect);
     }
     for (size_t i = 0; i < rects.size(); ++i)

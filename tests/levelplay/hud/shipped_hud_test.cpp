@@ -312,7 +312,7 @@ class ShippedHudShapes : public ShippedHud {
 };
 
 TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenShape) {
-  for (const char* scene : {"Levelscene", "LEVEL1"})
+  for (const char* scene : {"Levelscene", "LEVEL1", "TestLevel"})
     for (const ScreenShape& s : kShapes) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
       const bool portrait = s.h > s.w;
@@ -349,7 +349,7 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
 
 TEST_F(ShippedHudShapes, NoTextOnTheHudRunsUnderAButtonOrSlider) {
   const std::string far = "THIRUVANANTHAPURAM";
-  for (const char* scene : {"Levelscene", "LEVEL1"})
+  for (const char* scene : {"Levelscene", "LEVEL1", "TestLevel"})
     for (const ScreenShape& s : {ScreenShape{1280, 720}, ScreenShape{1024, 768}}) {
       SCOPED_TRACE(std::string(scene) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
       Screen::SetSize(s.w, s.h);

@@ -43,6 +43,7 @@ class StationStopTest : public LevelTest {
 
 TEST_F(StationStopTest, TheFillShowsWholeNumbersUpAndWaitsBetweenTwentyAndFortyUnits) {
   Start();
+  const float bar_height = ui()->Fillbar->localScale().y;  // the fill grows the bar's length only
   GameObject* stop = Stop("Finish_KERALA");
   Arm(stop, 5);
   EXPECT_FALSE(stop->activeSelf());
@@ -54,7 +55,7 @@ TEST_F(StationStopTest, TheFillShowsWholeNumbersUpAndWaitsBetweenTwentyAndFortyU
   Steps(1);
   EXPECT_EQ(Text(ui()->_Fillamount), "2");
   EXPECT_NEAR(ui()->Fillbar->localScale().x, 0.012f, 1e-6f);
-  EXPECT_EQ(ui()->Fillbar->localScale().y, 0.2f);
+  EXPECT_EQ(ui()->Fillbar->localScale().y, bar_height);
   // 20 to 40 units: the fill holds, nothing is missed.
   stop->transform()->SetPosition(Here() + Vector3{30, 0, 0});
   Steps(200);
