@@ -1,10 +1,11 @@
 #include "content/Builders.h"
 
+#include <cmath>
+
 #include "content/art/StationArt.h"
 #include "content/art/TrackArt.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/adjustToScreen.h"
-#include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/CheckJoint.h"
@@ -70,14 +71,6 @@ GameObject* Trigger(const std::string& name, const std::string& tag, const Vecto
   return g;
 }
 
-GameObject* Knob(GameObject* set, const std::string& name, const Vector3& at) {
-  GameObject* k = Child(set, name);
-  k->transform()->SetPosition(at);
-  k->AddComponent<BoxCollider>()->SetSize({1.6f, 1.6f, 0.2f});
-  BoxLook(k, {1.2f, 1.2f, 0.1f}, {0.9f, 0.9f, 0.9f, 1});
-  return k;
-}
-
 void MainStation(game::AllstationsContainer* route, const std::string& name, const Vector3& at, float yaw) {
   GameObject* st = GameObject::Create("Station_" + name);
   st->transform()->SetEulerAngles({0, yaw, 0});
@@ -103,15 +96,13 @@ void MainStation(game::AllstationsContainer* route, const std::string& name, con
   route->_AllstationFinishpoints.push_back(fp);
 }
 
-game::Controlsdrag* SliderSet(GameObject* hud, const std::string& name, const std::string& knob_name,
-                              const Vector3& set_local, const Vector3& knob_at, Camera* cam, bool horizontal) {
-  GameObject* set = Child(hud, name, set_local);
-  GameObject* knob = Knob(set, knob_name, knob_at);
-  auto* slider = set->AddComponent<game::Controlsdrag>();
-  slider->Ishorizontal = horizontal;
-  slider->Button = knob;
-  slider->Cam = cam;
-  return slider;
+void StationPlatforms(const std::string& station, const Vector3& at, float yaw, float length) {
+  for (float side : {-5.0f, 5.0f}) {
+    GameObject* slab = GameObject::Create("PlatformSlab_" + station);
+    slab->transform()->SetEulerAngles({0, yaw, 0});
+    slab->transform()->SetPosition(at + slab->transform()->right() * side);
+    art::ShowPlatform(slab, 2 * (std::fabs(side) - art::PlatformLayout::kEdge), length, -side, station);
+  }
 }
 
 Camera* HudCamera(GameObject* hud, const Vector3& at) {

@@ -13,7 +13,6 @@ class RailTrack;
 
 namespace game {
 class AllstationsContainer;
-class Controlsdrag;
 class UIResolutionSet;
 }  // namespace game
 
@@ -35,17 +34,12 @@ platform::RailTrack* Rail(const std::string& name, const platform::RailPath& pat
 // A tagged box trigger volume.
 platform::GameObject* Trigger(const std::string& name, const std::string& tag, const platform::Vector3& at,
                               const platform::Vector3& size, float yaw = 0);
-// A slider knob of the HUD: a named box the pointer ray grabs.
-platform::GameObject* Knob(platform::GameObject* set, const std::string& name, const platform::Vector3& at);
 // A main station: the building and its name board beside the track, and the stop point on the track,
 // whose parent carries the station component. Added to the route's stations and finish points.
 void MainStation(game::AllstationsContainer* route, const std::string& name, const platform::Vector3& at,
                  float yaw);
-// A screen slider of the HUD: the set `name` under `hud` (at `set_local`), its knob `knob_name` at the
-// world point `knob_at`, driven through `cam`.
-game::Controlsdrag* SliderSet(platform::GameObject* hud, const std::string& name, const std::string& knob_name,
-                              const platform::Vector3& set_local, const platform::Vector3& knob_at,
-                              platform::Camera* cam, bool horizontal);
+// Platforms either side of the track at a station at `at` (rail level) facing `yaw`, `length` long.
+void StationPlatforms(const std::string& station, const platform::Vector3& at, float yaw, float length = 60);
 // The level HUD's orthographic camera, a child of `hud`, drawn over the world. The screen fitting scales
 // world x about 0, so the camera stands on the world's x = 0 axis (far from the track along z).
 platform::Camera* HudCamera(platform::GameObject* hud, const platform::Vector3& at);

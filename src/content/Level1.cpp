@@ -79,16 +79,6 @@ RailPath LeftPath(const RailPath& branch) {
   return p;
 }
 
-// Platforms either side of the track at a station, as in the levels' world.
-void Platforms(const std::string& station, const Vector3& at, float yaw) {
-  for (float side : {-5.0f, 5.0f}) {
-    GameObject* slab = GameObject::Create("PlatformSlab_" + station);
-    slab->transform()->SetEulerAngles({0, yaw, 0});
-    slab->transform()->SetPosition(at + slab->transform()->right() * side);
-    art::ShowPlatform(slab, 2 * (std::fabs(side) - art::PlatformLayout::kEdge), 60, -side, station);
-  }
-}
-
 // A trigger volume with a flat mark on the ground, so the tutorial's places can be seen.
 GameObject* MarkedTrigger(const std::string& name, const std::string& tag, const Vector3& at, float yaw,
                           const Vector3& size, const Color& look) {
@@ -171,12 +161,12 @@ void BuildLevel1() {
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
   const Vector3 punjab{0, 0, L::kTrainZ - 30};
   MainStation(route, "PUNJAB", punjab, 0);
-  Platforms("PUNJAB", punjab, 0);
+  StationPlatforms("PUNJAB", punjab, 0);
   route->_Allstations.resize(L::kDestinationStation);
   route->_AllstationFinishpoints.resize(L::kDestinationStation);
   p = AlongPath(bp, L::kBiharStopAt, &yaw);
   MainStation(route, "BIHAR", p, yaw);
-  Platforms("BIHAR", p, yaw);
+  StationPlatforms("BIHAR", p, yaw);
   for (auto& st : route->_Allstations)
     if (st) route->_Allstationanouncements.push_back(MakeAnnouncer(st->name().substr(8), st->transform()->position()));
   // The passengers wait on the platform by the first coach; the route set-up moves them to the start

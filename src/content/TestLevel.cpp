@@ -83,11 +83,16 @@ void BuildTestLevel() {
   GameObject* route_obj = GameObject::Create("AllstationsContainer");
   auto* route = route_obj->AddComponent<game::AllstationsContainer>();
   route->gameData = rt.LoadResource<game::GameConfigure>("GameConfigure");
-  MainStation(route, kStates[0], {0, 0, -350}, 0);
-  MainStation(route, kStates[1], {0, 0, -140}, 0);
   Vector3 dest = Vector3::Lerp(branch_path.points()[branch_path.points().size() - 2],
                                branch_path.points().back(), 0.15f);
-  MainStation(route, kStates[2], dest, L::kBranchDegrees);
+  const struct {
+    Vector3 at;
+    float yaw;
+  } mains[] = {{{0, 0, -350}, 0}, {{0, 0, -140}, 0}, {dest, L::kBranchDegrees}};
+  for (int i = 0; i < 3; ++i) {
+    MainStation(route, kStates[i], mains[i].at, mains[i].yaw);
+    StationPlatforms(kStates[i], mains[i].at, mains[i].yaw);
+  }
   GameObject* mid = GameObject::Create("StationMiddle_NAGPUR");
   mid->transform()->SetPosition({0, 0, 700});
   auto* mid_cs = mid->AddComponent<game::CheckStation>();
