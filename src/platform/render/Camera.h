@@ -9,7 +9,9 @@
 
 namespace platform {
 
-enum class CameraClearFlags { SolidColor, Depth, Nothing };
+// SolidColor clears to backgroundColor, Skybox to the sky gradient of the RenderWorld's settings, Depth only
+// the depth (drawing over what earlier cameras drew), Nothing keeps both.
+enum class CameraClearFlags { SolidColor, Depth, Nothing, Skybox };
 
 class Camera : public Behaviour {
  public:

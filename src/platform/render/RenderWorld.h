@@ -29,10 +29,31 @@ class OverlaySource {
   virtual int OverlayOrder() const { return 0; }
 };
 
+// How the world is lit and what lies around it; one per run, read by the renderer every frame.
 struct RenderSettings {
-  // Direction the light travels, world space.
-  Vector3 lightDirection = Vector3(0.3f, -1.0f, 0.45f).Normalized();
+  // The sun. Lit surfaces show their colour (material colour times vertex colour) times
+  //   ambient * ambientColor + (1 - ambient) * max(0, normal . -lightDirection) * sunColor,
+  // so faces turned away from the sun keep `ambient` of their colour. Unlit ones show their colour as it is.
+  Vector3 lightDirection = Vector3(0.3f, -1.0f, 0.45f).Normalized();  // where the light travels, world space
   float ambient = 0.45f;
+  Color sunColor = Color::White();
+  Color ambientColor = Color::White();
+
+  // Distance fog on what perspective cameras draw of the world (not on canvases or orthographic views):
+  // fogColor is mixed in linearly with the distance along the view direction, none before
+  // fogStartDistance, all of it from fogEndDistance on. Per pixel, without extra vertex data.
+  bool fog = false;
+  Color fogColor{0.72f, 0.8f, 0.88f, 1};
+  float fogStartDistance = 60.0f;
+  float fogEndDistance = 450.0f;
+
+  // The sky that cameras with CameraClearFlags::Skybox are cleared to: skyTopColor straight up,
+  // skyHorizonColor level with the camera, skyBottomColor straight down, blended by the angle above or
+  // below the horizon (set skyBottomColor to skyHorizonColor for a two-colour sky). Costs about as much
+  // as a clear. For a seamless horizon, let fogColor match skyHorizonColor.
+  Color skyTopColor{0.24f, 0.45f, 0.78f, 1};
+  Color skyHorizonColor{0.72f, 0.8f, 0.88f, 1};
+  Color skyBottomColor{0.72f, 0.8f, 0.88f, 1};
 };
 
 class RenderWorld : public System {

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/window/Window.h"
 #include "platform/ui/RectTransform.h"
@@ -154,8 +155,8 @@ namespace {
 
 // A field of overlapping lit shapes seen at an angle, so that many triangles cross the strips that
 // render workers draw, and a moving box drawn over them; drawn once with workers and once on one
-// thread, the frames must agree exactly.
-Frame DrawField(const Window::Options& options, std::string* why) {
+// thread, the frames must agree exactly. `scenic`: under a sky and in fog, which workers draw too.
+Frame DrawField(const Window::Options& options, bool scenic, std::string* why) {
   Frame f;
   Window win;
   if (!win.Open(640, 360, "strips test", options, why)) return f;
@@ -164,7 +165,14 @@ Frame DrawField(const Window::Options& options, std::string* why) {
   cam_go->set_tag("MainCamera");
   cam_go->transform()->SetPosition({0, 7, -6});
   cam_go->transform()->SetEulerAngles({35, 0, 0});
-  cam_go->AddComponent<Camera>();
+  auto* cam = cam_go->AddComponent<Camera>();
+  if (scenic) {
+    cam->SetClearFlags(CameraClearFlags::Skybox);
+    RenderSettings& s = rt.Service<RenderWorld>().settings;
+    s.fog = true;
+    s.fogStartDistance = 6;
+    s.fogEndDistance = 30;
+  }
   MeshPtr shapes[] = {MeshBuilder::Box({1.4f, 1, 1.4f}), MeshBuilder::Cylinder(0.7f, 1.5f, 12),
                       MeshBuilder::Sphere(0.8f, 12, 8)};
   const Color colours[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.3f, 0.4f, 0.9f, 1}};
@@ -195,15 +203,15 @@ Frame DrawField(const Window::Options& options, std::string* why) {
   return f;
 }
 
-TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) {
+void ExpectSameOnWorkers(bool scenic) {
   std::string why;
   if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
   Window::Options threaded, single;
   threaded.render_workers = 3;
   single.render_workers = 0;
-  Frame a = DrawField(threaded, &why);
+  Frame a = DrawField(threaded, scenic, &why);
   if (a.w == 0) GTEST_SKIP() << why;
-  Frame b = DrawField(single, &why);
+  Frame b = DrawField(single, scenic, &why);
   // An Xvfb started without -noreset restarts when the first window closes and may refuse the second.
   if (b.w == 0) GTEST_SKIP() << why;
   ASSERT_EQ(a.w, b.w);
@@ -217,6 +225,10 @@ TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) {
   // The field fills much of the frame, so the comparison means something.
   EXPECT_GT(unlike_corner, a.w * a.h / 4);
 }
+
+TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) { ExpectSameOnWorkers(false); }
+
+TEST(RenderWorkersTest, SkyAndFogDrawnOnWorkersMatchOneThread) { ExpectSameOnWorkers(true); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/gl/SkyPass.h"
 
 namespace platform {
 
@@ -46,14 +47,14 @@ void CameraPass::Purge() {
 void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers,
                       GLuint scene_fbo, bool first, bool depth_read_later) {
   View v;
-  if (!Begin(cam, width, height, own_buffers, first, v)) return;
+  if (!Begin(world, cam, width, height, own_buffers, first, v)) return;
   Clear(v);
   SortRenderers(world, v);
   SetOpaqueState();
   UploadInstances();
   // Still geometry first, with the projecting-only programs. With workers, each draws a strip of the
   // viewport and this thread the bottom one.
-  PrepareStill(world.settings, v);
+  PrepareStill(v);
   if (v.threaded) BalanceStrips(v);
   v.layout->triangles = 0;
   for (const OwnDraw& od : own_) v.layout->triangles += od.batch->strip_first.back() / 3;
@@ -70,7 +71,8 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
 // Sets the viewport and decides whether workers draw strips of it: handing out a few triangles costs
 // more than drawing them here, and a worker's strip starts from what is under the camera's geometry, so
 // that is only done where that is known: a cleared colour and depth.
-bool CameraPass::Begin(Camera* cam, int width, int height, bool own_buffers, bool first, View& v) {
+bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first,
+                       View& v) {
   const auto vp = ViewportOf(cam, width, height);
   if (vp[2] <= 0 || vp[3] <= 0) return false;
   std::copy(vp.begin(), vp.end(), v.viewport);
@@ -81,7 +83,7 @@ bool CameraPass::Begin(Camera* cam, int width, int height, bool own_buffers, boo
   v.layout = &layouts_[cam];
   v.layout->last_used = res_.frame;
   v.threaded = !workers_.empty() && own_buffers && v.layout->triangles >= kThreadedTriangles &&
-               (cam->clearFlags() == CameraClearFlags::SolidColor || first);
+               (ClearsAll(cam->clearFlags()) || first);
   if (v.threaded) {
     v.layout->Fit(static_cast<int>(workers_.size()) + 1, vp[3]);
     v.rows = v.layout->rows;
@@ -92,6 +94,8 @@ bool CameraPass::Begin(Camera* cam, int width, int height, bool own_buffers, boo
   v.frustum = Frustum(v.view_proj);
   v.cam_pos = cam->transform()->position();
   v.mask = cam->cullingMask();
+  v.settings = &world.settings;
+  v.fog = FogParams::Of(world.settings, cam->orthographic());
   return true;
 }
 
@@ -110,9 +114,23 @@ void CameraPass::Clear(const View& v) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (v.cam->clearFlags() == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
+  } else if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawSky(v);
   }
   glScissor(vx, vy, vw, vh);
+  glUseProgram(res_.program.program);
   glUniformMatrix4fv(res_.program.u_view_proj, 1, GL_FALSE, v.view_proj.m);
+  res_.program.fog.Set(v.fog);
+}
+
+// The sky over this thread's part of the viewport; the workers draw it on theirs from the same buffer.
+void CameraPass::DrawSky(const View& v) {
+  SkyPass::Build(*v.cam, *v.settings, res_.sky_verts);
+  glBindBuffer(GL_ARRAY_BUFFER, res_.sky_vbo);
+  glBufferData(GL_ARRAY_BUFFER, res_.sky_verts.size() * sizeof(BakedVertex), res_.sky_verts.data(),
+               GL_STREAM_DRAW);
+  SkyPass::Draw(res_.baked[0], res_.sky_vao, res_.sky_vbo, static_cast<GLsizei>(res_.sky_verts.size()));
 }
 
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or
@@ -184,9 +202,8 @@ void CameraPass::UploadInstances() {
 
 // Brings each group's batch up to date, culls it for the view and notes what this thread and each
 // worker draw of it.
-void CameraPass::PrepareStill(const RenderSettings& settings, View& v) {
-  const Vector3 light = settings.lightDirection.Normalized();
-  const float ambient = settings.ambient;
+void CameraPass::PrepareStill(View& v) {
+  const LightParams light = LightParams::Of(*v.settings);
   if (v.threaded) workers_.ClearDraws();
   own_.clear();
   for (const Group& g : groups_) {
@@ -199,8 +216,8 @@ void CameraPass::PrepareStill(const RenderSettings& settings, View& v) {
         "," + std::to_string(mat.mainTextureScale.y) + "," + std::to_string(mat.mainTextureOffset.x) + "," +
         std::to_string(mat.mainTextureOffset.y) + "@" + std::to_string(g.cx) + "," + std::to_string(g.cz);
     StaticBatch& b = still_.Batch(bkey, res_.frame);
-    if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light && b.ambient == ambient))) {
-      b.Build(mesh, g.still, mat.lit, light, ambient);
+    if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light))) {
+      b.Build(mesh, g.still, mat.lit, light);
       b.members = g.members;
     }
     if (!v.frustum.Visible(b.centre, b.radius)) continue;
@@ -236,9 +253,13 @@ void CameraPass::BalanceStrips(View& v) {
 }
 
 void CameraPass::DispatchStrips(View& v) {
-  const Color under =
-      v.cam->clearFlags() == CameraClearFlags::SolidColor ? v.cam->backgroundColor() : Color{0, 0, 0, 1};
-  workers_.Dispatch(v.viewport, v.rows, under, v.view_proj);
+  WorkerPool::Under under{v.cam->clearFlags() == CameraClearFlags::SolidColor ? v.cam->backgroundColor()
+                                                                               : Color{0, 0, 0, 1}};
+  if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
+    under.sky_vbo = res_.sky_vbo;
+    under.sky_count = static_cast<GLsizei>(res_.sky_verts.size());
+  }
+  workers_.Dispatch(v.viewport, v.rows, under, v.view_proj, v.fog);
   glScissor(v.viewport[0], v.viewport[1] + v.rows[0], v.viewport[2], v.rows[1] - v.rows[0]);
 }
 
@@ -254,6 +275,7 @@ void CameraPass::DrawStill(const View& v) {
     if (bound_baked != which) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);
+      p.fog.Set(v.fog);
       bound_baked = which;
     }
     if (od.tex) {

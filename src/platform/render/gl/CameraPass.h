@@ -20,6 +20,8 @@ namespace platform {
 // The camera's viewport in a `width` x `height` framebuffer: x, y, width, height. The camera's rect follows
 // Screen; it is scaled to this framebuffer in case the two differ.
 std::array<GLint, 4> ViewportOf(const Camera* cam, int width, int height);
+// Whether a camera with these flags clears its viewport's colour and depth.
+inline bool ClearsAll(CameraClearFlags f) { return f == CameraClearFlags::SolidColor || f == CameraClearFlags::Skybox; }
 
 class CameraPass {
  public:
@@ -69,17 +71,20 @@ class CameraPass {
     Frustum frustum{Matrix4x4()};
     Vector3 cam_pos;
     int mask;
+    const RenderSettings* settings;
+    FogParams fog;
     bool threaded;
     StripLayout* layout;
     std::vector<int> rows;
   };
 
-  bool Begin(Camera* cam, int width, int height, bool own_buffers, bool first, View& v);
+  bool Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first, View& v);
+  void DrawSky(const View& v);
   void Clear(const View& v);
   void SortRenderers(RenderWorld& world, const View& v);
   void SetOpaqueState();
   void UploadInstances();
-  void PrepareStill(const RenderSettings& settings, View& v);
+  void PrepareStill(View& v);
   void BalanceStrips(View& v);
   void DispatchStrips(View& v);
   void DrawStill(const View& v);

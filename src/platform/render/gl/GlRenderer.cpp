@@ -60,9 +60,10 @@ void GlRenderer::Impl::BeginFrame(RenderWorld& world, int width, int height) {
   glUseProgram(res.program.program);
   glUniform1i(res.program.u_tex, 0);
   glActiveTexture(GL_TEXTURE0);
-  Vector3 l = world.settings.lightDirection.Normalized();
-  glUniform3f(res.program.u_light, l.x, l.y, l.z);
-  glUniform1f(res.program.u_ambient, world.settings.ambient);
+  const LightParams light = LightParams::Of(world.settings);
+  glUniform3f(res.program.u_light, light.direction.x, light.direction.y, light.direction.z);
+  glUniform3f(res.program.u_ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+  glUniform3f(res.program.u_sun, light.sun.r, light.sun.g, light.sun.b);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -78,7 +79,7 @@ bool GlRenderer::Impl::BindOwnBuffers(int width, int height) {
 
 // A first camera that clears the whole frame makes clearing it here twice the work.
 void GlRenderer::Impl::ClearUnlessFirstCameraDoes(const std::vector<Camera*>& cams, int width, int height) {
-  const bool first_clears_all = !cams.empty() && cams[0]->clearFlags() == CameraClearFlags::SolidColor &&
+  const bool first_clears_all = !cams.empty() && ClearsAll(cams[0]->clearFlags()) &&
                                 ViewportOf(cams[0], width, height) == std::array<GLint, 4>{0, 0, width, height};
   if (first_clears_all) return;
   glClearColor(0, 0, 0, 1);

@@ -20,7 +20,8 @@ uniform mat4 uViewProj;
 uniform vec4 uTexTransform;
 uniform int uLit;
 uniform vec3 uLightDir;
-uniform float uAmbient;
+uniform vec3 uAmbient;  // ambient * ambientColor
+uniform vec3 uSun;      // (1 - ambient) * sunColor
 out vec2 vUv;
 out vec4 vColor;
 void main() {
@@ -30,7 +31,7 @@ void main() {
   vec4 c = iColor * aColor;
   if (uLit == 1) {
     float d = max(dot(normalize(mat3(model) * aNormal), -uLightDir), 0.0);
-    c.rgb *= uAmbient + (1.0 - uAmbient) * d;
+    c.rgb *= uAmbient + uSun * d;
   }
   vColor = c;
 }
@@ -41,10 +42,15 @@ in vec2 vUv;
 in vec4 vColor;
 uniform int uTextured;
 uniform sampler2D uTex;
+uniform int uFogOn;
+uniform vec2 uFog;  // start distance, 1 / (end - start)
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
   vec4 c = vColor;
   if (uTextured == 1) c *= texture(uTex, vUv);
+  // Perspective divides by the view depth, which the rasteriser hands over as gl_FragCoord.w.
+  if (uFogOn == 1) c.rgb = mix(c.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
   fragColor = c;
 }
 )";
@@ -83,6 +89,9 @@ uniform sampler2D uTex;
 #else
 in vec3 vColor;
 #endif
+uniform int uFogOn;
+uniform vec2 uFog;  // start distance, 1 / (end - start)
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -90,6 +99,8 @@ void main() {
 #else
   fragColor = vec4(vColor, 1.0);
 #endif
+  // Perspective divides by the view depth, which the rasteriser hands over as gl_FragCoord.w.
+  if (uFogOn == 1) fragColor.rgb = mix(fragColor.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
 }
 )";
 
@@ -148,7 +159,39 @@ bool MainProgram::Build(std::string* error) {
   u_tex = glGetUniformLocation(program, "uTex");
   u_light = glGetUniformLocation(program, "uLightDir");
   u_ambient = glGetUniformLocation(program, "uAmbient");
+  u_sun = glGetUniformLocation(program, "uSun");
+  fog.Locate(program);
   return true;
+}
+
+void FogUniforms::Locate(GLuint program) {
+  u_on = glGetUniformLocation(program, "uFogOn");
+  u_range = glGetUniformLocation(program, "uFog");
+  u_color = glGetUniformLocation(program, "uFogColor");
+}
+
+void FogUniforms::Set(const FogParams& f) const {
+  glUniform1i(u_on, f.on ? 1 : 0);
+  glUniform2f(u_range, f.start, f.inv_range);
+  glUniform3f(u_color, f.color.r, f.color.g, f.color.b);
+}
+
+LightParams LightParams::Of(const RenderSettings& s) {
+  const float a = s.ambient, k = 1.0f - s.ambient;
+  const Color& ac = s.ambientColor;
+  const Color& sc = s.sunColor;
+  return {s.lightDirection.Normalized(), {a * ac.r, a * ac.g, a * ac.b, 1}, {k * sc.r, k * sc.g, k * sc.b, 1}};
+}
+
+FogParams FogParams::Of(const RenderSettings& s, bool orthographic) {
+  FogParams f;
+  f.on = s.fog && !orthographic;
+  f.start = s.fogStartDistance;
+  const float range = s.fogEndDistance - s.fogStartDistance;
+  // A zero range is a wall: nothing before it, all fog after.
+  f.inv_range = range > 1e-6f ? 1.0f / range : 1e6f;
+  f.color = s.fogColor;
+  return f;
 }
 
 void MainProgram::Release() {
@@ -162,6 +205,7 @@ bool BakedProgram::Build(bool textured, std::string* error) {
   if (!program) return false;
   u_view_proj = glGetUniformLocation(program, "uViewProj");
   u_tex_transform = glGetUniformLocation(program, "uTexTransform");
+  fog.Locate(program);
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "uTex"), 0);
   return true;

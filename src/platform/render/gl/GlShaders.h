@@ -3,6 +3,7 @@
 // the projecting-only ones for merged still geometry.
 #include <string>
 
+#include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlApi.h"
 
 namespace platform {
@@ -10,11 +11,39 @@ namespace platform {
 // A linked program from two shader sources, each preceded by `prefix`, or 0 with the reason.
 GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, std::string* error);
 
+// The sun and ambient light as the programs (and the merging of still geometry) take them: a lit colour
+// is multiplied by ambient + sun * max(0, normal . -direction).
+struct LightParams {
+  Vector3 direction;
+  Color ambient, sun;
+  static LightParams Of(const RenderSettings& s);
+  bool operator==(const LightParams& o) const {
+    return direction == o.direction && ambient == o.ambient && sun == o.sun;
+  }
+};
+
+// Distance fog as the programs take it.
+struct FogParams {
+  bool on = false;
+  float start = 0, inv_range = 0;
+  Color color;
+  // Orthographic views are not fogged: their depth is no distance.
+  static FogParams Of(const RenderSettings& s, bool orthographic);
+};
+
+struct FogUniforms {
+  GLint u_on = -1, u_range = -1, u_color = -1;
+  void Locate(GLuint program);
+  // Into the program in use.
+  void Set(const FogParams& f) const;
+};
+
 // The general program and where its uniforms are.
 struct MainProgram {
   GLuint program = 0;
   GLint u_view_proj = -1, u_tex_transform = -1, u_lit = -1, u_textured = -1, u_tex = -1, u_light = -1,
-        u_ambient = -1;
+        u_ambient = -1, u_sun = -1;
+  FogUniforms fog;
 
   bool Build(std::string* error);
   void Release();
@@ -24,6 +53,7 @@ struct MainProgram {
 struct BakedProgram {
   GLuint program = 0;
   GLint u_view_proj = -1, u_tex_transform = -1;
+  FogUniforms fog;
 
   bool Build(bool textured, std::string* error);
   void Release();

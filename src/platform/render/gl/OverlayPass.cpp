@@ -51,6 +51,7 @@ void OverlayPass::SetState(int width, int height) {
       Matrix4x4::PixelOrtho(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   glUniformMatrix4fv(res_.program.u_view_proj, 1, GL_FALSE, proj.m);
   glUniform1i(res_.program.u_lit, 0);
+  res_.program.fog.Set(FogParams{});
   glUniform4f(res_.program.u_tex_transform, 1, 1, 0, 0);
   glBindVertexArray(res_.dyn_vao);
   SetSingleInstance(Matrix4x4(), Color::White());

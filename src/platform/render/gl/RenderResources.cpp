@@ -6,6 +6,8 @@ RenderResources::~RenderResources() {
   if (instance_vbo) glDeleteBuffers(1, &instance_vbo);
   if (dyn_vbo) glDeleteBuffers(1, &dyn_vbo);
   if (dyn_vao) glDeleteVertexArrays(1, &dyn_vao);
+  if (sky_vbo) glDeleteBuffers(1, &sky_vbo);
+  if (sky_vao) glDeleteVertexArrays(1, &sky_vao);
   program.Release();
   for (auto& p : baked) p.Release();
 }
@@ -21,6 +23,8 @@ bool RenderResources::Init(std::string* error) {
   glBindVertexArray(dyn_vao);
   glBindBuffer(GL_ARRAY_BUFFER, dyn_vbo);
   SetDynamicLayout();
+  glGenVertexArrays(1, &sky_vao);
+  glGenBuffers(1, &sky_vbo);
   glBindVertexArray(0);
   if (glGetError() == GL_NO_ERROR) return true;
   if (error) *error = "GL error during set-up";

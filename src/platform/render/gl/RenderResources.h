@@ -16,6 +16,8 @@ struct RenderResources {
   GpuCache cache;
   GLuint instance_vbo = 0;
   GLuint dyn_vao = 0, dyn_vbo = 0;
+  GLuint sky_vao = 0, sky_vbo = 0;
+  std::vector<BakedVertex> sky_verts;  // the sky of the camera being drawn
   size_t frame = 0;
   int draw_calls = 0;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/render/gl/GlVertex.h"
+#include "platform/render/gl/SkyPass.h"
 
 namespace platform {
 
@@ -60,6 +61,7 @@ void RenderWorker::BeginStrip() {
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (sky_count > 0) SkyPass::Draw(baked[0], vao, sky_vbo, sky_count);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -80,6 +82,7 @@ void RenderWorker::Draw() {
     if (bound_program != which) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj);
+      p.fog.Set(fog);
       bound_program = which;
     }
     if (d.tex) {

@@ -33,6 +33,9 @@ struct RenderWorker {
   GLint viewport[4] = {}, scissor[4] = {};
   float clear[4] = {};
   float view_proj[16] = {};
+  FogParams fog;
+  GLuint sky_vbo = 0;  // shared with the renderer's context
+  GLsizei sky_count = 0;
   GLsync fence = nullptr;
   GLuint color_rb = 0, depth_rb = 0;  // created by the renderer's context
   uint64_t rb_gen = 0;

@@ -76,8 +76,9 @@ void StaticBatch::Release() {
 
 // Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built.
 void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m,
-                            const Color& c, bool lit, const Vector3& light, float ambient,
-                            BatchPart::Level& level) {
+                            const Color& c, bool lit, const LightParams& light_params, BatchPart::Level& level) {
+  const Vector3 towards_light = light_params.direction * -1.0f;
+  const Color &amb = light_params.ambient, &sun = light_params.sun;
   size_t n = mesh.vertices.size();
   bool has_colors = mesh.colors.size() == n;
   uint32_t base = static_cast<uint32_t>(verts.size());
@@ -88,8 +89,8 @@ void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, c
     Color lc{c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
     if (lit) {
       Vector3 nr = m.MultiplyVector(i < mesh.normals.size() ? mesh.normals[i] : Vector3::Back()).Normalized();
-      float k = ambient + (1 - ambient) * std::max(Vector3::Dot(nr, light * -1.0f), 0.0f);
-      lc.r *= k, lc.g *= k, lc.b *= k;
+      float d = std::max(Vector3::Dot(nr, towards_light), 0.0f);
+      lc.r *= amb.r + sun.r * d, lc.g *= amb.g + sun.g * d, lc.b *= amb.b + sun.b * d;
     }
     verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
   }
@@ -118,8 +119,8 @@ void StaticBatch::FitBounds(const std::vector<BakedVertex>& verts) {
   radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
 }
 
-void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit, const Vector3& light_dir,
-                        float ambient_level) {
+void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit,
+                        const LightParams& light_params) {
   if (!vao) CreateBuffers();
   std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
   for (const Mesh::Lod& lod : mesh.lods)
@@ -145,7 +146,7 @@ void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool
     for (const auto& [lm, below] : levels) {
       BatchPart::Level& pl = part.levels[part.level_count++];
       pl.below_pixels = below;
-      AddMember(verts, *lm, m, r->material().color, lit, light_dir, ambient_level, pl);
+      AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
     }
     parts.push_back(part);
   }
@@ -153,8 +154,7 @@ void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool
   positions.resize(verts.size());
   for (size_t i = 0; i < verts.size(); ++i) positions[i] = {verts[i].x, verts[i].y, verts[i].z};
   screen.resize(verts.size() * 3);
-  light = light_dir;
-  ambient = ambient_level;
+  light = light_params;
   shown_valid = false;
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);

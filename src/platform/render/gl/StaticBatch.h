@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/Frustum.h"
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlVertex.h"
 
 namespace platform {
@@ -49,8 +50,7 @@ struct StaticBatch {
   Vector3 centre;
   float radius = 0;
   std::vector<Member> members;
-  Vector3 light;
-  float ambient = 0;
+  LightParams light;  // what the members were lit by
   size_t last_used = 0;
   std::vector<uint32_t> indices;   // all triangles, member by member
   std::vector<float> planes;       // four per triangle, see PlaneOf
@@ -67,9 +67,8 @@ struct StaticBatch {
   bool shown_valid = false;
   size_t ibo_capacity = 0;  // indices the index buffer holds
 
-  // Merges the members' copies of `mesh` into world space, lit by `light` and `ambient` when `lit`.
-  void Build(const Mesh& mesh, const std::vector<Renderer*>& members, bool lit, const Vector3& light,
-             float ambient);
+  // Merges the members' copies of `mesh` into world space, lit by `light` when `lit`.
+  void Build(const Mesh& mesh, const std::vector<Renderer*>& members, bool lit, const LightParams& light);
   // Keeps in the index buffer only the triangles that `view_proj` shows front on and that cover a pixel
   // centre of a `width` x `height` viewport, of members inside `frustum`, sorted into the strips of rows
   // [rows[i], rows[i + 1]) that they may cover a pixel centre of, those crossing a strip's edge into
@@ -84,7 +83,7 @@ struct StaticBatch {
  private:
   void CreateBuffers();
   void AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
-                 bool lit, const Vector3& light, float ambient, BatchPart::Level& level);
+                 bool lit, const LightParams& light, BatchPart::Level& level);
   void FitBounds(const std::vector<BakedVertex>& verts);
   bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
   void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh);

@@ -76,8 +76,8 @@ void WorkerPool::SizeBuffers(int width, int height, GLuint read_fbo) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, read_fbo);
 }
 
-void WorkerPool::Dispatch(const GLint viewport[4], const std::vector<int>& rows, const Color& under,
-                          const Matrix4x4& view_proj) {
+void WorkerPool::Dispatch(const GLint viewport[4], const std::vector<int>& rows, const Under& under,
+                          const Matrix4x4& view_proj, const FogParams& fog) {
   fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   for (size_t s = 0; s < workers_.size(); ++s) {
@@ -88,9 +88,12 @@ void WorkerPool::Dispatch(const GLint viewport[4], const std::vector<int>& rows,
       std::copy_n(viewport, 4, w.viewport);
       const GLint sc[4] = {viewport[0], viewport[1] + rows[s + 1], viewport[2], rows[s + 2] - rows[s + 1]};
       std::copy_n(sc, 4, w.scissor);
-      const float c[4] = {under.r, under.g, under.b, under.a};
+      const float c[4] = {under.colour.r, under.colour.g, under.colour.b, under.colour.a};
       std::copy_n(c, 4, w.clear);
+      w.sky_vbo = under.sky_vbo;
+      w.sky_count = under.sky_count;
       std::copy_n(view_proj.m, 16, w.view_proj);
+      w.fog = fog;
       w.job = true;
     }
     w.cv.notify_all();

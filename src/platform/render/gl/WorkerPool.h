@@ -30,10 +30,16 @@ class WorkerPool {
   // framebuffer's so that it can be copied exactly. `read_fbo` is bound for reading afterwards.
   void SizeBuffers(int width, int height, GLuint read_fbo);
 
+  // What a strip starts from: a colour, and over it the sky's `sky_count` vertices in `sky_vbo` if any.
+  struct Under {
+    Color colour;
+    GLuint sky_vbo = 0;
+    GLsizei sky_count = 0;
+  };
   // Starts every worker on its strip, worker i on rows [rows[i + 1], rows[i + 2]) of the viewport
   // `vx, vy, vw, vh`, cleared to `under`. Its draws wait for what this context has issued so far.
-  void Dispatch(const GLint viewport[4], const std::vector<int>& rows, const Color& under,
-                const Matrix4x4& view_proj);
+  void Dispatch(const GLint viewport[4], const std::vector<int>& rows, const Under& under,
+                const Matrix4x4& view_proj, const FogParams& fog);
   // Waits for every worker and copies its strip (colour, and depth when `depth`) into the framebuffer
   // bound for drawing; `read_fbo` is bound for reading afterwards.
   void Collect(const GLint viewport[4], const std::vector<int>& rows, bool depth, GLuint read_fbo);

@@ -1,0 +1,146 @@
+// The sky, the distance fog and the sun's and ambient light's colours, read back from a real window, on
+// objects drawn one by one (moving) and from merged geometry (kept still), which are lit and fogged by
+// different code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/window/Window.h"
+
+using namespace platform;
+
+namespace {
+
+int Byte(float v) { return static_cast<int>(std::lround(v * 255)); }
+
+class SceneLightTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+    Window::Options options;
+    options.render_workers = 0;
+    if (!win.Open(kW, kH, "scene light test", options, &why)) GTEST_SKIP() << why;
+    auto* go = GameObject::Create("Main Camera");
+    go->set_tag("MainCamera");
+    cam = go->AddComponent<Camera>();
+    cam->SetBackgroundColor({0, 0, 0, 1});
+  }
+  RenderSettings& settings() { return rt.Service<RenderWorld>().settings; }
+  // A square facing the camera (which looks along +z from the origin) at distance z.
+  GameObject* Square(float x, float y, float z, Color c, bool lit) {
+    auto* go = GameObject::Create("square");
+    go->transform()->SetPosition({x, y, z});
+    go->transform()->SetLocalScale({z * 0.2f, z * 0.2f, 1});
+    go->AddComponent<MeshFilter>()->SetMesh(quad);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->material().color = c;
+    r->material().lit = lit;
+    return go;
+  }
+  // Frames after `frames` ticks; the first is drawn before anything could be merged.
+  std::vector<uint8_t> Frame(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      rt.Tick(1 / 60.f);
+      win.Render();
+    }
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(win.ReadPixels(px, w, h));
+    return px;
+  }
+  // The colour at a world point, as 0..255 per channel.
+  std::array<int, 3> At(const std::vector<uint8_t>& px, Vector3 world) const {
+    Vector3 s = cam->WorldToScreenPoint(world);
+    size_t i = (static_cast<size_t>(kH - 1 - static_cast<int>(s.y)) * kW + static_cast<int>(s.x)) * 4;
+    return {px[i], px[i + 1], px[i + 2]};
+  }
+  static ::testing::AssertionResult Near(std::array<int, 3> got, Color want, int tolerance) {
+    for (int c = 0; c < 3; ++c) {
+      int w = Byte(c == 0 ? want.r : c == 1 ? want.g : want.b);
+      if (std::abs(got[c] - w) > tolerance)
+        return ::testing::AssertionFailure() << "got " << got[0] << "," << got[1] << "," << got[2] << " wanted "
+                                             << Byte(want.r) << "," << Byte(want.g) << "," << Byte(want.b);
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static constexpr int kW = 320, kH = 180;
+  Runtime rt;
+  Window win;
+  Camera* cam = nullptr;
+  MeshPtr quad = MeshBuilder::Quad();
+};
+
+TEST_F(SceneLightTest, SkyRunsFromTheHorizonColourUpToTheTopAndDownToTheBottom) {
+  RenderSettings& s = settings();
+  s.skyTopColor = {0.1f, 0.2f, 0.9f, 1};
+  s.skyHorizonColor = {0.9f, 0.9f, 0.8f, 1};
+  s.skyBottomColor = {0.3f, 0.5f, 0.2f, 1};
+  cam->SetClearFlags(CameraClearFlags::Skybox);
+  cam->SetFieldOfView(60);
+  auto px = Frame(1);
+  auto mix = [](Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+  };
+  auto row = [&](int y) {
+    size_t i = (static_cast<size_t>(kH - 1 - y) * kW + kW / 2) * 4;
+    return std::array<int, 3>{px[i], px[i + 1], px[i + 2]};
+  };
+  // Level with the camera, then 30 degrees up and down at the viewport's edges: a third of the way.
+  EXPECT_TRUE(Near(row(kH / 2), s.skyHorizonColor, 4));
+  EXPECT_TRUE(Near(row(kH - 1), mix(s.skyHorizonColor, s.skyTopColor, 1 / 3.0f), 6));
+  EXPECT_TRUE(Near(row(0), mix(s.skyHorizonColor, s.skyBottomColor, 1 / 3.0f), 6));
+
+  // Looking straight up shows the top colour at the centre; the horizon follows the view, not the screen.
+  cam->transform()->SetEulerAngles({-90, 0, 0});
+  px = Frame(1);
+  EXPECT_TRUE(Near(row(kH / 2), s.skyTopColor, 4));
+}
+
+TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {
+  RenderSettings& s = settings();
+  s.fog = true;
+  s.fogColor = {0.8f, 0.8f, 0.9f, 1};
+  s.fogStartDistance = 10;
+  s.fogEndDistance = 50;
+  const Color red{0.9f, 0.1f, 0.1f, 1};
+  const Vector3 near{-2, 0, 5}, mid{0, 0, 30}, far{16, 0, 80};
+  for (Vector3 p : {near, mid, far}) Square(p.x, p.y, p.z, red, false);
+  auto check = [&](const std::vector<uint8_t>& px, const char* how) {
+    EXPECT_TRUE(Near(At(px, near), red, 1)) << how << ": before the start";
+    EXPECT_TRUE(Near(At(px, mid), {0.85f, 0.45f, 0.5f, 1}, 3)) << how << ": half way";
+    EXPECT_TRUE(Near(At(px, far), s.fogColor, 1)) << how << ": past the end";
+  };
+  check(Frame(1), "drawn one by one");
+  check(Frame(40), "merged");
+
+  // An orthographic view is not fogged.
+  cam->SetOrthographic(true);
+  cam->SetOrthographicSize(20);
+  EXPECT_TRUE(Near(At(Frame(1), far), red, 1));
+}
+
+TEST_F(SceneLightTest, SunAndAmbientColoursTintLitFaces) {
+  RenderSettings& s = settings();
+  s.lightDirection = {0, 0, 1};  // into the squares' faces
+  s.ambient = 0.25f;
+  s.sunColor = {1, 0.5f, 0, 1};
+  s.ambientColor = {0, 0, 1, 1};
+  const Color grey{0.8f, 0.8f, 0.8f, 1};
+  GameObject* facing = Square(-2, 0, 10, grey, true);
+  const Vector3 at = facing->transform()->position();
+  const Color lit_face{0.8f * 0.75f, 0.8f * 0.75f * 0.5f, 0.8f * 0.25f, 1};
+  EXPECT_TRUE(Near(At(Frame(1), at), lit_face, 2)) << "drawn one by one";
+  EXPECT_TRUE(Near(At(Frame(40), at), lit_face, 2)) << "merged";
+  // Lit from behind, the merged square is lit again: only the ambient colour is left.
+  s.lightDirection = {0, 0, -1};
+  EXPECT_TRUE(Near(At(Frame(1), at), {0, 0, 0.8f * 0.25f, 1}, 2));
+}
+
+}  // namespace
