@@ -72,8 +72,16 @@ void RenderWorker::BeginStrip() {
   glBindVertexArray(vao);
 }
 
+// Waits on this thread for what the renderer's context issued before the job: a server-side wait may do
+// nothing at all (llvmpipe's does not wait), and the strip must not start before the buffers it reads
+// are written nor overwrite its own buffers while the renderer still copies them.
+void RenderWorker::WaitForRenderer() {
+  while (glClientWaitSync(fence, 0, 1000000000) == GL_TIMEOUT_EXPIRED) {
+  }
+}
+
 void RenderWorker::Draw() {
-  glWaitSync(fence, 0, GL_TIMEOUT_IGNORED);
+  WaitForRenderer();
   BeginStrip();
   int bound_program = -1;
   for (const StripDraw& d : draws) {

@@ -52,6 +52,7 @@ struct RenderWorker {
  private:
   bool SetUp();
   void TearDown();
+  void WaitForRenderer();
   void Draw();
   void BeginStrip();
 };
