@@ -20,6 +20,7 @@ void RenderWorld::AddRenderer(Renderer* r) {
   if (r->registry_index_ != static_cast<size_t>(-1)) return;
   r->registry_index_ = renderers_.size();
   renderers_.push_back(r);
+  if (r->kind() == Renderer::Kind::Trail) trails_.push_back(r);
 }
 
 void RenderWorld::RemoveRenderer(Renderer* r) {
@@ -29,6 +30,7 @@ void RenderWorld::RemoveRenderer(Renderer* r) {
   renderers_[i]->registry_index_ = i;
   renderers_.pop_back();
   r->registry_index_ = static_cast<size_t>(-1);
+  if (r->kind() == Renderer::Kind::Trail) std::erase(trails_, r);
 }
 
 void RenderWorld::AddOverlaySource(OverlaySource* s) {
@@ -59,9 +61,8 @@ std::vector<OverlayQuad> RenderWorld::CollectOverlays() const {
 
 void RenderWorld::OnLateFrame() {
   double now = Runtime::Current().time();
-  for (Renderer* r : renderers_)
-    if (r->kind() == Renderer::Kind::Trail && r->gameObject()->activeInHierarchy())
-      static_cast<TrailRenderer*>(r)->Advance(now);
+  for (Renderer* r : trails_)
+    if (r->gameObject()->activeInHierarchy()) static_cast<TrailRenderer*>(r)->Advance(now);
 }
 
 }  // namespace platform

@@ -80,6 +80,7 @@ class RenderWorld : public System {
  private:
   std::vector<Camera*> cameras_;
   std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> trails_;
   std::vector<OverlaySource*> overlays_;
 };
 

@@ -18,8 +18,15 @@ void Renderer::OnDetach() {
 }
 
 const MeshPtr* MeshRenderer::mesh() const {
-  auto* f = gameObject() ? gameObject()->GetComponent<MeshFilter>() : nullptr;
-  return (f && f->mesh()) ? &f->mesh() : nullptr;
+  const GameObject* go = gameObject();
+  if (!go) return nullptr;
+  const auto& comps = go->components();
+  if (!filter_ || filter_index_ >= comps.size() || comps[filter_index_].get() != filter_) {
+    filter_ = nullptr;
+    for (size_t i = 0; i < comps.size() && !filter_; ++i)
+      if (auto* f = dynamic_cast<const MeshFilter*>(comps[i].get())) filter_ = f, filter_index_ = i;
+  }
+  return (filter_ && filter_->mesh()) ? &filter_->mesh() : nullptr;
 }
 
 const MeshPtr& SpriteRenderer::quad() const {

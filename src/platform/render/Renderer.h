@@ -62,6 +62,12 @@ class MeshRenderer : public Renderer {
   MeshRenderer() : Renderer(Kind::Mesh) {}
   // The mesh of the object's MeshFilter, or null.
   const MeshPtr* mesh() const;
+
+ private:
+  // The filter last found and its place among the object's components; looked up again once that place
+  // holds anything else.
+  mutable const MeshFilter* filter_ = nullptr;
+  mutable size_t filter_index_ = 0;
 };
 
 class SpriteRenderer : public Renderer {

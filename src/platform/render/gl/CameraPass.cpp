@@ -1,12 +1,14 @@
 #include "platform/render/gl/CameraPass.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
-#include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/render/gl/SkyPass.h"
+
+#include <unordered_set>
 
 namespace platform {
 
@@ -46,7 +48,7 @@ void CameraPass::Purge() {
 
 void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers,
                       GLuint scene_fbo, bool first, bool depth_read_later) {
-  View v;
+  View& v = view_;
   if (!Begin(world, cam, width, height, own_buffers, first, v)) return;
   Clear(v);
   SortRenderers(world, v);
@@ -61,6 +63,7 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   if (v.threaded) DispatchStrips(v);
   DrawStill(v);
   if (v.threaded) CollectStrips(v, depth_read_later, scene_fbo);
+  if (res_.capture) CaptureOpaque();
   glUseProgram(res_.program.program);
   DrawInstanced();
   transparent_pass_.Draw(transparent_, v.cam_pos);
@@ -73,6 +76,7 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
 // that is only done where that is known: a cleared colour and depth.
 bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first,
                        View& v) {
+  if (res_.capture) res_.capture->BeginCamera(cam->projectionMatrix() * cam->worldToCameraMatrix());
   const auto vp = ViewportOf(cam, width, height);
   if (vp[2] <= 0 || vp[3] <= 0) return false;
   std::copy(vp.begin(), vp.end(), v.viewport);
@@ -127,6 +131,12 @@ void CameraPass::Clear(const View& v) {
 // The sky over this thread's part of the viewport; the workers draw it on theirs from the same buffer.
 void CameraPass::DrawSky(const View& v) {
   SkyPass::Build(*v.cam, *v.settings, res_.sky_verts);
+  if (res_.capture)
+    for (size_t i = 0; i + 2 < res_.sky_verts.size(); i += 3) {
+      const BakedVertex* t = &res_.sky_verts[i];
+      const float a[4] = {t[0].x, t[0].y, 0, 1}, b[4] = {t[1].x, t[1].y, 0, 1}, c[4] = {t[2].x, t[2].y, 0, 1};
+      res_.capture->AddClip(a, b, c, {t[0].r, t[0].g, t[0].b, 1});
+    }
   glBindBuffer(GL_ARRAY_BUFFER, res_.sky_vbo);
   glBufferData(GL_ARRAY_BUFFER, res_.sky_verts.size() * sizeof(BakedVertex), res_.sky_verts.data(),
                GL_STREAM_DRAW);
@@ -137,7 +147,7 @@ void CameraPass::DrawSky(const View& v) {
 // among the transparent ones.
 void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
   group_index_.clear();
-  groups_.clear();
+  groups_used_ = 0;
   transparent_.clear();
   for (Renderer* r : world.renderers()) {
     if (!r->visible()) continue;
@@ -161,8 +171,8 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
                  mat.mainTextureOffset.y,
                  static_cast<int>(std::floor(pos.x / kCellSize)),
                  static_cast<int>(std::floor(pos.z / kCellSize))};
-    auto [it, fresh] = group_index_.try_emplace(key, groups_.size());
-    if (fresh) groups_.push_back({mesh, &mat, key.cx, key.cz, {}, {}, {}});
+    auto [it, fresh] = group_index_.try_emplace(key, groups_used_);
+    if (fresh) NewGroup(mesh, &mat, key.cx, key.cz);
     Group& g = groups_[it->second];
     uint64_t version = t->version();
     if (still_.IsStill(r, version, res_.frame)) {
@@ -178,6 +188,19 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
   }
 }
 
+// Takes the next group, reusing one of an earlier frame with the room of its lists.
+void CameraPass::NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int cz) {
+  if (groups_used_ == groups_.size()) groups_.emplace_back();
+  Group& g = groups_[groups_used_++];
+  g.mesh = mesh;
+  g.material = mat;
+  g.cx = cx;
+  g.cz = cz;
+  g.instances.clear();
+  g.still.clear();
+  g.members.clear();
+}
+
 void CameraPass::SetOpaqueState() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -191,7 +214,8 @@ void CameraPass::SetOpaqueState() {
 void CameraPass::UploadInstances() {
   all_instances_.clear();
   instance_offsets_.clear();
-  for (auto& g : groups_) {
+  for (size_t i = 0; i < groups_used_; ++i) {
+    const Group& g = groups_[i];
     instance_offsets_.push_back(all_instances_.size());
     all_instances_.insert(all_instances_.end(), g.instances.begin(), g.instances.end());
   }
@@ -206,16 +230,22 @@ void CameraPass::PrepareStill(View& v) {
   const LightParams light = LightParams::Of(*v.settings);
   if (v.threaded) workers_.ClearDraws();
   own_.clear();
-  for (const Group& g : groups_) {
+  for (size_t i = 0; i < groups_used_; ++i) {
+    const Group& g = groups_[i];
     if (g.still.empty()) continue;
     const Material& mat = *g.material;
     const Mesh& mesh = **g.mesh;
-    std::string bkey =
-        std::to_string(mesh.id()) + "/" + std::to_string(mat.mainTexture ? mat.mainTexture->id() : 0) + "/" +
-        (mat.lit ? "l" : "u") + "/" + std::to_string(v.mask) + "/" + std::to_string(mat.mainTextureScale.x) +
-        "," + std::to_string(mat.mainTextureScale.y) + "," + std::to_string(mat.mainTextureOffset.x) + "," +
-        std::to_string(mat.mainTextureOffset.y) + "@" + std::to_string(g.cx) + "," + std::to_string(g.cz);
-    StaticBatch& b = still_.Batch(bkey, res_.frame);
+    const BatchKey key{mesh.id(),
+                       mat.mainTexture ? mat.mainTexture->id() : 0,
+                       std::bit_cast<uint32_t>(mat.mainTextureScale.x),
+                       std::bit_cast<uint32_t>(mat.mainTextureScale.y),
+                       std::bit_cast<uint32_t>(mat.mainTextureOffset.x),
+                       std::bit_cast<uint32_t>(mat.mainTextureOffset.y),
+                       v.mask,
+                       g.cx,
+                       g.cz,
+                       mat.lit};
+    StaticBatch& b = still_.Batch(key, res_.frame);
     if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light))) {
       b.Build(mesh, g.still, mat.lit, light);
       b.members = g.members;
@@ -243,13 +273,13 @@ void CameraPass::PrepareStill(View& v) {
 
 // Moves the strips for the next frame by the triangles drawn now.
 void CameraPass::BalanceStrips(View& v) {
-  std::vector<uint64_t> load;
+  load_.clear();
   for (const OwnDraw& od : own_) {
     const auto& rl = od.batch->row_load;
-    if (load.size() < rl.size()) load.resize(rl.size(), 0);
-    for (size_t k = 0; k < rl.size(); ++k) load[k] += rl[k];
+    if (load_.size() < rl.size()) load_.resize(rl.size(), 0);
+    for (size_t k = 0; k < rl.size(); ++k) load_[k] += rl[k];
   }
-  v.layout->Balance(load, v.viewport[3]);
+  v.layout->Balance(load_, v.viewport[3]);
 }
 
 void CameraPass::DispatchStrips(View& v) {
@@ -292,12 +322,33 @@ void CameraPass::DrawStill(const View& v) {
 void CameraPass::CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo) {
   glScissor(v.viewport[0], v.viewport[1], v.viewport[2], v.viewport[3]);
   bool depth_needed = depth_read_later || !transparent_.empty();
-  for (const auto& g : groups_) depth_needed = depth_needed || !g.instances.empty();
+  for (size_t i = 0; i < groups_used_; ++i) depth_needed = depth_needed || !groups_[i].instances.empty();
   workers_.Collect(v.viewport, v.rows, depth_needed, scene_fbo);
 }
 
+// Keeps the still triangles handed to GL (once each, though strips share some) and each instance's.
+void CameraPass::CaptureOpaque() {
+  for (const OwnDraw& od : own_) {
+    const StaticBatch& b = *od.batch;
+    std::unordered_set<uint64_t> seen;
+    for (size_t i = 0; i + 2 < b.shown.size(); i += 3) {
+      const uint32_t* t = &b.shown[i];
+      if (!seen.insert((uint64_t{t[0]} << 32) ^ (uint64_t{t[1]} << 16) ^ t[2]).second) continue;
+      res_.capture->AddWorld(b.positions[t[0]], b.positions[t[1]], b.positions[t[2]], od.mat->color);
+    }
+  }
+  for (size_t i = 0; i < groups_used_; ++i) {
+    const Group& g = groups_[i];
+    for (size_t k = 0; k + kInstanceFloats <= g.instances.size(); k += kInstanceFloats) {
+      Matrix4x4 model;
+      std::copy_n(g.instances.data() + k, 16, model.m);
+      res_.capture->AddMesh(**g.mesh, model, g.material->color, false);
+    }
+  }
+}
+
 void CameraPass::DrawInstanced() {
-  for (size_t i = 0; i < groups_.size(); ++i) {
+  for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
     if (g.instances.empty()) continue;
     GpuMesh* gm = res_.cache.Upload(*g.mesh, res_.frame);

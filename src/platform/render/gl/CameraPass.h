@@ -82,6 +82,7 @@ class CameraPass {
   void DrawSky(const View& v);
   void Clear(const View& v);
   void SortRenderers(RenderWorld& world, const View& v);
+  void NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int cz);
   void SetOpaqueState();
   void UploadInstances();
   void PrepareStill(View& v);
@@ -90,6 +91,7 @@ class CameraPass {
   void DrawStill(const View& v);
   void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
   void DrawInstanced();
+  void CaptureOpaque();
 
   RenderResources& res_;
   WorkerPool& workers_;
@@ -97,7 +99,10 @@ class CameraPass {
   TransparentPass transparent_pass_;
   std::unordered_map<const Camera*, StripLayout> layouts_;
   std::unordered_map<GroupKey, size_t, GroupHash> group_index_;
-  std::vector<Group> groups_;
+  std::vector<Group> groups_;  // the first groups_used_ are this camera's
+  size_t groups_used_ = 0;
+  std::vector<uint64_t> load_;
+  View view_;
   std::vector<Transparent> transparent_;
   std::vector<float> all_instances_;
   std::vector<size_t> instance_offsets_;

@@ -16,13 +16,19 @@ constexpr size_t kPurgeFrames = 60;
 
 struct GlRenderer::Impl {
   // The workers stop before the buffers they draw from go.
-  ~Impl() { workers.Stop(); }
+  ~Impl() {
+    workers.Stop();
+    floor_program.Release();
+  }
 
   RenderResources res;
   SceneTarget scene;
   WorkerPool workers;
   CameraPass cameras{res, workers};
   OverlayPass overlay{res};
+  FloorCapture floor;
+  BakedProgram floor_program;
+  bool capture_next = false;
 
   void BeginFrame(RenderWorld& world, int width, int height);
   bool BindOwnBuffers(int width, int height);
@@ -43,6 +49,10 @@ bool GlRenderer::StartWorkers(std::vector<ContextBinder> contexts, std::string* 
 
 void GlRenderer::Render(RenderWorld& world, int width, int height) {
   Impl& d = *impl_;
+  if (d.capture_next) {
+    d.floor.Begin();
+    d.res.capture = &d.floor;
+  }
   d.BeginFrame(world, width, height);
   const bool own = d.BindOwnBuffers(width, height);
   const std::vector<Camera*> cams = world.CamerasInDrawOrder();
@@ -52,7 +62,28 @@ void GlRenderer::Render(RenderWorld& world, int width, int height) {
   glBindVertexArray(0);
   if (own) d.scene.CopyToWindow(width, height);
   d.Purge();
+  if (d.capture_next) {
+    d.floor.Finish();
+    d.res.capture = nullptr;
+    d.capture_next = false;
+  }
 }
+
+void GlRenderer::CaptureNextFrame() { impl_->capture_next = true; }
+
+bool GlRenderer::RenderFloor(int width, int height) {
+  Impl& d = *impl_;
+  if (!d.floor.ready()) return false;
+  if (!d.floor_program.program) {
+    std::string error;
+    if (!d.floor_program.Build(false, &error, true)) return false;
+  }
+  d.floor.Draw(d.floor_program, width, height);
+  d.res.draw_calls = 1;
+  return true;
+}
+
+size_t GlRenderer::floorTriangles() const { return impl_->floor.triangles(); }
 
 void GlRenderer::Impl::BeginFrame(RenderWorld& world, int width, int height) {
   ++res.frame;

@@ -34,6 +34,14 @@ class GlRenderer {
   // Draw calls issued by the last Render (for the benchmark and tests).
   int lastDrawCalls() const;
 
+  // The floor the renderer's cost is measured against: the next Render also keeps every triangle it
+  // hands to GL (projected, plain coloured); RenderFloor then draws just those into the window's
+  // framebuffer from one prebuilt buffer in one call, with the merged-geometry shader. False until a
+  // frame was kept.
+  void CaptureNextFrame();
+  bool RenderFloor(int width, int height);
+  size_t floorTriangles() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -58,7 +58,11 @@ void main() {
 // Merged still geometry is in world space with its lighting already in the vertex colour, so its shader
 // only projects; the untextured variant carries no texture coordinates at all.
 const char* kBakedVertexShader = R"(
+#ifdef CLIP_SPACE
+layout(location = 0) in vec4 aPos;
+#else
 layout(location = 0) in vec3 aPos;
+#endif
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -70,7 +74,11 @@ out vec2 vUv;
 out vec3 vColor;
 #endif
 void main() {
+#ifdef CLIP_SPACE
+  gl_Position = aPos;
+#else
   gl_Position = uViewProj * vec4(aPos, 1.0);
+#endif
 #ifdef TEXTURED
   vColor = aColor;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -199,9 +207,11 @@ void MainProgram::Release() {
   program = 0;
 }
 
-bool BakedProgram::Build(bool textured, std::string* error) {
-  program = LinkProgram(kBakedVertexShader, kBakedFragmentShader,
-                        textured ? "#version 330 core\n#define TEXTURED\n" : "#version 330 core\n", error);
+bool BakedProgram::Build(bool textured, std::string* error, bool clip_space) {
+  std::string prefix = "#version 330 core\n";
+  if (textured) prefix += "#define TEXTURED\n";
+  if (clip_space) prefix += "#define CLIP_SPACE\n";
+  program = LinkProgram(kBakedVertexShader, kBakedFragmentShader, prefix.c_str(), error);
   if (!program) return false;
   u_view_proj = glGetUniformLocation(program, "uViewProj");
   u_tex_transform = glGetUniformLocation(program, "uTexTransform");

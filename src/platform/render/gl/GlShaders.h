@@ -55,7 +55,8 @@ struct BakedProgram {
   GLint u_view_proj = -1, u_tex_transform = -1;
   FogUniforms fog;
 
-  bool Build(bool textured, std::string* error);
+  // `clip_space`: positions come already projected, four numbers each (for measuring the renderer).
+  bool Build(bool textured, std::string* error, bool clip_space = false);
   void Release();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/gl/FloorCapture.h"
 #include "platform/render/gl/GlShaders.h"
 #include "platform/render/gl/GlVertex.h"
 #include "platform/render/gl/GpuCache.h"
@@ -18,6 +19,7 @@ struct RenderResources {
   GLuint dyn_vao = 0, dyn_vbo = 0;
   GLuint sky_vao = 0, sky_vbo = 0;
   std::vector<BakedVertex> sky_verts;  // the sky of the camera being drawn
+  FloorCapture* capture = nullptr;  // set while a frame's triangles are kept
   size_t frame = 0;
   int draw_calls = 0;
 

@@ -9,6 +9,14 @@ constexpr int kStillFrames = 30;
 constexpr size_t kForgetFrames = 60;
 }  // namespace
 
+size_t BatchKeyHash::operator()(const BatchKey& k) const {
+  uint64_t h = k.mesh * 0x9e3779b97f4a7c15ull;
+  for (uint64_t v : {k.tex, uint64_t{k.scale_x}, uint64_t{k.scale_y}, uint64_t{k.offset_x}, uint64_t{k.offset_y},
+                     uint64_t(uint32_t(k.mask)), uint64_t(uint32_t(k.cx)), uint64_t(uint32_t(k.cz)), uint64_t{k.lit}})
+    h = (h ^ v) * 0x100000001b3ull;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
 StillGeometry::~StillGeometry() {
   for (auto& [k, b] : batches_) b.Release();
 }
@@ -26,7 +34,7 @@ bool StillGeometry::IsStill(const Renderer* r, uint64_t version, size_t frame) {
   return s.still >= kStillFrames;
 }
 
-StaticBatch& StillGeometry::Batch(const std::string& key, size_t frame) {
+StaticBatch& StillGeometry::Batch(const BatchKey& key, size_t frame) {
   StaticBatch& b = batches_[key];
   b.last_used = frame;
   return b;

@@ -1,12 +1,26 @@
 #pragma once
 // Which renderers have kept still long enough to be merged, and the merged batches made of them.
-#include <string>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/StaticBatch.h"
 
 namespace platform {
+
+// What a merged batch is made for: one mesh and material in one cell of the world, seen by cameras of one
+// culling mask. Floats are compared by their bits, as the groups they come from are.
+struct BatchKey {
+  uint64_t mesh = 0, tex = 0;
+  uint32_t scale_x = 0, scale_y = 0, offset_x = 0, offset_y = 0;
+  int32_t mask = 0, cx = 0, cz = 0;
+  bool lit = false;
+  bool operator==(const BatchKey&) const = default;
+};
+
+struct BatchKeyHash {
+  size_t operator()(const BatchKey& k) const;
+};
 
 class StillGeometry {
  public:
@@ -18,7 +32,7 @@ class StillGeometry {
   // Counts the frames a renderer's transform has not changed; true once it has kept still long enough.
   bool IsStill(const Renderer* r, uint64_t version, size_t frame);
   // The batch under `key`, made empty on first use; `frame` marks it used.
-  StaticBatch& Batch(const std::string& key, size_t frame);
+  StaticBatch& Batch(const BatchKey& key, size_t frame);
   // Forgets batches and renderers not seen for a while.
   void Purge(size_t frame);
 
@@ -28,7 +42,7 @@ class StillGeometry {
     int still = 0;
     size_t seen = 0;
   };
-  std::unordered_map<std::string, StaticBatch> batches_;
+  std::unordered_map<BatchKey, StaticBatch, BatchKeyHash> batches_;
   std::unordered_map<const Renderer*, Stillness> stillness_;
 };
 

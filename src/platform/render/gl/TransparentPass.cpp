@@ -45,6 +45,10 @@ void TransparentPass::DrawTrail(const TrailRenderer& trail, const Vector3& cam_p
     strip_.push_back({b.x, b.y, b.z, 0, 0, -1, k, 1, 1, 1, 1, 1});
   }
   const Material& mat = trail.material();
+  for (size_t i = 0; res_.capture && i + 2 < strip_.size(); ++i) {
+    const DynVertex *a = &strip_[i], *b = &strip_[i + 1], *c = &strip_[i + 2];
+    res_.capture->AddTwoSided({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, mat.color);
+  }
   res_.SetMaterial(false, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
   glBindVertexArray(res_.dyn_vao);
   SetSingleInstance(Matrix4x4(), mat.color);
@@ -82,7 +86,9 @@ void TransparentPass::DrawOne(const Renderer& r) {
     glDisableVertexAttribArray(3);
     glVertexAttrib4f(3, 1, 1, 1, 1);
   }
-  SetSingleInstance(Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale()), mat.color);
+  const Matrix4x4 model = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+  if (res_.capture) res_.capture->AddMesh(**mesh, model, mat.color, true);
+  SetSingleInstance(model, mat.color);
   glDrawElements(GL_TRIANGLES, gm->count, GL_UNSIGNED_INT, nullptr);
   ++res_.draw_calls;
 }

@@ -376,6 +376,19 @@ bool Window::OpenAudio(std::string* error) {
   return true;
 }
 
+void Window::CaptureNextFrame() {
+  if (impl_->renderer) impl_->renderer->CaptureNextFrame();
+}
+
+bool Window::PresentFloor() {
+  Impl& d = *impl_;
+  if (!d.window || !d.renderer || !d.renderer->RenderFloor(d.width, d.height)) return false;
+  SDL_GL_SwapWindow(d.window);
+  return true;
+}
+
+size_t Window::floorTriangles() const { return impl_->renderer ? impl_->renderer->floorTriangles() : 0; }
+
 int Window::width() const { return impl_->width; }
 int Window::height() const { return impl_->height; }
 int Window::lastDrawCalls() const { return impl_->renderer ? impl_->renderer->lastDrawCalls() : 0; }

@@ -58,6 +58,11 @@ class Window {
   int height() const;
   // Draw calls of the last frame drawn.
   int lastDrawCalls() const;
+  // For the benchmark: keep the triangles of the next frame drawn, then show just those, drawn in one
+  // call from one buffer (see GlRenderer). False when no frame was kept.
+  void CaptureNextFrame();
+  bool PresentFloor();
+  size_t floorTriangles() const;
 
  private:
   struct Impl;

@@ -46,6 +46,9 @@ bool Window::OpenAudio(std::string* error) {
   if (error) *error = kWhy;
   return false;
 }
+void Window::CaptureNextFrame() {}
+bool Window::PresentFloor() { return false; }
+size_t Window::floorTriangles() const { return 0; }
 int Window::width() const { return 0; }
 int Window::height() const { return 0; }
 int Window::lastDrawCalls() const { return 0; }
