@@ -319,6 +319,7 @@ void Runtime::DestroyNow(GameObject* go) {
     auto& sib = p->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), go->transform()), sib.end());
     go->transform()->parent_ = nullptr;
+    go->transform()->Invalidate();
   }
   go->transform()->MarkDead();
   go->MarkDead();

@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   ++parent_change_version_;
+  Invalidate();
   if (world_position_stays) {
     SetPosition(wp);
     SetRotation(wr);
@@ -63,15 +64,32 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+  if (!parent_) return local_position_;
+  if (!(kept_ & kPosition)) {
+    world_position_ = ComputePosition();
+    Keep(kPosition);
+  }
+  return world_position_;
 }
 
+Vector3 Transform::ComputePosition() const { return parent_->TransformPoint(local_position_); }
+
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * local_rotation_).Normalized() : local_rotation_;
+  if (!parent_) return local_rotation_;
+  if (!(kept_ & kRotation)) {
+    world_rotation_ = (parent_->rotation() * local_rotation_).Normalized();
+    Keep(kRotation);
+  }
+  return world_rotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), local_scale_) : local_scale_;
+  if (!parent_) return local_scale_;
+  if (!(kept_ & kScale)) {
+    world_scale_ = Vector3::Scale(parent_->lossyScale(), local_scale_);
+    Keep(kScale);
+  }
+  return world_scale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -116,9 +134,38 @@ void Transform::LookAt(const Vector3& world_target, const Vector3& up) {
 }
 
 uint64_t Transform::version() const {
-  uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->local_version_ + t->parent_change_version_;
-  return v;
+  if (!(kept_ & kVersion)) {
+    world_version_ = local_version_ + parent_change_version_ + (parent_ ? parent_->version() : 0);
+    Keep(kVersion);
+  }
+  return world_version_;
+}
+
+void Transform::Keep(uint8_t what) const {
+  kept_ |= what;
+  for (const Transform* t = this; t && !t->holds_; t = t->parent_) t->holds_ = true;
+}
+
+void Transform::Invalidate() {
+  Notify();
+  if (!holds_) return;
+  holds_ = false;
+  kept_ = 0;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::Notify() const {
+  if (!watch_list_ || notified_) return;
+  notified_ = true;
+  watch_list_->push_back(watch_tag_);
+}
+
+void Transform::Watch(std::vector<int>* list, int tag) {
+  watch_list_ = list;
+  watch_tag_ = tag;
+  notified_ = false;
+  // Watching starts from a read, so the next write reaches this transform.
+  version();
 }
 
 }  // namespace platform

@@ -60,8 +60,24 @@ class Transform : public Component {
   // Bumped on every write here or above; systems compare it to notice teleports.
   uint64_t version() const;
 
+  // Tells `list` (by pushing `tag` once) when this transform's world pose next changes: a write here
+  // or above. The list is told again after the pose has been read since. A null list stops watching.
+  void Watch(std::vector<int>* list, int tag);
+
  private:
-  void Touch() { ++local_version_; }
+  void Touch() {
+    ++local_version_;
+    Invalidate();
+  }
+  // World values are kept once computed and dropped for the whole subtree on a write. A transform with
+  // a kept value has kept values (or at least the flag) on its whole parent chain, so dropping stops at
+  // a transform that holds nothing.
+  enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kVersion = 8 };
+  void Invalidate();
+  void Keep(uint8_t what) const;
+  void Notify() const;
+  Vector3 ComputePosition() const;
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 local_position_;
@@ -69,6 +85,15 @@ class Transform : public Component {
   Vector3 local_scale_ = Vector3::One();
   uint64_t local_version_ = 0;
   uint64_t parent_change_version_ = 0;
+  mutable Vector3 world_position_;
+  mutable Quaternion world_rotation_;
+  mutable Vector3 world_scale_;
+  mutable uint64_t world_version_ = 0;
+  mutable uint8_t kept_ = 0;
+  mutable bool holds_ = false;  // kept_ != 0 here or somewhere below
+  mutable bool notified_ = false;
+  int watch_tag_ = -1;
+  std::vector<int>* watch_list_ = nullptr;
   friend class GameObject;
   friend class Runtime;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/Runtime.h"
 
 using namespace platform;
@@ -84,4 +87,89 @@ TEST(EulerTest, WholeAnglesBuiltFromFloatsReadBackExactly) {
     EXPECT_EQ(back, yaw < 0 ? yaw + 360.0f : yaw);
   }
 }
+}  // namespace
+
+namespace {
+
+// A chain root -> mid -> leaf built fresh from local values: its world values are computed, never kept.
+struct Chain {
+  Transform *root, *mid, *leaf;
+};
+Chain BuildChain(const Transform* r, const Transform* m, const Transform* l) {
+  Chain c{GameObject::Create("r")->transform(), GameObject::Create("m")->transform(),
+          GameObject::Create("l")->transform()};
+  c.mid->SetParent(c.root, false);
+  c.leaf->SetParent(c.mid, false);
+  const Transform* src[] = {r, m, l};
+  Transform* dst[] = {c.root, c.mid, c.leaf};
+  for (int i = 0; i < 3; ++i) {
+    dst[i]->SetLocalPosition(src[i]->localPosition());
+    dst[i]->SetLocalRotation(src[i]->localRotation());
+    dst[i]->SetLocalScale(src[i]->localScale());
+  }
+  return c;
+}
+
+TEST(TransformTest, KeptWorldValuesFollowEveryWriteAboveThem) {
+  Runtime rt;
+  Chain c = BuildChain(GameObject::Create("a")->transform(), GameObject::Create("b")->transform(),
+                       GameObject::Create("c")->transform());
+  Transform* other = GameObject::Create("other")->transform();
+  other->SetPosition({5, -1, 2});
+  other->SetRotation(Quaternion::Euler(0, 30, 0));
+  struct Write {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Write writes[] = {
+      {"root moves", [&] { c.root->SetLocalPosition({1, 2, 3}); }},
+      {"root turns", [&] { c.root->SetLocalRotation(Quaternion::Euler(10, 20, 30)); }},
+      {"root scales", [&] { c.root->SetLocalScale({2, 1, 0.5f}); }},
+      {"mid moves in world space", [&] { c.mid->SetPosition({-4, 0, 9}); }},
+      {"mid turns in world space", [&] { c.mid->SetRotation(Quaternion::Euler(0, 90, 5)); }},
+      {"leaf moves", [&] { c.leaf->SetLocalPosition({0, 1, 1}); }},
+      {"mid goes under another parent", [&] { c.mid->SetParent(other, false); }},
+      {"that parent moves", [&] { other->Translate({0, 3, 0}); }},
+  };
+  for (const Write& w : writes) {
+    // Read everything first, so each value is kept when the write comes.
+    (void)c.leaf->position(), (void)c.leaf->rotation(), (void)c.leaf->lossyScale();
+    (void)c.mid->position(), (void)c.mid->rotation();
+    uint64_t before = c.leaf->version();
+    w.apply();
+    Transform* top = c.mid->parent();
+    Chain fresh = BuildChain(top, c.mid, c.leaf);
+    SCOPED_TRACE(w.what);
+    EXPECT_NE(c.leaf->version(), before);
+    EXPECT_EQ(c.leaf->position(), fresh.leaf->position());
+    EXPECT_EQ(c.leaf->rotation(), fresh.leaf->rotation());
+    EXPECT_EQ(c.leaf->lossyScale(), fresh.leaf->lossyScale());
+    EXPECT_EQ(c.mid->position(), fresh.mid->position());
+  }
+}
+
+TEST(TransformTest, AWatchedTransformIsReportedOnceAChangeUntilItIsReadAgain) {
+  Runtime rt;
+  Transform* a = GameObject::Create("a")->transform();
+  Transform* b = GameObject::Create("b")->transform();
+  Transform* c = GameObject::Create("c")->transform();
+  b->SetParent(a);
+  c->SetParent(b);
+  std::vector<int> changed;
+  c->Watch(&changed, 7);
+  a->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(changed, std::vector<int>{7});
+  b->SetLocalPosition({0, 1, 0});  // not read since: no second report
+  c->SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(changed, std::vector<int>{7});
+  changed.clear();
+  c->Watch(&changed, 7);  // taken in: watched again from here
+  b->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+  EXPECT_EQ(changed, std::vector<int>{7});
+  changed.clear();
+  c->Watch(nullptr, -1);
+  a->SetLocalPosition({2, 0, 0});
+  EXPECT_TRUE(changed.empty());
+}
+
 }  // namespace
