@@ -145,7 +145,10 @@ void AnimSystem::Unregister(Animator* a) {
 void AnimSystem::StepAnimators() {
   Runtime& rt = Runtime::Current();
   std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
-  std::vector<Ref<Animator>> batch = animators_;
+  // The copy is kept between frames; an animator stepping a frame itself makes its own.
+  std::vector<Ref<Animator>> batch;
+  batch.swap(batch_);
+  batch.assign(animators_.begin(), animators_.end());
   for (auto& r : batch) {
     Animator* a = r.get();
     if (!a || a->destroy_requested() || !a->isActiveAndEnabled()) continue;
@@ -154,6 +157,8 @@ void AnimSystem::StepAnimators() {
     if (dt <= 0) continue;
     a->Step(dt);
   }
+  batch.clear();
+  batch.swap(batch_);
 }
 
 }  // namespace platform

@@ -61,6 +61,7 @@ class AnimSystem : public System {
 
   std::vector<std::unique_ptr<ActiveTween>> tweens_;
   std::vector<Ref<Animator>> animators_;
+  std::vector<Ref<Animator>> batch_;  // this frame's animators, kept for its room
 };
 
 }  // namespace platform

@@ -55,7 +55,13 @@ AudioHearing AudioSystem::Hear(const AudioSource& s) const {
 void AudioSystem::OnFrameBegin() {
   // Real time: sounds go on while the game is paused.
   double dt = Runtime::Current().unscaledDeltaTime();
-  for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->Advance(dt);
+  // A copy kept between frames: a source may stop, and go, while it advances.
+  std::vector<AudioSource*> batch;
+  batch.swap(batch_);
+  batch.assign(sources_.begin(), sources_.end());
+  for (AudioSource* s : batch) s->Advance(dt);
+  batch.clear();
+  batch.swap(batch_);
 }
 
 std::vector<AudioVoice> AudioSystem::Voices() const {

@@ -65,6 +65,7 @@ class AudioSystem : public System {
 
  private:
   std::vector<AudioSource*> sources_;
+  std::vector<AudioSource*> batch_;  // this frame's sources, kept for its room
   std::vector<AudioListener*> listeners_;
 };
 

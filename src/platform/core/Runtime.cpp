@@ -526,7 +526,15 @@ bool Runtime::IsInvoking(const Behaviour* b, const std::string& method) const {
 void Runtime::RunInvokes() {
   if (invokes_.empty()) return;
   // Due calls in order of due time, then scheduling order. Calls made while this runs wait a frame.
+  // The lists are kept between frames (a call that runs a frame meanwhile makes its own).
   std::vector<size_t> due;
+  std::vector<unsigned long long> seqs;
+  std::string method;
+  due.swap(invoke_due_);
+  seqs.swap(invoke_seqs_);
+  method.swap(invoke_method_);
+  due.clear();
+  seqs.clear();
   for (size_t i = 0; i < invokes_.size(); ++i) {
     auto& inv = invokes_[i];
     if (!inv.dead && inv.due <= time_ + 1e-9) due.push_back(i);
@@ -535,7 +543,6 @@ void Runtime::RunInvokes() {
     if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
     return invokes_[a].seq < invokes_[b].seq;
   });
-  std::vector<unsigned long long> seqs;
   for (size_t i : due) seqs.push_back(invokes_[i].seq);
   for (unsigned long long seq : seqs) {
     auto it = std::find_if(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) { return p.seq == seq; });
@@ -545,7 +552,7 @@ void Runtime::RunInvokes() {
       it->dead = true;
       continue;
     }
-    std::string method = it->method;
+    method = it->method;
     if (it->repeating) {
       it->due += it->period > 0 ? it->period : 0.0;
       if (it->period <= 0) it->due = time_ + 1e-6;  // every frame
@@ -555,6 +562,9 @@ void Runtime::RunInvokes() {
     b->CallMethod(method);
   }
   std::erase_if(invokes_, [](const PendingInvoke& p) { return p.dead || !p.target; });
+  due.swap(invoke_due_);
+  seqs.swap(invoke_seqs_);
+  method.swap(invoke_method_);
 }
 
 // ---------------------------------------------------------------------------------------- sequences

@@ -257,6 +257,9 @@ class Runtime {
   bool needs_compact_ = false;
 
   std::vector<PendingInvoke> invokes_;
+  std::vector<size_t> invoke_due_;
+  std::vector<unsigned long long> invoke_seqs_;
+  std::string invoke_method_;
   unsigned long long invoke_seq_ = 0;
   std::vector<Running> coroutines_;
   CoroutineId next_coroutine_ = 1;

@@ -32,6 +32,7 @@ struct ColliderRec {
   Pose local;                        // relative to the body's object, or to its own object without a body
   uint64_t rel_version = 0;          // its object's version minus its body object's, when `local` was read
   uint64_t seen_version = ~0ull;     // without a body: its object's version when placed
+  int next_same = -1;                // without a body: the next such collider on the same object
   Vector3 built_extent;
   float built_radius = -1;
   bool dirty = true;
@@ -50,6 +51,11 @@ struct BodyRec {
   bool bt_dynamic = true;
   bool dirty = true, mass_dirty = true, relocate = true, fresh = true;
   bool replace = false;  // its Bullet frame moved relative to the object (a collider's offset changed)
+  // Resting: a body that is not free and did not move in a step sleeps in Bullet (no bounds update,
+  // no contact search against other sleepers) until it moves.
+  Pose rest_pose;
+  bool stirred = true, asleep = false;
+  int still_steps = 0;
   uint64_t written_version = ~0ull;
   Pose written;
   Pose pose;  // current pose as computed by the step
@@ -132,6 +138,8 @@ struct PhysicsWorld::Impl {
   bool MovedOnBody(int slot, const Transform* body_tf) const;
   void PlaceOwnObject(int slot, const Pose& body_pose);
   void SyncPlacements();
+  void PlaceStatic(int slot);
+  void RestStatics();
 
   // Bodies (BodyBuild.cpp).
   void RebuildBody(int slot);
@@ -172,6 +180,8 @@ struct PhysicsWorld::Impl {
   void IntegrateFree(BodyRec& b, float dt, bool place);
   void ReadBack();
   void ClearForces();
+  void SettleBodies();
+  void SetAsleep(BodyRec& b, bool asleep);
 
   // Rail guidance (RailGuidance.cpp).
   bool Locate(BodyRec& b, const Pose& at);
@@ -230,6 +240,12 @@ struct PhysicsWorld::Impl {
   std::vector<RailWheel*> wheels;
   std::vector<int> free_wheels;
   std::vector<int> statics;  // colliders without a body that own an object
+  // Statics whose object moved (their transforms report it), and the list being taken in.
+  std::vector<int> moved_statics, taking_statics;
+  std::vector<std::pair<Transform*, int>> static_owners;  // scratch: statics by object
+  // Statics that moved this step: awake in Bullet, so they meet sleeping bodies.
+  std::vector<int> active_statics;
+  bool poll_statics = true;  // look at every static once (after a change of the records)
   std::vector<btCollisionShape*> retired;  // freed once nothing refers to them
   RailNetwork rails;
   std::vector<Coupling> couplings;

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+namespace {
+constexpr int kStepsBeforeSleep = 25;
+}  // namespace
+
 void PhysicsWorld::Impl::Step(float dt) {
   if (dt <= 0) return;
   last_dt = dt;
@@ -19,9 +23,11 @@ void PhysicsWorld::Impl::Step(float dt) {
   UpdateBodies(dt);
   StepRails(dt);
   SyncConstraints();
+  SettleBodies();
   for (auto& b : bodies)
     if (b.rb) b.pre_velocity = b.rb->velocity();
   world->stepSimulation(dt, 0, dt);
+  RestStatics();
   ReadBack();
   CollectPairs();
   g_stepping = nullptr;
@@ -48,6 +54,7 @@ void PhysicsWorld::Impl::UpdateBody(BodyRec& b, float dt) {
   if (b.mass_dirty && b.mode == BodyMode::Free) ApplyBtMode(b);
   bool place = moved || b.replace;
   b.replace = false;
+  b.stirred |= place;
   switch (b.mode) {
     case BodyMode::Kinematic:
       HoldKinematic(b, place);
@@ -166,6 +173,36 @@ void PhysicsWorld::Impl::ReadBack() {
     b.rb->angular_velocity_ = V(b.bt->getAngularVelocity());
     for (int s : b.triggers) PlaceOwnObject(s, b.written);
   }
+}
+
+// A body that is not free and stood still this step sleeps; one that moved, or is free, is awake.
+// A sleeping body is where Bullet last saw it, so its bounds and its contacts with awake bodies hold.
+void PhysicsWorld::Impl::SettleBodies() {
+  // While Bullet moves a free body, nothing sleeps: the order in which Bullet meets its contacts, and
+  // so the free body's motion, depends on which of the others it keeps updating.
+  bool any_free = false;
+  for (auto& b : bodies)
+    if (b.rb && b.bt && b.rb->active_ && b.mode == BodyMode::Free) any_free = true;
+  for (auto& b : bodies) {
+    if (!b.rb || !b.bt || !b.rb->active_) continue;
+    bool still = !any_free && b.mode != BodyMode::Free && !b.stirred && b.written == b.rest_pose;
+    b.rest_pose = b.written;
+    b.stirred = false;
+    b.still_steps = still ? b.still_steps + 1 : 0;
+    // Bodies that pause briefly stay awake: each fall asleep and wake moves Bullet's records around.
+    bool sleep = b.still_steps >= kStepsBeforeSleep;
+    if (sleep != b.asleep) SetAsleep(b, sleep);
+  }
+}
+
+void PhysicsWorld::Impl::SetAsleep(BodyRec& b, bool asleep) {
+  b.asleep = asleep;
+  int state = asleep ? ISLAND_SLEEPING : DISABLE_DEACTIVATION;
+  // Asleep, a kinematic body keeps the velocity Bullet last found for it standing still, as it would
+  // find it again every step.
+  b.bt->forceActivationState(state);
+  for (int s : b.triggers)
+    if (colliders[s].obj) colliders[s].obj->forceActivationState(state);
 }
 
 // Forces last one step.

@@ -23,10 +23,27 @@ void PhysicsWorld::Impl::Sync() {
   FreeRetiredShapes();
 }
 
+// Each object with colliders without a body reports its moves under its first such collider, which
+// leads a chain of the others on the same object.
 void PhysicsWorld::Impl::ListStatics() {
   statics.clear();
   for (int i = 0; i < int(colliders.size()); ++i)
     if (colliders[i].c && colliders[i].obj && colliders[i].body < 0) statics.push_back(i);
+  auto& owners = static_owners;
+  owners.clear();
+  for (int i : statics) owners.push_back({colliders[i].c->transform(), i});
+  std::sort(owners.begin(), owners.end());
+  for (size_t k = 0; k < owners.size(); ++k) {
+    int i = owners[k].second;
+    bool first = k == 0 || owners[k - 1].first != owners[k].first;
+    bool last = k + 1 == owners.size() || owners[k + 1].first != owners[k].first;
+    colliders[i].next_same = last ? -1 : owners[k + 1].second;
+    if (first) owners[k].first->Watch(&moved_statics, i);
+  }
+  moved_statics.reserve(statics.size());
+  active_statics.reserve(statics.size());
+  taking_statics.reserve(statics.size());
+  poll_statics = true;
 }
 
 void PhysicsWorld::Impl::FreeRetiredShapes() {
@@ -52,7 +69,6 @@ int PhysicsWorld::Impl::OwningBody(const Transform* from) const {
 
 void PhysicsWorld::Impl::Rebind() {
   topology_dirty = false;
-  statics.clear();
   for (int i = 0; i < int(colliders.size()); ++i) {
     ColliderRec& r = colliders[i];
     if (!r.c) continue;
@@ -181,6 +197,7 @@ void PhysicsWorld::Impl::RefreshLocal(int slot) {
   r.local = Mul(Inv(PoseOf(btf)), Mul(PoseOf(tf), Pose{off, Quaternion::Identity()}));
   r.rel_version = tf->version() - btf->version();
   b.replace = true;
+  b.stirred = true;
   if (r.obj) return;
   if (b.single == slot) {
     b.com = r.local;
@@ -201,17 +218,49 @@ void PhysicsWorld::Impl::PlaceOwnObject(int slot, const Pose& body_pose) {
   r.obj->setWorldTransform(B(Mul(body_pose, r.local)));
 }
 
-// Moves what the game moved: colliders without a body.
+// Moves what the game moved: colliders without a body, taken in the order of their slots.
 void PhysicsWorld::Impl::SyncPlacements() {
-  for (int i : statics) {
-    ColliderRec& r = colliders[i];
-    const Transform* tf = r.c->transform();
-    uint64_t v = tf->version();
-    if (v == r.seen_version) continue;
-    r.seen_version = v;
-    r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
-    world->updateSingleAabb(r.obj);
+  if (poll_statics) {
+    poll_statics = false;
+    moved_statics.clear();
+    for (int i : statics) PlaceStatic(i);
+    return;
   }
+  if (moved_statics.empty()) return;
+  taking_statics.swap(moved_statics);
+  std::sort(taking_statics.begin(), taking_statics.end());
+  int last = -1;
+  for (int head : taking_statics) {
+    if (head == last) continue;
+    last = head;
+    // A report may outlive its collider; a removed collider's records are listed again anyway.
+    if (head < 0 || head >= int(colliders.size())) continue;
+    ColliderRec& r = colliders[head];
+    if (!r.c || !r.obj || r.body >= 0) continue;
+    r.c->transform()->Watch(&moved_statics, head);
+    for (int s = head; s >= 0; s = colliders[s].next_same) PlaceStatic(s);
+  }
+  taking_statics.clear();
+}
+
+// After a step: statics that moved for it rest again.
+void PhysicsWorld::Impl::RestStatics() {
+  for (int s : active_statics)
+    if (s < int(colliders.size()) && colliders[s].obj && colliders[s].body < 0)
+      colliders[s].obj->forceActivationState(ISLAND_SLEEPING);
+  active_statics.clear();
+}
+
+void PhysicsWorld::Impl::PlaceStatic(int slot) {
+  ColliderRec& r = colliders[slot];
+  const Transform* tf = r.c->transform();
+  uint64_t v = tf->version();
+  if (v == r.seen_version) return;
+  r.seen_version = v;
+  r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
+  world->updateSingleAabb(r.obj);
+  r.obj->forceActivationState(ACTIVE_TAG);
+  active_statics.push_back(slot);
 }
 
 }  // namespace platform

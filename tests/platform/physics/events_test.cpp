@@ -217,5 +217,34 @@ TEST_F(EventsTest, MovingABoxCentreMovesWhereItTouches) {
   EXPECT_EQ(rec->Take(), (std::vector<std::string>{"TriggerExit FlatCar"}));
 }
 
+// Bodies that stand still are let rest; whatever then moves them, or moves into them, is still met
+// (a box moved onto a resting railed car: AnimatedColliderWithoutABodyHitsTheRailedTrain).
+TEST_F(EventsTest, ResumingFromRestMissesNoContact) {
+  struct Case {
+    const char* what;
+    bool move_body;  // the resting body is moved; otherwise the trigger moves over it
+  } cases[] = {{"a resting body moved into a trigger", true}, {"a trigger moved over a resting body", false}};
+  float x = 0;
+  for (const Case& c : cases) {
+    x += 50;
+    SCOPED_TRACE(c.what);
+    Rigidbody* rest = fixtures::MakeBody("Resting", {x, 0, 0}, {1, 1, 1}, 0, true);
+    GameObject* other = fixtures::MakeBox("Other", {x + 10, 0, 0}, {2, 2, 2}, 0, true);
+    auto* rec = rest->gameObject()->AddComponent<Recorder>();
+    Step(100);
+    EXPECT_TRUE(rec->log.empty());
+    if (c.move_body) {
+      rest->transform()->SetPosition({x + 10, 0, 0});
+    } else {
+      other->transform()->SetPosition({x, 0, 0});
+    }
+    Step(2);
+    EXPECT_EQ(rec->Count("TriggerEnter Other"), 1);
+    RaycastHit hit;
+    float at = c.move_body ? x + 10 : x;
+    EXPECT_TRUE(Physics::Raycast(Ray{{at, 10, 0}, {0, -1, 0}}, &hit));
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
