@@ -1,5 +1,6 @@
 #include "content/CameraRig.h"
 
+#include "content/art/Sky.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/cameras/MouseOrbitImproved.h"
 #include "platform/audio/AudioSource.h"
@@ -14,7 +15,9 @@ GameObject* BuildCameraRig(const Vector3& at, const Vector3& euler, const Vector
   rig->set_tag("MainCamera");
   rig->transform()->SetPosition(at);
   rig->transform()->SetEulerAngles(euler);
-  rig->AddComponent<Camera>()->SetFarClipPlane(3000);
+  auto* main = rig->AddComponent<Camera>();
+  main->SetFarClipPlane(3000);
+  art::OutdoorSky(main);
   rig->AddComponent<AudioListener>();
   auto* follow = rig->AddComponent<game::Camfollow>();
   rig->AddComponent<game::MouseOrbitImproved>()->_Camfollow = follow;

@@ -6,6 +6,7 @@
 #include "content/LevelHud.h"
 #include "content/LevelWorld.h"
 #include "content/TestLevelPlay.h"
+#include "content/art/Sky.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/passengers/CharactersHandler.h"
 #include "levelplay/track/AllstationsContainer.h"
@@ -75,6 +76,7 @@ void BuildTestLevel() {
   GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
   main_cam->set_tag("MainCamera");
   auto* main_camera = main_cam->AddComponent<Camera>();
+  art::OutdoorSky(main_camera);
   auto* map = GameObject::Create("MapCamera")->AddComponent<Camera>();
   map->SetOrthographic(true);
   map->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "content/HudIcons.h"
 #include "content/art/Backdrop.h"
 #include "content/art/MenuArt.h"
+#include "content/art/Sky.h"
 #include "content/art/MeshKit.h"
 #include "content/art/RunningGear.h"
 #include "content/menu/StationMapBuilder.h"
@@ -134,7 +135,7 @@ void BuildBackdrop() {
   cam_go->transform()->SetPosition(art::BackdropLayout::kCameraAt);
   cam_go->transform()->SetEulerAngles(art::BackdropLayout::kCameraEuler);
   auto* cam = cam_go->AddComponent<Camera>();
-  cam->SetBackgroundColor({0.25f, 0.45f, 0.7f, 1});
+  art::OutdoorSky(cam);
   cam_go->AddComponent<AudioListener>();
 
   art::CountryBackdrop();

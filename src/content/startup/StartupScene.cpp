@@ -8,6 +8,7 @@
 #include "content/Builders.h"
 #include "content/HudKit.h"
 #include "content/art/Backdrop.h"
+#include "content/art/Sky.h"
 #include "content/popups/Popups.h"
 #include "content/promotion/PromotionPages.h"
 #include "content/social/SocialBtnsPanel.h"
@@ -122,7 +123,7 @@ void BuildStartup() {
   GameObject* cam = GameObject::Create("Splashcam");
   cam->transform()->SetPosition(art::BackdropLayout::kCameraAt);
   cam->transform()->SetEulerAngles(art::BackdropLayout::kCameraEuler);
-  cam->AddComponent<Camera>()->SetBackgroundColor({0.25f, 0.45f, 0.7f, 1});
+  art::OutdoorSky(cam->AddComponent<Camera>());
   art::CountryBackdrop();
   BuildRunLongObjects();
 }

@@ -11,6 +11,7 @@
 #include "content/LevelWorld.h"
 #include "content/art/MeshKit.h"
 #include "content/art/Scenery.h"
+#include "content/art/Sky.h"
 #include "content/art/StationArt.h"
 #include "content/art/TrackArt.h"
 #include "content/world/WorldHud.h"
@@ -397,6 +398,7 @@ void BuildWorldScene() {
   auto* follow = rig->GetComponent<game::Camfollow>();
   Camera* main_camera = rig->GetComponent<Camera>();
   main_camera->SetFarClipPlane(kViewDistance);
+  art::OutdoorSky(main_camera);
   main_camera->SetCullingMask(main_camera->cullingMask() & ~(1 << WorldHudLayout::kMapLayer));
   Camera* map = follow->Mapcamera.get();
   map->transform()->SetPosition(WorldHudLayout::kMapCamera);

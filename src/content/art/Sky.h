@@ -1,0 +1,14 @@
+#pragma once
+// The sky over the country: a gradient from deep blue overhead to a pale haze at the horizon, and a
+// distance fog of that haze, so that the land fades into the sky instead of ending at the far plane.
+namespace platform {
+class Camera;
+}
+
+namespace content::art {
+
+// Clears `camera` to the sky and fogs the world out to the camera's far plane, under the sun of the
+// run's render settings (the settings are the run's, so every outdoor scene sets them when it builds).
+void OutdoorSky(platform::Camera* camera);
+
+}  // namespace content::art
