@@ -77,7 +77,7 @@ Figures Measure(Window& win, int frames, Tick&& tick) {
 Figures RunGrid(Window& win, bool boxes_only) {
   Runtime rt;
   auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->set_tag("MainCamera");
+  cam_go->SetTag("MainCamera");
   cam_go->transform()->SetPosition({0, 30, -45});
   cam_go->transform()->SetEulerAngles({35, 0, 0});
   cam_go->AddComponent<Camera>()->SetFarClipPlane(500);

@@ -52,7 +52,7 @@ void BoxLook(GameObject* go, const Vector3& size, const Color& color) {
 
 RailTrack* Rail(const std::string& name, const RailPath& path) {
   GameObject* g = GameObject::Create(name);
-  g->set_layer(game::Tyrecheck::kWheelLayer);
+  g->SetLayer(game::Tyrecheck::kWheelLayer);
   auto* r = g->AddComponent<RailTrack>();
   r->SetPath(path);
   art::ShowTrack(g, path.points());
@@ -62,7 +62,7 @@ RailTrack* Rail(const std::string& name, const RailPath& path) {
 GameObject* Trigger(const std::string& name, const std::string& tag, const Vector3& at, const Vector3& size,
                     float yaw) {
   GameObject* g = GameObject::Create(name);
-  g->set_tag(tag);
+  g->SetTag(tag);
   g->transform()->SetPosition(at);
   g->transform()->SetEulerAngles({0, yaw, 0});
   auto* box = g->AddComponent<BoxCollider>();

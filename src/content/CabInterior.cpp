@@ -24,7 +24,7 @@ struct LeverSpec {
 
 game::Controls3d* Lever(GameObject* console, game::Camrotate* look, Camera* cam, const LeverSpec& s) {
   GameObject* g = Child(console, game::Controls3d::GrabName(s.kind), s.at);
-  g->set_layer(LayerMask::kControls3d);
+  g->SetLayer(LayerMask::kControls3d);
   g->AddComponent<BoxCollider>()->SetSize(s.grab);
   GameObject* pivot = Child(g, "Pivot");
   pivot->transform()->SetLocalEulerAngles(s.rest);

@@ -12,7 +12,7 @@ using namespace platform;
 GameObject* BuildCameraRig(const Vector3& at, const Vector3& euler, const Vector3& map_centre,
                            float map_size) {
   GameObject* rig = GameObject::Create("CameraRig");
-  rig->set_tag("MainCamera");
+  rig->SetTag("MainCamera");
   rig->transform()->SetPosition(at);
   rig->transform()->SetEulerAngles(euler);
   auto* main = rig->AddComponent<Camera>();

@@ -48,7 +48,7 @@ void NotOn(Camera* cam, int layer) {
 const HudKit& LevelHudKit() { return kit; }
 
 void HudLayer(GameObject* go) {
-  go->set_layer(LayerMask::kUI);
+  go->SetLayer(LayerMask::kUI);
   for (Transform* c : go->transform()->children()) HudLayer(c->gameObject());
 }
 
@@ -166,15 +166,15 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
 
   // Where the train is, on the map page.
   GameObject* marker = GameObject::Create("Trainmarker");
-  marker->set_layer(L::kMapLayer);
+  marker->SetLayer(L::kMapLayer);
   marker->transform()->SetPosition({0, L::kMarkerY, 0});
   marker->AddComponent<game::Trainmarker>();
   GameObject* ring = HudFlat(marker, "Ring", {}, {420, 2, 420}, {1, 1, 1, 1});
-  ring->set_layer(L::kMapLayer);
+  ring->SetLayer(L::kMapLayer);
   GameObject* body = HudFlat(marker, "Body", {0, 2, 0}, {280, 2, 280}, {0.1f, 0.55f, 1, 1});
-  body->set_layer(L::kMapLayer);
+  body->SetLayer(L::kMapLayer);
   GameObject* nose = HudFlat(marker, "Nose", {0, 3, 250}, {140, 2, 180}, {0.1f, 0.55f, 1, 1});
-  nose->set_layer(L::kMapLayer);
+  nose->SetLayer(L::kMapLayer);
   return out;
 }
 

@@ -105,7 +105,7 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
   for (int i = 0; i < cars; ++i) {
     GameObject* car =
         Child(p.root, name + "Car" + Decimal(i + 1), {0, 1.5f, -i * (kAICarLength + kAICarGap)});
-    car->set_tag("AITrain");
+    car->SetTag("AITrain");
     auto* body = car->AddComponent<Rigidbody>();
     body->SetMass(10);
     body->SetIsKinematic(true);
@@ -123,7 +123,7 @@ AITrainParts MakeAITrain(const std::string& name, const Vector3& from, const Vec
   p.hitcheck->AddComponent<game::AItrainhitcheck>();
 
   p.start = Child(p.root, "AIStartTrigger");
-  p.start->set_tag("AIStartTrigger");
+  p.start->SetTag("AIStartTrigger");
   p.start->transform()->SetPosition(trigger_at);
   p.start->transform()->SetRotation(Quaternion::Identity());
   auto* t = p.start->AddComponent<BoxCollider>();

@@ -74,7 +74,7 @@ void BuildTestLevel() {
   GameObject* rig = GameObject::Create("CameraRig");
   rig->AddComponent<game::Camfollow>();
   GameObject* main_cam = Child(rig, "MainCamera", {0, 12, -30});
-  main_cam->set_tag("MainCamera");
+  main_cam->SetTag("MainCamera");
   auto* main_camera = main_cam->AddComponent<Camera>();
   art::OutdoorSky(main_camera);
   auto* map = GameObject::Create("MapCamera")->AddComponent<Camera>();

@@ -27,7 +27,7 @@ namespace {
 GameObject* Volume(const std::string& name, const std::string& tag, const Vector3& at, float yaw = 0,
                    GameObject* parent = nullptr) {
   GameObject* g = parent ? Child(parent, name) : GameObject::Create(name);
-  g->set_tag(tag);
+  g->SetTag(tag);
   g->transform()->SetPosition(at);
   g->transform()->SetEulerAngles({0, yaw, 0});
   auto* box = g->AddComponent<BoxCollider>();
@@ -80,7 +80,7 @@ void MapTrack() {
     auto* track = rail ? rail->GetComponent<RailTrack>() : nullptr;
     if (!track) continue;
     GameObject* band = GameObject::Create(std::string("MapTrack_") + name);
-    band->set_layer(P::kMapLayer);
+    band->SetLayer(P::kMapLayer);
     band->transform()->SetPosition({0, P::kMapBandY, 0});
     band->AddComponent<MeshFilter>()->SetMesh(
         MeshBuilder::Extrude({{-30, 0}, {30, 0}, {30, 1}, {-30, 1}}, track->points()));
@@ -93,11 +93,11 @@ void MapTrack() {
     if (!stop) continue;
     const Vector3 at = stop->transform()->position() + Vector3{0, P::kMapBandY + 2, 0};
     GameObject* mark = GameObject::Create(std::string("MapStation_") + name);
-    mark->set_layer(P::kMapLayer);
+    mark->SetLayer(P::kMapLayer);
     mark->transform()->SetPosition(at);
     BoxLook(mark, {120, 2, 120}, {0.85f, 0.2f, 0.15f, 1});
     GameObject* label = GameObject::Create(std::string("MapLabel_") + name);
-    label->set_layer(P::kMapLayer);
+    label->SetLayer(P::kMapLayer);
     label->transform()->SetPosition(at + Vector3{-70, 2, 0});
     label->transform()->SetEulerAngles({90, 90, 0});
     auto* t = label->AddComponent<TextMesh>();

@@ -63,7 +63,7 @@ Rigidbody* Car(GameObject* parent, const std::string& name, float z, const MeshP
   }
   for (float wz : {-4.0f, 4.0f}) {
     GameObject* wheel = Child(car, "Wheel", {0, TrainLayout::kRailY, wz});
-    wheel->set_layer(kWheelLayer);
+    wheel->SetLayer(kWheelLayer);
     wheel->AddComponent<RailWheel>();
     wheel->AddComponent<game::Tyrecheck>();
   }
@@ -153,12 +153,12 @@ void BuildTrain(GameObject& root) {
   for (int c = 0; c < TrainLayout::kCoaches; ++c) {
     float z = TrainLayout::kFirstCoachZ - c * (TrainLayout::kCoachLength + 1.0f);
     Rigidbody* coach = Car(bodies, "Bhogie" + std::to_string(c + 1), z, art::CoachMesh());
-    coach->gameObject()->set_tag("Playerbhogies");
+    coach->gameObject()->SetTag("Playerbhogies");
     e->_Enginebodies.push_back(coach);
     if (prev) coach->gameObject()->AddComponent<HingeJoint>()->SetConnectedBody(prev);
     if (c == 0) {
       GameObject* point = Child(coach->gameObject(), "AttachPoint", {0, 0, TrainLayout::kAttachZ});
-      point->set_tag("AttachEngine");
+      point->SetTag("AttachEngine");
       auto* t = point->AddComponent<BoxCollider>();
       t->SetIsTrigger(true);
       t->SetSize(Vector3::One() * TrainLayout::kLinkTrigger);

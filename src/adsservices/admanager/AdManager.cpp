@@ -121,7 +121,7 @@ void AdManager::Start() {
   // A stored count at the top of the range stays there rather than wrapping.
   if (SessionCount < std::numeric_limits<std::int32_t>::max())
     KeyValue::SetInt(kSessionCountKey, SessionCount + 1);
-  gameObject()->set_name("AdManager");
+  gameObject()->SetName("AdManager");
   SetInitialAdIndex();
 }
 

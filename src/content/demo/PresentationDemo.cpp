@@ -23,7 +23,7 @@ GameObject* MeshObject(const std::string& name, MeshPtr mesh, Vector3 pos, Color
 
 void BuildPresentationDemo(PresentationDemo& demo) {
   auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->set_tag("MainCamera");
+  cam_go->SetTag("MainCamera");
   cam_go->transform()->SetPosition({0, 0, -10});
   demo.camera = cam_go->AddComponent<Camera>();
   demo.camera->SetBackgroundColor(PresentationDemo::kBackground);

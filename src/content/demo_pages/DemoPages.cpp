@@ -58,7 +58,7 @@ Button* Btn(GameObject* parent, const std::string& name, Vector2 at, const std::
 
 GameObject* SceneCanvas(const std::string& title) {
   auto* cam = GameObject::Create("Main Camera");
-  cam->set_tag("MainCamera");
+  cam->SetTag("MainCamera");
   cam->AddComponent<Camera>()->SetBackgroundColor(kBackground);
 
   GameObject* canvas = GameObject::Create("Canvas");

@@ -31,7 +31,7 @@ std::shared_ptr<Prefab> Grove(const Placement& p, const Ring& line) {
 // The streaming trigger across the line.
 void ThemeTrigger(const Placement& p, const Ring& line) {
   GameObject* g = GameObject::Create(p.name);
-  g->set_tag("ThemePiece");
+  g->SetTag("ThemePiece");
   g->transform()->SetPosition(line.Point(p.trigger) + Vector3{0, kTriggerY, 0});
   g->transform()->SetEulerAngles({0, line.Yaw(p.trigger, true), 0});
   auto* box = g->AddComponent<BoxCollider>();

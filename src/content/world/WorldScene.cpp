@@ -61,7 +61,7 @@ const TrapLayout& TL() { return TheWorld().siding; }
 
 RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, art::TrackBed bed) {
   GameObject* g = GameObject::Create(name);
-  g->set_layer(game::Tyrecheck::kWheelLayer);
+  g->SetLayer(game::Tyrecheck::kWheelLayer);
   auto* r = g->AddComponent<RailTrack>();
   r->SetPoints(pts);
   art::ShowTrack(g, pts, bed);
@@ -73,7 +73,7 @@ RailTrack* Rail(const std::string& name, const std::vector<Vector3>& pts, art::T
 GameObject* Volume(const std::string& name, const std::string& tag, float s, float inside, bool clockwise,
                    Vector3 size = {10, 6, 2}, GameObject* parent = nullptr) {
   GameObject* g = parent ? Child(parent, name) : GameObject::Create(name);
-  g->set_tag(tag);
+  g->SetTag(tag);
   g->transform()->SetPosition(R().Point(s) + R().Inside(s) * inside + Vector3{0, kTriggerY, 0});
   g->transform()->SetEulerAngles({0, R().Yaw(s, clockwise), 0});
   auto* box = g->AddComponent<BoxCollider>();
@@ -303,7 +303,7 @@ GameObject* HelpTrigger(const std::string& name, int level) {
 GameObject* MapObjects() {
   const World& w = TheWorld();
   GameObject* root = GameObject::Create("Mapobjs");
-  auto on_map = [](GameObject* g) { g->set_layer(WorldHudLayout::kMapLayer); };
+  auto on_map = [](GameObject* g) { g->SetLayer(WorldHudLayout::kMapLayer); };
   on_map(root);
   GameObject* band = Child(root, "MapLine", {0, WorldHudLayout::kMapObjectsY, 0});
   on_map(band);

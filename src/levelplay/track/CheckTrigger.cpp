@@ -184,7 +184,7 @@ void CheckTrigger::ThemePiece(GameObject& trigger) {
   auto piece = Resources::Load<Prefab>("ThemePieces/" + trigger.name());
   if (!piece) return;
   GameObject* copy = Instantiate(*piece, piece->position, piece->rotation);
-  if (copy) copy->set_name(trigger.name());
+  if (copy) copy->SetName(trigger.name());
   trigger.SetActive(false);
 }
 

@@ -48,7 +48,7 @@ void AnimSystem::StepTweens(float dt) {
     if (t->done) continue;
     GameObject* go = t->object.get();
     bool lost_target = t->req.kind == TweenKind::Value && t->req.update_target && !t->update_target;
-    if (!go || go->destroy_requested() || !go->activeInHierarchy() || lost_target) {
+    if (!go || go->destroyRequested() || !go->activeInHierarchy() || lost_target) {
       t->done = true;
       continue;
     }
@@ -151,7 +151,7 @@ void AnimSystem::StepAnimators() {
   batch.assign(animators_.begin(), animators_.end());
   for (auto& r : batch) {
     Animator* a = r.get();
-    if (!a || a->destroy_requested() || !a->isActiveAndEnabled()) continue;
+    if (!a || a->destroyRequested() || !a->isActiveAndEnabled()) continue;
     float dt =
         a->updateMode() == Animator::UpdateMode::UnscaledTime ? rt.unscaledDeltaTime() : rt.deltaTime();
     if (dt <= 0) continue;

@@ -31,7 +31,7 @@ void AudioSystem::RemoveListener(AudioListener* l) { std::erase(listeners_, l); 
 
 AudioListener* AudioSystem::ActiveListener() const {
   for (AudioListener* l : listeners_)
-    if (l->isActiveAndEnabled() && !l->destroy_requested()) return l;
+    if (l->isActiveAndEnabled() && !l->destroyRequested()) return l;
   return nullptr;
 }
 

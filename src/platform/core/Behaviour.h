@@ -60,10 +60,10 @@ class Behaviour : public Component {
   const MethodTable* methods() const { return methods_; }
 
   bool started() const { return started_; }
-  int execution_order() const { return execution_order_; }
+  int executionOrder() const { return execution_order_; }
 
   enum Phase : unsigned { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
-  unsigned phase_mask() const { return phase_mask_; }
+  unsigned phaseMask() const { return phase_mask_; }
 
  protected:
   Behaviour() = default;

@@ -17,7 +17,7 @@ class Component : public Object {
   const std::string& tag() const;
   bool CompareTag(const std::string& t) const;
   // Creation order across the whole run; ties in every phase are broken by it.
-  uint64_t creation_seq() const { return creation_seq_; }
+  uint64_t creationSeq() const { return creation_seq_; }
 
   // Called once when the component is first created on an active object, or when its object is first
   // activated. Plain components use it to register with their system.

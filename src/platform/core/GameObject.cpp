@@ -24,7 +24,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
   return Runtime::Current().FindAllWithTag(tag);
 }
 
-bool GameObject::kept_across_loads() const {
+bool GameObject::keptAcrossLoads() const {
   const Transform* t = transform_;
   while (t->parent()) t = t->parent();
   return t->gameObject()->scene_handle_ == -1;

@@ -25,17 +25,17 @@ class GameObject : public Object {
   Transform* transform() { return transform_; }
   const Transform* transform() const { return transform_; }
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string t) { tag_ = std::move(t); }
+  void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(const std::string& t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void set_layer(int l) { layer_ = l; }
+  void SetLayer(int l) { layer_ = l; }
 
   bool activeSelf() const { return active_self_; }
   bool activeInHierarchy() const { return active_in_hierarchy_; }
   void SetActive(bool active);
   // Marks the root of this object to survive scene loads (with its whole subtree).
-  bool kept_across_loads() const;
-  int scene_handle() const { return scene_handle_; }
+  bool keptAcrossLoads() const;
+  int sceneHandle() const { return scene_handle_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
@@ -43,14 +43,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_requested()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroy_requested()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
     return out;
   }
   // Self first, then descendants depth-first; inactive descendants only when asked.

@@ -14,11 +14,11 @@ class Object {
   virtual ~Object() { *alive_ = false; }
 
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n) { name_ = std::move(n); }
 
   // Shared flag that turns false when the object is destroyed; what Ref<T> watches.
-  const std::shared_ptr<bool>& alive_token() const { return alive_; }
-  bool destroy_requested() const { return destroy_requested_; }
+  const std::shared_ptr<bool>& aliveToken() const { return alive_; }
+  bool destroyRequested() const { return destroy_requested_; }
 
  protected:
   void MarkDead() { *alive_ = false; }
@@ -56,7 +56,7 @@ class Ref {
   void Reset(T* p) {
     ptr_ = p;
     if (p) {
-      token_ = static_cast<const Object*>(p)->alive_token();
+      token_ = static_cast<const Object*>(p)->aliveToken();
     } else {
       token_.reset();
     }

@@ -33,7 +33,7 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
   // Tear down every object with its callbacks, then the services (systems may reference each other).
   for (auto& o : objects_)
-    if (o && !o->destroy_requested() && !o->transform()->parent()) DestroyNow(o.get());
+    if (o && !o->destroyRequested() && !o->transform()->parent()) DestroyNow(o.get());
   for (auto& c : coroutines_)
     if (c.handle) c.handle.destroy();
   coroutines_.clear();
@@ -80,7 +80,7 @@ void Runtime::Tick(float frame_seconds) {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && (b->phase_mask_ & Behaviour::kUpdate) && b->started_ && b->isActiveAndEnabled() && !b->destroy_requested())
+    if (b && (b->phase_mask_ & Behaviour::kUpdate) && b->started_ && b->isActiveAndEnabled() && !b->destroyRequested())
       b->Update();
   }
   RunInvokes();
@@ -90,7 +90,7 @@ void Runtime::Tick(float frame_seconds) {
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && (b->phase_mask_ & Behaviour::kLateUpdate) && b->started_ && b->isActiveAndEnabled() &&
-        !b->destroy_requested())
+        !b->destroyRequested())
       b->LateUpdate();
   }
   ForEachSystem([&](System* s) { s->OnLateFrame(); });
@@ -113,7 +113,7 @@ void Runtime::RunFixedStep() {
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
     if (b && (b->phase_mask_ & Behaviour::kFixedUpdate) && b->started_ && b->isActiveAndEnabled() &&
-        !b->destroy_requested())
+        !b->destroyRequested())
       b->FixedUpdate();
   }
   ForEachSystem([&](System* s) { s->OnFixedStep(fixed_delta_); });
@@ -134,7 +134,7 @@ void Runtime::RunStarts() {
       Behaviour* b = r.get();
       if (!b) continue;
       b->start_queued_ = false;
-      if (b->started_ || b->destroy_requested()) continue;
+      if (b->started_ || b->destroyRequested()) continue;
       if (!b->isActiveAndEnabled()) continue;  // queued again when it is enabled
       b->started_ = true;
       b->Start();
@@ -171,7 +171,7 @@ void Runtime::OnComponentAdded(GameObject* go, Component* c) {
 }
 
 void Runtime::AwakeComponent(Component* c) {
-  if (c->attached_ || c->destroy_requested()) return;
+  if (c->attached_ || c->destroyRequested()) return;
   c->attached_ = true;
   GameObject* go = c->gameObject();
   c->OnAttach();
@@ -193,7 +193,7 @@ void Runtime::OnObjectActivated(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (!go->activeInHierarchy()) return;
-    if (c->destroy_requested()) continue;
+    if (c->destroyRequested()) continue;
     if (!c->attached_) {
       AwakeComponent(c);
       continue;
@@ -280,32 +280,32 @@ void Runtime::DontDestroyOnLoad(GameObject* obj) {
 
 GameObject* Runtime::Find(const std::string& name) const {
   for (auto& o : objects_)
-    if (o && !o->destroy_requested() && o->activeInHierarchy() && o->name() == name) return o.get();
+    if (o && !o->destroyRequested() && o->activeInHierarchy() && o->name() == name) return o.get();
   return nullptr;
 }
 
 GameObject* Runtime::FindWithTag(const std::string& tag) const {
   for (auto& o : objects_)
-    if (o && !o->destroy_requested() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    if (o && !o->destroyRequested() && o->activeInHierarchy() && o->tag() == tag) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Runtime::FindAllWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
   for (auto& o : objects_)
-    if (o && !o->destroy_requested() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    if (o && !o->destroyRequested() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
   return out;
 }
 
 std::vector<GameObject*> Runtime::AllObjects() const {
   std::vector<GameObject*> out;
   for (auto& o : objects_)
-    if (o && !o->destroy_requested()) out.push_back(o.get());
+    if (o && !o->destroyRequested()) out.push_back(o.get());
   return out;
 }
 
 void Runtime::DestroyNow(GameObject* go) {
-  if (!*go->alive_token()) return;
+  if (!*go->aliveToken()) return;
   go->destroy_requested_ = true;
   auto kids = go->transform()->children();
   for (Transform* k : kids) DestroyNow(k->gameObject());
@@ -327,7 +327,7 @@ void Runtime::DestroyNow(GameObject* go) {
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
-  if (!*c->alive_token()) return;
+  if (!*c->aliveToken()) return;
   c->destroy_requested_ = true;
   if (c->attached_) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -348,12 +348,12 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::Compact() {
   if (!needs_compact_) return;
   needs_compact_ = false;
-  std::erase_if(behaviours_, [](Behaviour* b) { return !b || !*b->alive_token(); });
+  std::erase_if(behaviours_, [](Behaviour* b) { return !b || !*b->aliveToken(); });
   for (auto& o : objects_) {
-    if (!o || !*o->alive_token()) continue;
-    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !*c->alive_token(); });
+    if (!o || !*o->aliveToken()) continue;
+    std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !*c->aliveToken(); });
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || !*o->alive_token(); });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o || !*o->aliveToken(); });
 }
 
 void Runtime::EndOfFrame() {
@@ -436,7 +436,7 @@ void Runtime::DoLoadScene(const std::string& name) {
   if (!entry) return;
   // Everything not kept goes, with its delayed calls and sequences.
   for (auto& o : objects_) {
-    if (!o || !*o->alive_token() || o->transform()->parent()) continue;
+    if (!o || !*o->aliveToken() || o->transform()->parent()) continue;
     if (o->scene_handle_ != kKeptSceneHandle) DestroyNow(o.get());
   }
   Compact();

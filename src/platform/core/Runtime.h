@@ -71,7 +71,7 @@ class Runtime {
   template <class T>
   T* FindObjectOfType(bool include_inactive = false) const {
     for (auto& o : objects_) {
-      if (!o || o->destroy_requested()) continue;
+      if (!o || o->destroyRequested()) continue;
       if (!include_inactive && !o->activeInHierarchy()) continue;
       if (auto* c = o->GetComponent<T>()) return c;
     }
@@ -81,7 +81,7 @@ class Runtime {
   std::vector<T*> FindObjectsOfType(bool include_inactive = false) const {
     std::vector<T*> out;
     for (auto& o : objects_) {
-      if (!o || o->destroy_requested()) continue;
+      if (!o || o->destroyRequested()) continue;
       if (!include_inactive && !o->activeInHierarchy()) continue;
       for (auto* c : o->GetComponents<T>()) out.push_back(c);
     }

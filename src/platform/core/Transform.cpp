@@ -21,7 +21,7 @@ Transform* Transform::Find(const std::string& name) const {
   auto slash = name.find('/');
   std::string head = name.substr(0, slash);
   for (Transform* c : children_) {
-    if (c->gameObject()->name() != head || c->gameObject()->destroy_requested()) continue;
+    if (c->gameObject()->name() != head || c->gameObject()->destroyRequested()) continue;
     if (slash == std::string::npos) return c;
     if (Transform* r = c->Find(name.substr(slash + 1))) return r;
   }

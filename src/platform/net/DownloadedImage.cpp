@@ -134,7 +134,7 @@ TexturePtr DecodePng(std::span<const uint8_t> bytes, std::string* error) {
     return nullptr;
   }
   auto tex = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h));
-  tex->mutable_pixels() = std::move(px);
+  tex->mutablePixels() = std::move(px);
   return tex;
 }
 
@@ -216,7 +216,7 @@ TexturePtr DecodeJpeg(std::span<const uint8_t> bytes, std::string* error) {
     return nullptr;
   }
   auto tex = std::make_shared<Texture>(static_cast<int>(w), static_cast<int>(h));
-  tex->mutable_pixels() = std::move(px);
+  tex->mutablePixels() = std::move(px);
   return tex;
 }
 

@@ -25,7 +25,7 @@ class Collider : public Component {
   void OnActiveChanged(bool active) override;
 
   // Internal: slot in the physics world, -1 while unregistered.
-  int physics_slot() const { return slot_; }
+  int physicsSlot() const { return slot_; }
   bool physicsActive() const { return active_; }
 
  protected:

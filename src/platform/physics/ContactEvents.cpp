@@ -32,7 +32,7 @@ void ForEachReceiver(Collider* self, Fn&& fn) {
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(comps[i].get());
-      if (b && !b->destroy_requested()) fn(*b);
+      if (b && !b->destroyRequested()) fn(*b);
     }
   }
 }

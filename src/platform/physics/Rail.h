@@ -37,7 +37,7 @@ class RailTrack : public Collider {
   void SetPath(const RailPath& path) { SetPoints(path.points()); }
   const std::vector<Vector3>& points() const { return points_; }
   // Bumped by every SetPoints.
-  uint64_t points_version() const { return points_version_; }
+  uint64_t pointsVersion() const { return points_version_; }
 
  private:
   std::vector<Vector3> points_;

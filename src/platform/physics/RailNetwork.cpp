@@ -57,7 +57,7 @@ bool RailNetwork::Refresh() {
     Piece& p = pieces_[i];
     if (!p.track) continue;
     uint64_t v = p.track->transform()->version();
-    uint64_t pv = p.track->points_version();
+    uint64_t pv = p.track->pointsVersion();
     if (!p.geometry_dirty && v == p.version && pv == p.points_version) continue;
     p.version = v;
     p.points_version = pv;

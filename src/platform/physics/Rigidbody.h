@@ -64,7 +64,7 @@ class Rigidbody : public Component {
   void OnDetach() override;
   void OnActiveChanged(bool active) override;
 
-  int physics_slot() const { return slot_; }
+  int physicsSlot() const { return slot_; }
 
  private:
   void AddLinear(const Vector3& f, ForceMode mode);

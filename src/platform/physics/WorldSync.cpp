@@ -53,7 +53,7 @@ void PhysicsWorld::Impl::FreeRetiredShapes() {
 
 int PhysicsWorld::Impl::BodyOf(Rigidbody* rb) const {
   if (!rb) return -1;
-  int s = rb->physics_slot();
+  int s = rb->physicsSlot();
   return (s >= 0 && s < int(bodies.size()) && bodies[s].rb == rb) ? s : -1;
 }
 
@@ -61,7 +61,7 @@ int PhysicsWorld::Impl::OwningBody(const Transform* from) const {
   for (const Transform* t = from; t; t = t->parent()) {
     for (auto& comp : t->gameObject()->components()) {
       auto* rb = dynamic_cast<Rigidbody*>(comp.get());
-      if (rb && !rb->destroy_requested() && BodyOf(rb) >= 0) return rb->physics_slot();
+      if (rb && !rb->destroyRequested() && BodyOf(rb) >= 0) return rb->physicsSlot();
     }
   }
   return -1;

@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-bool Live(const GameObject* go) { return go && go->activeInHierarchy() && !go->destroy_requested(); }
+bool Live(const GameObject* go) { return go && go->activeInHierarchy() && !go->destroyRequested(); }
 
 bool Inside(const Rect& r, Vector2 p) {
   return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;

@@ -15,7 +15,7 @@ Camera* Camera::main() {
   auto* world = rt->FindService<RenderWorld>();
   if (!world) return nullptr;
   for (Camera* c : world->cameras())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && !c->destroy_requested()) return c;
+    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera") && !c->destroyRequested()) return c;
   return nullptr;
 }
 
@@ -25,7 +25,7 @@ std::vector<Camera*> Camera::allCameras() {
   auto* world = rt ? rt->FindService<RenderWorld>() : nullptr;
   if (!world) return out;
   for (Camera* c : world->cameras())
-    if (c->isActiveAndEnabled() && !c->destroy_requested()) out.push_back(c);
+    if (c->isActiveAndEnabled() && !c->destroyRequested()) out.push_back(c);
   return out;
 }
 

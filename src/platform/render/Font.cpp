@@ -131,7 +131,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   font->line_gap_ = gap * scale;
   // White with coverage as alpha, so text takes its colour from the vertex colour.
   font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color::Clear());
-  auto& px = font->atlas_->mutable_pixels();
+  auto& px = font->atlas_->mutablePixels();
   for (size_t i = 0; i < alpha.size(); ++i) {
     px[i * 4] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
     px[i * 4 + 3] = alpha[i];

@@ -42,10 +42,10 @@ void RenderWorld::RemoveOverlaySource(OverlaySource* s) { std::erase(overlays_, 
 std::vector<Camera*> RenderWorld::CamerasInDrawOrder() const {
   std::vector<Camera*> out;
   for (Camera* c : cameras_)
-    if (c->isActiveAndEnabled() && !c->destroy_requested()) out.push_back(c);
+    if (c->isActiveAndEnabled() && !c->destroyRequested()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) {
     if (a->depth() != b->depth()) return a->depth() < b->depth();
-    return a->creation_seq() < b->creation_seq();
+    return a->creationSeq() < b->creationSeq();
   });
   return out;
 }

@@ -7,7 +7,7 @@
 namespace platform {
 
 bool Renderer::visible() const {
-  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !destroy_requested();
+  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !destroyRequested();
 }
 
 void Renderer::OnAttach() { Runtime::Current().Service<RenderWorld>().AddRenderer(this); }

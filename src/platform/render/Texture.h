@@ -28,7 +28,7 @@ class Texture {
   void SetPixel(int x, int y, const Color& c);
   // Raw bytes, 4 per pixel, top row first.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
-  std::vector<uint8_t>& mutable_pixels() { return pixels_; }
+  std::vector<uint8_t>& mutablePixels() { return pixels_; }
   // Marks the pixels changed so the renderer uploads them again.
   void Apply() { ++version_; }
 

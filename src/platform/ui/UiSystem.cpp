@@ -58,11 +58,11 @@ void UiSystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
 std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_)
-    if (!c->destroy_requested() && c->gameObject()->activeInHierarchy() && c->isRootCanvas())
+    if (!c->destroyRequested() && c->gameObject()->activeInHierarchy() && c->isRootCanvas())
       out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-    return a->creation_seq() < b->creation_seq();
+    return a->creationSeq() < b->creationSeq();
   });
   return out;
 }
@@ -94,7 +94,7 @@ void UiSystem::LayoutNode(Transform* t) {
 void UiSystem::GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
                           bool hittable) {
   GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy() || go->destroy_requested()) return;
+  if (!go->activeInHierarchy() || go->destroyRequested()) return;
   if (auto* canvas = go->GetComponent<Canvas>()) {
     if (!canvas->enabled()) return;
     auto* ray = go->GetComponent<GraphicRaycaster>();

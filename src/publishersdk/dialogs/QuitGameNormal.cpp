@@ -26,7 +26,7 @@ void QuitGameNormal::Awake() {
 }
 
 void QuitGameNormal::Start() {
-  if (gameObject()->destroy_requested()) return;
+  if (gameObject()->destroyRequested()) return;
   _instance = this;
 }
 

@@ -126,7 +126,7 @@ void MoreGames::Awake() {
 }
 
 void MoreGames::Start() {
-  if (gameObject()->destroy_requested()) return;
+  if (gameObject()->destroyRequested()) return;
   _instance = this;
   SetShown(moreGameObj, false);
   SetShown(quitGameObj, false);

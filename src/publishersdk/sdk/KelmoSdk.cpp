@@ -81,7 +81,7 @@ KelmoSdk* KelmoSdk::Instance() {
 }
 
 void KelmoSdk::Awake() {
-  gameObject()->set_name("KelmoSdk");
+  gameObject()->SetName("KelmoSdk");
   if (_instance && _instance.get() != this) {
     platform::Destroy(gameObject());
     return;
@@ -93,7 +93,7 @@ void KelmoSdk::Awake() {
 
 void KelmoSdk::Start() {
   // A second copy destroyed at creation does nothing more.
-  if (gameObject()->destroy_requested()) return;
+  if (gameObject()->destroyRequested()) return;
   OnInit();
 }
 

@@ -12,7 +12,7 @@ class ResumePageTest : public LevelTest {
   // Something on the branch short of its station, where no stop is armed yet.
   void BlockTheBranch() {
     GameObject* g = GameObject::Create("Cow");
-    g->set_tag("Obstacle");
+    g->SetTag("Obstacle");
     g->transform()->SetPosition({128.6f, 1.5f, 420.1f});
     g->transform()->SetEulerAngles({0, 25, 0});
     auto* box = g->AddComponent<BoxCollider>();
@@ -184,7 +184,7 @@ TEST_F(ResumePageTest, DrivingIntoASolidObstacleCrashesWithTheCrashSoundAndTheCr
   Play();
   Couple();
   GameObject* rock = GameObject::Create("Rock");
-  rock->set_tag("Obstacle");
+  rock->SetTag("Obstacle");
   rock->transform()->SetPosition({0, 1.5f, 250});
   rock->AddComponent<BoxCollider>()->SetSize({6, 6, 2});
   Throttle(1);

@@ -35,7 +35,7 @@ struct ScreenFitTest : ::testing::Test {
 
   Camera* MakeCamera(bool ortho = true) {
     GameObject* g = GameObject::Create("HUDCamera");
-    g->set_tag("MainCamera");
+    g->SetTag("MainCamera");
     auto* c = g->AddComponent<Camera>();
     c->SetOrthographic(ortho);
     c->SetOrthographicSize(5);

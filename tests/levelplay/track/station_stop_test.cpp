@@ -27,7 +27,7 @@ class StationStopTest : public LevelTest {
     GameObject* stop = GameObject::Create(name);
     stop->transform()->SetParent(st->transform());
     stop->transform()->SetPosition(Here() + Vector3{0, -300, dz});  // out of the way of every volume
-    stop->set_tag("FinishStation");
+    stop->SetTag("FinishStation");
     stop->AddComponent<BoxCollider>()->SetIsTrigger(true);
     cs->Colliderobj = stop;
     cs->TrainObj = GameObject::Create(name + "Train");
@@ -134,7 +134,7 @@ TEST_F(StationStopTest, APassFollowedByACrashWithinThreeSecondsIsNotCounted) {
   Start();
   auto pass = [&](const std::string& name) {
     GameObject* g = GameObject::Create(name);
-    g->set_tag("FinishTrigger");
+    g->SetTag("FinishTrigger");
     g->AddComponent<BoxCollider>()->SetIsTrigger(true);
     dispatch()->OnTriggerEnter(g->GetComponent<Collider>());
     EXPECT_FALSE(g->activeSelf());

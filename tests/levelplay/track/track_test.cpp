@@ -27,7 +27,7 @@ struct Junction {
 
 Junction MakeJunction(CheckJunction::Direction dir) {
   GameObject* g = GameObject::Create("Junction");
-  g->set_tag("Turntrigger");
+  g->SetTag("Turntrigger");
   auto* own = g->AddComponent<BoxCollider>();
   own->SetIsTrigger(true);
   g->AddComponent<MeshRenderer>();
@@ -63,7 +63,7 @@ TEST(JunctionTest, GroupTriggerSetsAndResetsInOrder) {
   auto a = MakeJunction(CheckJunction::Direction::Left);
   auto b = MakeJunction(CheckJunction::Direction::Default);
   GameObject* g = GameObject::Create("Group");
-  g->set_tag("SetorReset");
+  g->SetTag("SetorReset");
   g->AddComponent<MeshRenderer>();
   auto* group = g->AddComponent<SetTrackStatus>();
   group->CheckJunctionstatusObjs = {a.j, b.j, nullptr};
@@ -199,7 +199,7 @@ TEST_F(RouteTest, ReArmingShowsAllButTheServedStation) {
   c->EnableStationsNow("NOWHERE");
   for (auto& f : c->_AllstationFinishpoints) EXPECT_TRUE(f->activeSelf());
   // Stop names shorter than their prefix carry no station name: they never match.
-  c->_AllstationFinishpoints[0]->set_name("Fin");
+  c->_AllstationFinishpoints[0]->SetName("Fin");
   c->EnableStationsNow("Fin");
   EXPECT_TRUE(c->_AllstationFinishpoints[0]->activeSelf());
 }
@@ -239,7 +239,7 @@ TEST(TriggerDispatchTest, JunctionHeldWhileInsideAndGroupsApplyOnlyAgainstTheirH
   auto* dispatch = t.bodies[0]->gameObject()->AddComponent<game::CheckTrigger>();
   auto junction = MakeJunction(CheckJunction::Direction::Right);
   GameObject* g = GameObject::Create("Group");
-  g->set_tag("SetorReset");
+  g->SetTag("SetorReset");
   auto* group_box = g->AddComponent<BoxCollider>();
   auto* group = g->AddComponent<SetTrackStatus>();
   group->CheckJunctionstatusObjs = {junction.j};

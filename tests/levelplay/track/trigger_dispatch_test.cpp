@@ -21,7 +21,7 @@ class TrackTriggerTest : public LevelTest {
   }
   GameObject* Volume(const std::string& name, const std::string& tag, float yaw = 0) {
     GameObject* g = GameObject::Create(name);
-    g->set_tag(tag);
+    g->SetTag(tag);
     g->transform()->SetPosition({0, -500, 0});  // away from everything
     g->transform()->SetEulerAngles({0, yaw, 0});
     auto* box = g->AddComponent<BoxCollider>();
@@ -75,7 +75,7 @@ TEST_F(TrackTriggerTest, BeforeCouplingOnlySceneryActsWhileAnObstacleBodyCrashes
 TEST_F(TrackTriggerTest, ObstaclesAreIgnoredOnLayer15AndWhileACrashIsPending) {
   Coupled();
   GameObject* ghost = Volume("Ghost", "Obstacle");
-  ghost->set_layer(15);
+  ghost->SetLayer(15);
   Hit(ghost);
   EXPECT_FALSE(CheckTrigger::IsCrashed);
   Enter(Volume("Cow", "Obstacle"));
@@ -100,7 +100,7 @@ TEST_F(TrackTriggerTest, AComputerTrainIsStoppedThrownAndClearedOnImpact) {
   auto* path = ai->AddComponent<Animator>();
   auto* driver = ai->AddComponent<game::AItrain>();
   GameObject* car = GameObject::Create("AICar");
-  car->set_tag("AITrain");
+  car->SetTag("AITrain");
   car->transform()->SetParent(ai->transform());
   car->transform()->SetPosition({0, -500, 40});
   car->AddComponent<BoxCollider>();

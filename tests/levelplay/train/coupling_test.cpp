@@ -87,7 +87,7 @@ TEST_F(CouplingTest, LocomotiveBacksOntoTheCoachesAndBoardsForFiveSeconds) {
 
 TEST_F(CouplingTest, OnlyAttachEngineTriggersCouple) {
   auto t = fixtures::MakeTrain();
-  t.attach->set_tag("Untagged");
+  t.attach->SetTag("Untagged");
   Steps(rt, 1);
   t.engine->Movereverse();
   EXPECT_EQ(BackOn(t, 1500), -1);
@@ -183,7 +183,7 @@ TEST_F(CouplingTest, SpawnerHandsTheStartPoseAndModelSwitchShowsTheChoice) {
 
 TEST_F(CouplingTest, WheelsSetTheirLimitsAndTheLayerMatrix) {
   GameObject* wheel = GameObject::Create("Wheel");
-  wheel->set_layer(8);
+  wheel->SetLayer(8);
   auto* rb = wheel->AddComponent<Rigidbody>();
   wheel->AddComponent<game::Tyrecheck>();
   Steps(rt, 1);

@@ -86,7 +86,7 @@ TEST_F(SceneryTest, ShortPieceListSkipsTheMissingNumbersInTheirTurn) {
 TEST_F(SceneryTest, SpawnersCreateTheirTemplatesAtTheirPose) {
   auto bench = std::make_shared<Prefab>();
   bench->name = "Bench";
-  bench->build = [](GameObject& g) { g.set_tag("Prop"); };
+  bench->build = [](GameObject& g) { g.SetTag("Prop"); };
   rt.AddResource<Prefab>("Props/Bench", bench);
   game::Instantiateobj *later, *missing;
   {

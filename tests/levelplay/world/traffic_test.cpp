@@ -199,7 +199,7 @@ TEST_F(TrafficTest, PassByTrainSoundsAtItsTriggerAndRestartsEveryFortyFiveSecond
   // The decoy's trigger has another name.
   for (GameObject* g : rt.AllObjects())
     if (g->name() == "Trainpasssoundtrigger" && g->transform()->position().x > 40)
-      g->set_name("Somethingelse");
+      g->SetName("Somethingelse");
   auto* sound = pass->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   auto* decoy_sound = decoy->GetComponentInChildren<game::Trainpassound>()->Passsoundsource.get();
   rt.RunSeconds(5.0f, kStep);

@@ -130,7 +130,7 @@ TEST_F(EventsTest, CollisionReportsEnterStayExitWithRelativeVelocity) {
 TEST_F(EventsTest, KinematicBodyHitsRailedCarAndBothHearOfIt) {
   fixtures::MakeRail("Track", RailPath({0, 0, -50}, 0).Straight(100));
   Rigidbody* car = fixtures::MakeCar("Coach", {0, 0, 0}, 0);
-  car->gameObject()->set_tag("Playerbhogies");
+  car->gameObject()->SetTag("Playerbhogies");
   auto* on_car = car->gameObject()->AddComponent<Recorder>();
   Rigidbody* ai = fixtures::MakeBody("AICar", {0, 1.8f, 20}, {2.8f, 3, 10}, 0, true);
   auto* on_ai = ai->gameObject()->AddComponent<Recorder>();

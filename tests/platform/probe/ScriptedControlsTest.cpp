@@ -63,7 +63,7 @@ TEST(ScriptedControls, HiddenDisabledOrInactiveControlsAreNotOnScreen) {
       {"collider disabled", "Horn3d", [](ControlsFixture& f) { f.horn->SetEnabled(false); }},
       {"3D button inactive", "Horn3d", [](ControlsFixture& f) { f.horn->gameObject()->SetActive(false); }},
       {"layer the camera does not draw", "Horn3d",
-       [](ControlsFixture& f) { f.horn->gameObject()->set_layer(0); }},
+       [](ControlsFixture& f) { f.horn->gameObject()->SetLayer(0); }},
       {"camera disabled", "Horn3d", [](ControlsFixture& f) { f.camera->SetEnabled(false); }},
       {"outside the camera's view", "Horn3d",
        [](ControlsFixture& f) {

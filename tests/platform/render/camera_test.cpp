@@ -104,13 +104,13 @@ TEST_F(CameraTest, MainIsFirstEnabledTaggedCameraAndDrawOrderFollowsDepth) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* untagged = Make("a");
   Camera* off = Make("b");
-  off->gameObject()->set_tag("MainCamera");
+  off->gameObject()->SetTag("MainCamera");
   off->SetEnabled(false);
   Camera* hidden = Make("c");
-  hidden->gameObject()->set_tag("MainCamera");
+  hidden->gameObject()->SetTag("MainCamera");
   hidden->gameObject()->SetActive(false);
   Camera* main = Make("d");
-  main->gameObject()->set_tag("MainCamera");
+  main->gameObject()->SetTag("MainCamera");
   EXPECT_EQ(Camera::main(), main);
   off->SetEnabled(true);
   EXPECT_EQ(Camera::main(), off);

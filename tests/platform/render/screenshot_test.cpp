@@ -162,7 +162,7 @@ Frame DrawField(const Window::Options& options, bool scenic, std::string* why) {
   if (!win.Open(640, 360, "strips test", options, why)) return f;
   Runtime rt;
   auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->set_tag("MainCamera");
+  cam_go->SetTag("MainCamera");
   cam_go->transform()->SetPosition({0, 7, -6});
   cam_go->transform()->SetEulerAngles({35, 0, 0});
   auto* cam = cam_go->AddComponent<Camera>();
@@ -243,7 +243,7 @@ Frame DrawFarShapes(bool stand_ins, std::string* why) {
   if (!win.Open(640, 360, "stand-ins test", options, why)) return f;
   Runtime rt;
   auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->set_tag("MainCamera");
+  cam_go->SetTag("MainCamera");
   cam_go->transform()->SetPosition({0, 20, -30});
   cam_go->transform()->SetEulerAngles({30, 0, 0});
   cam_go->AddComponent<Camera>();

@@ -177,7 +177,7 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
     uint64_t version = t->version();
     if (still_.IsStill(r, version, res_.frame)) {
       g.still.push_back(r);
-      g.members.push_back({r->creation_seq(), version, (*mesh)->version(), mat.color});
+      g.members.push_back({r->creationSeq(), version, (*mesh)->version(), mat.color});
     } else {
       Vector3 c;
       float radius;

@@ -23,8 +23,8 @@ StillGeometry::~StillGeometry() {
 
 bool StillGeometry::IsStill(const Renderer* r, uint64_t version, size_t frame) {
   Stillness& s = stillness_[r];
-  if (s.seq != r->creation_seq() || s.version != version) {
-    s = {r->creation_seq(), version, 0, frame};
+  if (s.seq != r->creationSeq() || s.version != version) {
+    s = {r->creationSeq(), version, 0, frame};
     return false;
   }
   if (s.seen != frame) {
