@@ -27,7 +27,7 @@ class SceneLightTest : public ::testing::Test {
     options.render_workers = 0;
     if (!win.Open(kW, kH, "scene light test", options, &why)) GTEST_SKIP() << why;
     auto* go = GameObject::Create("Main Camera");
-    go->set_tag("MainCamera");
+    go->SetTag("MainCamera");
     cam = go->AddComponent<Camera>();
     cam->SetBackgroundColor({0, 0, 0, 1});
   }
