@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "content/LevelLaunch.h"
+#include "fixtures/FramePixels.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -27,13 +28,7 @@ using namespace platform;
 
 namespace {
 
-struct Frame {
-  std::vector<uint8_t> px;
-  int w = 0, h = 0;
-  Color At(int x, int y) const {
-    size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-    return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1};
-  }
+struct Frame : fixtures::FramePixels {
   // Pixels inside `r` that are nearly white or the titles' yellow: the HUD's words and pictures.
   int Light(const Rect& r) const {
     int n = 0;

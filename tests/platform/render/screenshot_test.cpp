@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content/demo/PresentationDemo.h"
+#include "fixtures/FramePixels.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
@@ -19,15 +20,7 @@ using namespace platform;
 
 namespace {
 
-struct Frame {
-  std::vector<uint8_t> px;
-  int w = 0, h = 0;
-  // x from the left, y from the bottom, as screen points count.
-  Color At(int x, int y) const {
-    size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-    return {px[i] / 255.0f, px[i + 1] / 255.0f, px[i + 2] / 255.0f, 1};
-  }
-};
+using Frame = fixtures::FramePixels;
 
 ::testing::AssertionResult Matches(const Frame& f, Vector3 screen, Color want) {
   int x = static_cast<int>(screen.x), y = static_cast<int>(screen.y);
