@@ -1,10 +1,12 @@
 #include "platform/render/Font.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -102,26 +104,34 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   const Range ranges[] = {{32, 95},    {160, 96},   {0x2013, 2}, {0x2018, 4},
                           {0x201C, 4}, {0x2026, 1}, {0x20AC, 1}, {0x20B9, 1}};
   auto font = std::make_shared<Font>();
+  std::vector<std::pair<char32_t, stbtt_packedchar>> packed;
+  int rows = 1;
   for (const Range& r : ranges) {
     std::vector<stbtt_packedchar> chars(r.count);
     stbtt_PackFontRange(&pc, data.data(), offset, kBakeSize, r.first, r.count, chars.data());
     for (int k = 0; k < r.count; ++k) {
       const stbtt_packedchar& pch = chars[k];
       if (pch.x1 == 0 && pch.xadvance == 0) continue;
-      Glyph g;
-      g.x0 = pch.xoff;
-      g.x1 = pch.xoff2;
-      g.y0 = -pch.yoff2;
-      g.y1 = -pch.yoff;
-      g.u0 = pch.x0 / static_cast<float>(kAtlasSize);
-      g.u1 = pch.x1 / static_cast<float>(kAtlasSize);
-      g.v0 = 1.0f - pch.y1 / static_cast<float>(kAtlasSize);
-      g.v1 = 1.0f - pch.y0 / static_cast<float>(kAtlasSize);
-      g.advance = pch.xadvance;
-      font->glyphs_[static_cast<char32_t>(r.first + k)] = g;
+      packed.push_back({static_cast<char32_t>(r.first + k), pch});
+      rows = std::max(rows, static_cast<int>(pch.y1));
     }
   }
   stbtt_PackEnd(&pc);
+  // The glyphs fill the atlas from the top: the rows below the last one are left out of the texture.
+  const int height = std::min(kAtlasSize, rows + 1);
+  for (const auto& [cp, pch] : packed) {
+    Glyph g;
+    g.x0 = pch.xoff;
+    g.x1 = pch.xoff2;
+    g.y0 = -pch.yoff2;
+    g.y1 = -pch.yoff;
+    g.u0 = pch.x0 / static_cast<float>(kAtlasSize);
+    g.u1 = pch.x1 / static_cast<float>(kAtlasSize);
+    g.v0 = 1.0f - pch.y1 / static_cast<float>(height);
+    g.v1 = 1.0f - pch.y0 / static_cast<float>(height);
+    g.advance = pch.xadvance;
+    font->glyphs_[cp] = g;
+  }
   int asc = 0, desc = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
   float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
@@ -130,9 +140,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   font->descent_ = desc * scale;
   font->line_gap_ = gap * scale;
   // White with coverage as alpha, so text takes its colour from the vertex colour.
-  font->atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color::Clear());
+  font->atlas_ = std::make_shared<Texture>(kAtlasSize, height, Color::Clear());
   auto& px = font->atlas_->mutablePixels();
-  for (size_t i = 0; i < alpha.size(); ++i) {
+  for (size_t i = 0; i < px.size() / 4; ++i) {
     px[i * 4] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
     px[i * 4 + 3] = alpha[i];
   }

@@ -1,5 +1,6 @@
 #include "platform/render/gl/CameraPass.h"
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -230,6 +231,10 @@ void CameraPass::PrepareStill(View& v) {
   const LightParams light = LightParams::Of(*v.settings);
   if (v.threaded) workers_.ClearDraws();
   own_.clear();
+  instanced_meshes_.clear();
+  for (size_t i = 0; i < groups_used_; ++i)
+    if (!groups_[i].instances.empty()) instanced_meshes_.push_back((*groups_[i].mesh)->id());
+  std::sort(instanced_meshes_.begin(), instanced_meshes_.end());
   for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
     if (g.still.empty()) continue;
@@ -247,6 +252,10 @@ void CameraPass::PrepareStill(View& v) {
                        mat.lit};
     StaticBatch& b = still_.Batch(key, res_.frame);
     if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light))) {
+      // The copy drawn while the members were moving goes before the merged one is made, unless other
+      // objects still draw it on its own.
+      if (!std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id()))
+        res_.cache.Forget(mesh.id());
       b.Build(mesh, g.still, mat.lit, light);
       b.members = g.members;
     }

@@ -107,6 +107,7 @@ class CameraPass {
   std::vector<float> all_instances_;
   std::vector<size_t> instance_offsets_;
   std::vector<OwnDraw> own_;
+  std::vector<uint64_t> instanced_meshes_;  // ids of the meshes drawn instanced this frame, sorted
 };
 
 }  // namespace platform

@@ -67,6 +67,13 @@ GpuMesh* GpuCache::Upload(const MeshPtr& mesh, size_t frame) {
   return &g;
 }
 
+void GpuCache::Forget(uint64_t mesh_id) {
+  auto it = meshes_.find(mesh_id);
+  if (it == meshes_.end()) return;
+  Release(it->second);
+  meshes_.erase(it);
+}
+
 void GpuCache::Fill(const Texture& tex) {
   // Rows go up bottom first so that v = 0 is the image's bottom.
   int w = tex.width(), h = tex.height();

@@ -31,6 +31,9 @@ class GpuCache {
   GpuMesh* Upload(const MeshPtr& mesh, size_t frame);
   // Binds the texture's GPU copy to the active unit and returns it, 0 for no texture.
   GLuint Bind(const TexturePtr& tex, size_t frame);
+  // Drops the mesh's GPU copy now, for a mesh the renderer has merged into batches and no longer draws
+  // on its own.
+  void Forget(uint64_t mesh_id);
   void Purge(size_t frame);
 
  private:

@@ -153,14 +153,14 @@ void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool
   FitBounds(verts);
   positions.resize(verts.size());
   for (size_t i = 0; i < verts.size(); ++i) positions[i] = {verts[i].x, verts[i].y, verts[i].z};
-  screen.resize(verts.size() * 3);
   light = light_params;
   shown_valid = false;
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
   glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(BakedVertex), verts.data(), GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
-  ibo_capacity = indices.size();
+  // The index buffer is sized by what culling shows, a fraction of the triangles.
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_DYNAMIC_DRAW);
+  ibo_capacity = 0;
 }
 
 bool StaticBatch::ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const {
@@ -168,20 +168,21 @@ bool StaticBatch::ShownFor(const Matrix4x4& view_proj, int width, int height, co
          std::equal(view_proj.m, view_proj.m + 16, shown_for);
 }
 
-void StaticBatch::ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh) {
+void StaticBatch::ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s) {
+  if (s.screen.size() < positions.size() * 3) s.screen.resize(positions.size() * 3);
   for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
     const Vector3& p = positions[v];
     float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
     float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
     float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    float* out = &screen[static_cast<size_t>(v) * 3];
+    float* out = &s.screen[static_cast<size_t>(v) * 3];
     out[2] = w;
     if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
   }
 }
 
 void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4], int height,
-                                const std::vector<int>& rows) {
+                                const std::vector<int>& rows, Scratch& s) {
   // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
   constexpr float kSnap = 1.0f / 64;
   const size_t strips = rows.size() - 1;
@@ -190,7 +191,7 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4],
   for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
     // Front faces wind clockwise on screen, that is a negative projected area.
     if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
-    const float *s0 = &screen[idx[0] * 3], *s1 = &screen[idx[1] * 3], *s2 = &screen[idx[2] * 3];
+    const float *s0 = &s.screen[idx[0] * 3], *s1 = &s.screen[idx[1] * 3], *s2 = &s.screen[idx[2] * 3];
     float row0 = -1e30f, row1 = 1e30f;
     if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
       float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
@@ -202,16 +203,17 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4],
     }
     float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
     ++row_load[static_cast<size_t>(mid) / kLoadRows];
-    for (size_t s = 0; s < strips; ++s)
-      if (row0 < static_cast<float>(rows[s + 1]) && row1 >= static_cast<float>(rows[s]))
-        by_strip[s].insert(by_strip[s].end(), idx, idx + 3);
+    for (size_t i = 0; i < strips; ++i)
+      if (row0 < static_cast<float>(rows[i + 1]) && row1 >= static_cast<float>(rows[i]))
+        s.by_strip[i].insert(s.by_strip[i].end(), idx, idx + 3);
   }
 }
 
-void StaticBatch::UploadShown() {
+void StaticBatch::UploadShown(const Scratch& s) {
   shown.clear();
   strip_first.clear();
-  for (const auto& v : by_strip) {
+  for (size_t i = 0; i + 1 < shown_rows.size(); ++i) {
+    const auto& v = s.by_strip[i];
     strip_first.push_back(static_cast<uint32_t>(shown.size()));
     shown.insert(shown.end(), v.begin(), v.end());
   }
@@ -228,8 +230,10 @@ void StaticBatch::Cull(const Matrix4x4& view_proj, const Frustum& frustum, int w
                        const std::vector<int>& rows) {
   if (ShownFor(view_proj, width, height, rows)) return;
   shown_rows = rows;
-  by_strip.resize(rows.size() - 1);
-  for (auto& v : by_strip) v.clear();
+  // Culling runs on the renderer's thread only.
+  static thread_local Scratch scratch;
+  if (scratch.by_strip.size() < rows.size() - 1) scratch.by_strip.resize(rows.size() - 1);
+  for (auto& v : scratch.by_strip) v.clear();
   const int bands = (height + kLoadRows - 1) / kLoadRows;
   row_load.assign(static_cast<size_t>(std::max(bands, 1)), 0);
   std::copy_n(view_proj.m, 16, shown_for);
@@ -246,10 +250,10 @@ void StaticBatch::Cull(const Matrix4x4& view_proj, const Frustum& frustum, int w
   for (const BatchPart& bp : parts) {
     if (!frustum.Visible(bp.centre, bp.radius)) continue;
     const BatchPart::Level& part = bp.levels[LevelFor(bp, m, unit_pixels, perspective)];
-    ProjectVertices(part, m, width * 0.5f, hh);
-    SortTriangles(part, e, height, rows);
+    ProjectVertices(part, m, width * 0.5f, hh, scratch);
+    SortTriangles(part, e, height, rows, scratch);
   }
-  UploadShown();
+  UploadShown(scratch);
 }
 
 }  // namespace platform

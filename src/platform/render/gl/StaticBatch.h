@@ -55,17 +55,22 @@ struct StaticBatch {
   std::vector<uint32_t> indices;   // all triangles, member by member
   std::vector<float> planes;       // four per triangle, see PlaneOf
   std::vector<Vector3> positions;  // world position of each vertex
-  std::vector<float> screen;       // scratch: x, y in pixels and w of each vertex, or w <= 0
   std::vector<BatchPart> parts;
-  std::vector<uint32_t> shown;                  // the indices last uploaded, strip after strip
-  std::vector<uint32_t> strip_first;            // where each strip's triangles start in `shown`, and the end
-  std::vector<int> shown_rows;                  // the strips they were sorted into
-  std::vector<std::vector<uint32_t>> by_strip;  // scratch
-  std::vector<uint32_t> row_load;  // shown triangles by the band of kLoadRows rows they centre on
+  std::vector<uint32_t> shown;        // the indices last uploaded, strip after strip
+  std::vector<uint32_t> strip_first;  // where each strip's triangles start in `shown`, and the end
+  std::vector<int> shown_rows;        // the strips they were sorted into
+  std::vector<uint32_t> row_load;     // shown triangles by the band of kLoadRows rows they centre on
   float shown_for[16] = {};
   int shown_size[2] = {0, 0};
   bool shown_valid = false;
   size_t ibo_capacity = 0;  // indices the index buffer holds
+
+  // What culling works in, shared by the batches culled on one thread: a batch's own would hold a copy
+  // of every vertex of the scenery once more.
+  struct Scratch {
+    std::vector<float> screen;                    // x, y in pixels and w of each vertex, or w <= 0
+    std::vector<std::vector<uint32_t>> by_strip;  // the shown triangles of each strip
+  };
 
   // Merges the members' copies of `mesh` into world space, lit by `light` when `lit`.
   void Build(const Mesh& mesh, const std::vector<Renderer*>& members, bool lit, const LightParams& light);
@@ -86,10 +91,10 @@ struct StaticBatch {
                  bool lit, const LightParams& light, BatchPart::Level& level);
   void FitBounds(const std::vector<BakedVertex>& verts);
   bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
-  void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh);
+  void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s);
   void SortTriangles(const BatchPart::Level& part, const double centre[4], int height,
-                     const std::vector<int>& rows);
-  void UploadShown();
+                     const std::vector<int>& rows, Scratch& s);
+  void UploadShown(const Scratch& s);
 };
 
 }  // namespace platform
