@@ -32,6 +32,7 @@ const Color kBrakeFace{0.72f, 0.16f, 0.14f, 1};
 const Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
 const Color kPageFill{0.06f, 0.08f, 0.14f, 0.9f};
 const Color kTitle{1, 0.85f, 0.3f, 1};
+constexpr float kCaption = 0.27f;  // the character size of a standard button's caption
 
 struct ButtonLook {
   const char* name;
@@ -113,9 +114,11 @@ GameObject* HudKit::Button(GameObject* parent, const std::string& name, float x,
   if (look) {
     Picture(g, look->icon, {0, 0, -0.02f}, size * 0.72f);
     if (*look->caption) {
-      // Larger buttons (the pages') carry larger words.
-      const float words = 0.15f * std::max(1.0f, size / 0.9f);
-      GameObject* label = Child(g, "Caption", {0, -size / 2 - words, -0.02f});
+      // Larger buttons (the pages') carry larger words. The words are sized to be read on a 4:3 screen,
+      // where the buttons' share of the width makes them smallest among the landscape shapes; they sit
+      // close under the button, clear of what stands below the row.
+      const float words = kCaption * std::max(1.0f, size / 0.9f);
+      GameObject* label = Child(g, "Caption", {0, -size / 2 - words * 0.7f, -0.02f});
       Words(label, look->caption, words);
     }
   }

@@ -104,19 +104,21 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   }
 
   // Driving: the brake beside the throttle, shown with it; the direction button above the brake with its
-  // F or R picture and letter.
-  Button(vset, "Diskbrake", 5.9f, -4.15f);
-  ui->Gearobj = Button(items, "Reverse", 5.9f, -2.75f);
+  // F or R picture and letter. On the widest screens the buttons grow with their share of the width, so
+  // the brake's caption needs room above the bottom edge and the letter room above the brake.
+  Button(vset, "Diskbrake", 5.9f, -3.95f);
+  ui->Gearobj = Button(items, "Reverse", 5.9f, -2.4f);
   ui->Gearbutton = ui->Gearobj->GetComponent<Collider>();
   // The controller shows the direction's picture on the button's own picture.
   ui->_Gearspriterenderobj = ui->Gearobj->transform()->Find("Icon")->gameObject()->GetComponent<SpriteRenderer>();
   ui->Forwardspr = HudIcon("forward");
   ui->Reversespr = HudIcon("reverse");
-  GameObject* letter = Child(ui->Gearobj.get(), "Traindirection", {0, -kButton / 2 - 0.16f, -0.02f});
+  constexpr float kLetter = 0.27f;  // as large as the buttons' captions
+  GameObject* letter = Child(ui->Gearobj.get(), "Traindirection", {0, -kButton / 2 - kLetter * 0.7f, -0.02f});
   ui->_Traindirection = letter->AddComponent<TextMesh>();
   ui->_Traindirection->SetText("F");
   ui->_Traindirection->SetAnchor(TextAnchor::MiddleCenter);
-  ui->_Traindirection->SetCharacterSize(0.2f);
+  ui->_Traindirection->SetCharacterSize(kLetter);
 
   // Messages on their panels, below the button row: the station's, then the driver's prompts.
   const float kMessages = 3.05f, kPrompts = 2.15f;

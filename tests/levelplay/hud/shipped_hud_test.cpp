@@ -226,6 +226,9 @@ constexpr ScreenShape kShapes[] = {{1280, 720}, {2340, 1080}, {1024, 768}, {1280
 const char* const kDriving[] = {"Pause", "Camview", "Horn", "Showmap", "Reverse", "Diskbrake", "Verticalbutton",
                                 "Horizontaltrack"};
 const char* const kMapPage[] = {"Closemap", "Zoomin", "Zoomout"};
+// The least height in pixels of a button's caption letters for it to be read at a glance: 10 on a tablet
+// or monitor; narrow windows and upright phones scale the whole HUD down with their width.
+float MinCaption(const ScreenShape& s) { return s.w >= 1024 ? 10.0f : 7.0f; }
 
 // A control as a player meets it: where a press lands on it, and what of it is drawn.
 struct Seen {
@@ -286,6 +289,19 @@ class ShippedHudShapes : public ShippedHud {
       if (!t->text().empty()) out.push_back({t->gameObject()->name(), Letters(hud(), t)});
     return out;
   }
+  // The words under the named controls (the direction button's letter among them), each at least
+  // `min_height` pixels tall.
+  void ExpectReadableCaptions(const std::vector<const char*>& names, float min_height) {
+    for (const char* n : names)
+      for (const char* part : {"Caption", "Traindirection"}) {
+        GameObject* g = GameObject::Find(n);
+        Transform* caption = g ? g->transform()->Find(part) : nullptr;
+        auto* t = caption ? caption->gameObject()->GetComponent<TextMesh>() : nullptr;
+        if (!t || t->text().empty()) continue;
+        const Rect r = Letters(hud(), t);
+        EXPECT_GE(r.height, min_height) << n << "'s " << part << " " << Show(r) << " is too small to read";
+      }
+  }
   void ExpectOnScreen(const std::vector<Seen>& all, const ScreenShape& s) {
     for (const Seen& c : all) EXPECT_TRUE(Inside(c.rect, s.w, s.h)) << c.name << " " << Show(c.rect) << " off screen";
   }
@@ -323,6 +339,7 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
         for (int i = 0; i < 150; ++i) local.Tick(kFrame);  // the coupling prompt is up
         std::vector<Seen> controls = Controls({std::begin(kDriving), std::end(kDriving)}, s);
         ExpectOnScreen(controls, s);
+        ExpectReadableCaptions({std::begin(kDriving), std::end(kDriving)}, MinCaption(s));
         std::vector<Seen> texts = Texts();
         ExpectOnScreen(texts, s);
         if (!portrait) {
@@ -334,6 +351,7 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
         local.Tick(kFrame);
         std::vector<Seen> map = Controls({std::begin(kMapPage), std::end(kMapPage)}, s);
         ExpectOnScreen(map, s);
+        ExpectReadableCaptions({std::begin(kMapPage), std::end(kMapPage)}, MinCaption(s));
         if (!portrait) ExpectApart(map);
         UIcontrols::Obj->Hidemap();
         // The pause page's buttons.
@@ -341,6 +359,7 @@ TEST_F(ShippedHudShapes, EveryControlIsOnScreenApartAndPressableOnEveryScreenSha
         local.Tick(kFrame);
         std::vector<Seen> pause = Controls({"Resume", "PauseHome", "Retry"}, s);
         ExpectOnScreen(pause, s);
+        ExpectReadableCaptions({"Resume", "PauseHome", "Retry"}, MinCaption(s));
         ExpectApart(pause);
         UIcontrols::Obj->Hidepausepopup();
       }
