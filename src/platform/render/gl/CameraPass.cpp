@@ -77,7 +77,6 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
 // that is only done where that is known: a cleared colour and depth.
 bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first,
                        View& v) {
-  if (res_.capture) res_.capture->BeginCamera(cam->projectionMatrix() * cam->worldToCameraMatrix());
   const auto vp = ViewportOf(cam, width, height);
   if (vp[2] <= 0 || vp[3] <= 0) return false;
   std::copy(vp.begin(), vp.end(), v.viewport);
@@ -101,6 +100,7 @@ bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, b
   v.mask = cam->cullingMask();
   v.settings = &world.settings;
   v.fog = FogParams::Of(world.settings, cam->orthographic());
+  if (res_.capture) res_.capture->BeginCamera(v.view_proj, v.fog);
   return true;
 }
 
@@ -141,7 +141,7 @@ void CameraPass::DrawSky(const View& v) {
   glBindBuffer(GL_ARRAY_BUFFER, res_.sky_vbo);
   glBufferData(GL_ARRAY_BUFFER, res_.sky_verts.size() * sizeof(BakedVertex), res_.sky_verts.data(),
                GL_STREAM_DRAW);
-  SkyPass::Draw(res_.baked[0], res_.sky_vao, res_.sky_vbo, static_cast<GLsizei>(res_.sky_verts.size()));
+  SkyPass::Draw(res_.baked.Get(false, false), res_.sky_vao, res_.sky_vbo, static_cast<GLsizei>(res_.sky_verts.size()));
 }
 
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or
@@ -310,7 +310,7 @@ void CameraPass::DrawStill(const View& v) {
     GLsizei count = b.StripCount(0);
     if (count == 0) continue;
     int which = od.tex ? 1 : 0;
-    const BakedProgram& p = res_.baked[which];
+    const BakedProgram& p = res_.baked.Get(od.tex != 0, v.fog.on);
     if (bound_baked != which) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);

@@ -17,11 +17,13 @@ FloorCapture::~FloorCapture() {
 void FloorCapture::Begin() {
   verts_.clear();
   camera_first_.clear();
+  next_fog_ = FogParams{};
   ready_ = false;
 }
 
-void FloorCapture::BeginCamera(const Matrix4x4& view_proj) {
+void FloorCapture::BeginCamera(const Matrix4x4& view_proj, const FogParams& fog) {
   view_proj_ = view_proj;
+  if (fog.on && !next_fog_.on) next_fog_ = fog;
   camera_first_.push_back(verts_.size());
 }
 
@@ -103,6 +105,7 @@ void FloorCapture::Finish() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(4 * sizeof(float)));
   glBindVertexArray(0);
   count_ = static_cast<GLsizei>(verts_.size());
+  fog_ = next_fog_;
   verts_.clear();
   verts_.shrink_to_fit();
   ready_ = true;
@@ -122,7 +125,7 @@ void FloorCapture::Draw(const BakedProgram& p, int width, int height) {
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   glUseProgram(p.program);
-  p.fog.Set(FogParams{});
+  p.fog.Set(fog_);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, count_);
   glBindVertexArray(0);

@@ -21,7 +21,8 @@ class FloorCapture {
   ~FloorCapture();
 
   void Begin();
-  void BeginCamera(const Matrix4x4& view_proj);
+  // A camera's triangles follow, projected by `view_proj` and fogged by `fog` in the frame.
+  void BeginCamera(const Matrix4x4& view_proj, const FogParams& fog);
   // A world-space triangle as the camera's pass drew it, culled by its winding as the opaque pass is.
   void AddWorld(const Vector3& a, const Vector3& b, const Vector3& c, const Color& colour);
   // A world-space triangle drawn without culling: kept facing the viewer.
@@ -35,7 +36,11 @@ class FloorCapture {
   void Finish();
   bool ready() const { return ready_; }
   size_t triangles() const { return count_ / 3; }
-  // Draws the captured triangles into the bound framebuffer with `p` (the clip-space variant).
+  // The fog the floor is drawn with: that of the first camera drawing fogged, as every fogged camera's
+  // pixels paid for it.
+  const FogParams& fog() const { return fog_; }
+  // Draws the captured triangles into the window's framebuffer with `p` (the clip-space variant of the
+  // merged-geometry program, fogged as fog() says).
   void Draw(const BakedProgram& p, int width, int height);
 
  private:
@@ -47,6 +52,7 @@ class FloorCapture {
   std::vector<V> verts_;
   std::vector<size_t> camera_first_;  // where each camera's triangles start, then the canvases'
   Matrix4x4 view_proj_;
+  FogParams fog_, next_fog_;
   GLuint vao_ = 0, vbo_ = 0;
   GLsizei count_ = 0;
   bool ready_ = false;

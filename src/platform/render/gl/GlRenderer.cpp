@@ -18,7 +18,7 @@ struct GlRenderer::Impl {
   // The workers stop before the buffers they draw from go.
   ~Impl() {
     workers.Stop();
-    floor_program.Release();
+    for (auto& p : floor_programs) p.Release();
   }
 
   RenderResources res;
@@ -27,7 +27,7 @@ struct GlRenderer::Impl {
   CameraPass cameras{res, workers};
   OverlayPass overlay{res};
   FloorCapture floor;
-  BakedProgram floor_program;
+  BakedProgram floor_programs[2];  // without and with fog
   bool capture_next = false;
 
   void BeginFrame(RenderWorld& world, int width, int height);
@@ -74,11 +74,12 @@ void GlRenderer::CaptureNextFrame() { impl_->capture_next = true; }
 bool GlRenderer::RenderFloor(int width, int height) {
   Impl& d = *impl_;
   if (!d.floor.ready()) return false;
-  if (!d.floor_program.program) {
+  BakedProgram& program = d.floor_programs[d.floor.fog().on];
+  if (!program.program) {
     std::string error;
-    if (!d.floor_program.Build(false, &error, true)) return false;
+    if (!program.Build(false, d.floor.fog().on, &error, true)) return false;
   }
-  d.floor.Draw(d.floor_program, width, height);
+  d.floor.Draw(program, width, height);
   d.res.draw_calls = 1;
   return true;
 }
@@ -100,11 +101,12 @@ void GlRenderer::Impl::BeginFrame(RenderWorld& world, int width, int height) {
   glDepthMask(GL_TRUE);
 }
 
-// Own buffers only where workers may be given strips, with or without workers so that the frame looks
-// the same either way; small scenes go straight to the window, saving the copy.
+// Own buffers only where workers may be given strips; everything else goes straight to the window,
+// saving the copy, which waits for the rasteriser and then fills every pixel once more.
 bool GlRenderer::Impl::BindOwnBuffers(int width, int height) {
-  const bool own = cameras.WantsOwnBuffers() && width > 0 && height > 0 && scene.Bind(width, height);
-  if (own && !workers.empty()) workers.SizeBuffers(width, height, scene.fbo());
+  const bool own = !workers.empty() && cameras.WantsOwnBuffers() && width > 0 && height > 0 &&
+                   scene.Bind(width, height);
+  if (own) workers.SizeBuffers(width, height, scene.fbo());
   return own;
 }
 

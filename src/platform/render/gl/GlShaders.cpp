@@ -88,7 +88,8 @@ void main() {
 }
 )";
 
-// Opaque geometry: without a texture the alpha is 1 anyway, so it is not interpolated.
+// Opaque geometry: without a texture the alpha is 1 anyway, so it is not interpolated. Fog is a variant
+// of its own: the rasteriser runs a branch on a uniform for every pixel either way.
 const char* kBakedFragmentShader = R"(
 #ifdef TEXTURED
 in vec4 vColor;
@@ -97,9 +98,10 @@ uniform sampler2D uTex;
 #else
 in vec3 vColor;
 #endif
-uniform int uFogOn;
+#ifdef FOG
 uniform vec2 uFog;  // start distance, 1 / (end - start)
 uniform vec3 uFogColor;
+#endif
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -107,8 +109,10 @@ void main() {
 #else
   fragColor = vec4(vColor, 1.0);
 #endif
+#ifdef FOG
   // Perspective divides by the view depth, which the rasteriser hands over as gl_FragCoord.w.
-  if (uFogOn == 1) fragColor.rgb = mix(fragColor.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
+  fragColor.rgb = mix(fragColor.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
+#endif
 }
 )";
 
@@ -207,9 +211,10 @@ void MainProgram::Release() {
   program = 0;
 }
 
-bool BakedProgram::Build(bool textured, std::string* error, bool clip_space) {
+bool BakedProgram::Build(bool textured, bool fogged, std::string* error, bool clip_space) {
   std::string prefix = "#version 330 core\n";
   if (textured) prefix += "#define TEXTURED\n";
+  if (fogged) prefix += "#define FOG\n";
   if (clip_space) prefix += "#define CLIP_SPACE\n";
   program = LinkProgram(kBakedVertexShader, kBakedFragmentShader, prefix.c_str(), error);
   if (!program) return false;
@@ -219,6 +224,18 @@ bool BakedProgram::Build(bool textured, std::string* error, bool clip_space) {
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "uTex"), 0);
   return true;
+}
+
+bool BakedPrograms::Build(std::string* error) {
+  for (int fogged = 0; fogged < 2; ++fogged)
+    for (int textured = 0; textured < 2; ++textured)
+      if (!variant[fogged][textured].Build(textured == 1, fogged == 1, error)) return false;
+  return true;
+}
+
+void BakedPrograms::Release() {
+  for (auto& row : variant)
+    for (auto& p : row) p.Release();
 }
 
 void BakedProgram::Release() {

@@ -55,8 +55,18 @@ struct BakedProgram {
   GLint u_view_proj = -1, u_tex_transform = -1;
   FogUniforms fog;
 
-  // `clip_space`: positions come already projected, four numbers each (for measuring the renderer).
-  bool Build(bool textured, std::string* error, bool clip_space = false);
+  // `fogged`: the variant that mixes in fog (see FogParams); `clip_space`: positions come already
+  // projected, four numbers each (for measuring the renderer).
+  bool Build(bool textured, bool fogged, std::string* error, bool clip_space = false);
+  void Release();
+};
+
+// The merged-geometry programs of one context: untextured and textured, each without and with fog.
+struct BakedPrograms {
+  BakedProgram variant[2][2];  // [fogged][textured]
+
+  bool Build(std::string* error);
+  const BakedProgram& Get(bool textured, bool fogged) const { return variant[fogged][textured]; }
   void Release();
 };
 

@@ -9,13 +9,12 @@ RenderResources::~RenderResources() {
   if (sky_vbo) glDeleteBuffers(1, &sky_vbo);
   if (sky_vao) glDeleteVertexArrays(1, &sky_vao);
   program.Release();
-  for (auto& p : baked) p.Release();
+  baked.Release();
 }
 
 bool RenderResources::Init(std::string* error) {
   if (!program.Build(error)) return false;
-  for (int textured = 0; textured < 2; ++textured)
-    if (!baked[textured].Build(textured == 1, error)) return false;
+  if (!baked.Build(error)) return false;
   glUseProgram(0);
   glGenBuffers(1, &instance_vbo);
   glGenVertexArrays(1, &dyn_vao);

@@ -13,7 +13,7 @@ namespace platform {
 
 struct RenderResources {
   MainProgram program;
-  BakedProgram baked[2];  // untextured, textured
+  BakedPrograms baked;
   GpuCache cache;
   GLuint instance_vbo = 0;
   GLuint dyn_vao = 0, dyn_vbo = 0;

@@ -9,15 +9,14 @@ namespace platform {
 
 bool RenderWorker::SetUp() {
   std::string error;
-  for (int textured = 0; textured < 2; ++textured)
-    if (!baked[textured].Build(textured == 1, &error)) return false;
+  if (!baked.Build(&error)) return false;
   glGenVertexArrays(1, &vao);
   glGenFramebuffers(1, &fbo);
   return glGetError() == GL_NO_ERROR;
 }
 
 void RenderWorker::TearDown() {
-  for (auto& p : baked) p.Release();
+  baked.Release();
   if (vao) glDeleteVertexArrays(1, &vao);
   if (fbo) glDeleteFramebuffers(1, &fbo);
   bind(false);
@@ -61,7 +60,7 @@ void RenderWorker::BeginStrip() {
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (sky_count > 0) SkyPass::Draw(baked[0], vao, sky_vbo, sky_count);
+  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -86,7 +85,7 @@ void RenderWorker::Draw() {
   int bound_program = -1;
   for (const StripDraw& d : draws) {
     int which = d.tex ? 1 : 0;
-    const BakedProgram& p = baked[which];
+    const BakedProgram& p = baked.Get(d.tex != 0, fog.on);
     if (bound_program != which) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj);

@@ -44,7 +44,7 @@ struct RenderWorker {
   // Owned by the worker's context.
   GLuint fbo = 0, vao = 0;
   uint64_t attached_gen = 0;
-  BakedProgram baked[2];
+  BakedPrograms baked;
 
   // The thread's body: sets up the context, then draws each job until told to quit.
   void Main();

@@ -19,8 +19,10 @@ class Window {
     bool vsync = false;
     bool resizable = true;
     // Extra threads, each with its own GL context, that draw the still scenery in strips alongside the
-    // main one; 0 draws everything on the calling thread.
-    int render_workers = 3;
+    // main one; 0 draws everything on the calling thread. None by default: llvmpipe already rasterises
+    // on all cores, and the strips' copies back cost more than the setup they share out (a 28,000
+    // triangle scene draws in about 7 ms on one thread against 10 ms with three workers).
+    int render_workers = 0;
   };
 
   Window();
