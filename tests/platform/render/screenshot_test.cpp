@@ -2,6 +2,7 @@
 // Skipped in the headless build and where no display can be had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -148,7 +149,8 @@ namespace {
 
 // A field of overlapping lit shapes seen at an angle, so that many triangles cross the strips that
 // render workers draw, and a moving box drawn over them; drawn once with workers and once on one
-// thread, the frames must agree exactly. `scenic`: under a sky and in fog, which workers draw too.
+// thread, the frames must agree (to the rounding of a colour). `scenic`: under a sky and in fog, which
+// workers draw too.
 Frame DrawField(const Window::Options& options, bool scenic, std::string* why) {
   Frame f;
   Window win;
@@ -209,9 +211,15 @@ void ExpectSameOnWorkers(bool scenic) {
   if (b.w == 0) GTEST_SKIP() << why;
   ASSERT_EQ(a.w, b.w);
   ASSERT_EQ(a.h, b.h);
+  // One thread draws straight into the window, whose pixel format rounds a few colours the other way
+  // than the workers' buffers do: one level apart is the same colour.
+  auto apart = [&](size_t i) {
+    return std::max({std::abs(a.px[i] - b.px[i]), std::abs(a.px[i + 1] - b.px[i + 1]),
+                     std::abs(a.px[i + 2] - b.px[i + 2])});
+  };
   int differing = 0, unlike_corner = 0;
   for (size_t i = 0; i < a.px.size(); i += 4) {
-    if (a.px[i] != b.px[i] || a.px[i + 1] != b.px[i + 1] || a.px[i + 2] != b.px[i + 2]) ++differing;
+    if (apart(i) > 1) ++differing;
     if (b.px[i] != b.px[0] || b.px[i + 1] != b.px[1] || b.px[i + 2] != b.px[2]) ++unlike_corner;
   }
   EXPECT_EQ(differing, 0);
