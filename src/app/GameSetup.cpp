@@ -76,7 +76,7 @@ int FinishRun(platform::Runtime& rt, const Options& opts, platform::ScreenProbe&
 }
 }  // namespace
 
-bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
+std::string PrepareGame(platform::Runtime& rt, const Options& opts, std::string& error) {
   common::ClassState::ResetAll();
   for (const auto& [key, value] : opts.settings) platform::Settings::Set(key, value);
   // Without --data-dir a store that can only live in memory is logged by the store itself and the game
@@ -87,26 +87,26 @@ bool SetUpGame(platform::Runtime& rt, const Options& opts, std::string& error) {
   if (asked && saved && access(opts.data_dir.c_str(), W_OK) != 0) saved = false;
   if (asked && !saved) {
     error = "cannot save the profile in --data-dir '" + opts.data_dir + "': the folder cannot be written";
-    return false;
+    return "";
   }
   // The game does not start on a malformed world or level file.
-  if (!content::LoadGameData(error)) return false;
+  if (!content::LoadGameData(error)) return "";
   content::RegisterAll(rt);
   std::string first = opts.scene.empty() ? FirstScene(rt) : opts.scene;
   if (first.empty()) {
     error = "the game has no scenes registered";
-    return false;
+    return "";
   }
   if (!rt.HasScene(first)) {
     error = "unknown scene '" + first + "'";
-    return false;
+    return "";
   }
-  if (!content::HandOverForScene(rt, first, error)) return false;
-  rt.LoadSceneNow(first);
-  return true;
+  if (!content::HandOverForScene(rt, first, error)) return "";
+  return first;
 }
 
-int RunHeadless(platform::Runtime& rt, const Options& opts) {
+int RunHeadless(platform::Runtime& rt, const Options& opts, const std::string& first_scene) {
+  rt.LoadSceneNow(first_scene);
   platform::ScreenProbe probe;
   std::unique_ptr<platform::InputScriptPlayer> player;
   if (int rc = StartScript(rt, opts, probe, player)) return rc;
@@ -120,14 +120,17 @@ int RunHeadless(platform::Runtime& rt, const Options& opts) {
   return FinishRun(rt, opts, probe, player);
 }
 
-int RunWindowed(platform::Runtime& rt, const Options& opts) {
+int RunWindowed(platform::Runtime& rt, const Options& opts, const std::string& first_scene) {
   std::string err;
   if (!platform::Window::DisplayAvailable(&err)) {
     std::fprintf(stderr, "traingame: %s\n", err.c_str());
     return 1;
   }
+  // The window, its GL context and drawing threads are made while the first scene loads.
   platform::Window window;
-  if (!window.Open(opts.width, opts.height, "traingame", &err)) {
+  window.StartOpen(opts.width, opts.height, "traingame", {});
+  rt.LoadSceneNow(first_scene);
+  if (!window.FinishOpen(&err)) {
     std::fprintf(stderr, "traingame: %s\n", err.c_str());
     return 1;
   }

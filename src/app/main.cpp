@@ -36,9 +36,10 @@ int main(int argc, char** argv) {
   }
   platform::Screen::SetSize(opts.width, opts.height);
   platform::Runtime rt;
-  if (!app::SetUpGame(rt, opts, error)) {
+  const std::string first = app::PrepareGame(rt, opts, error);
+  if (first.empty()) {
     std::fprintf(stderr, "traingame: %s\n", error.c_str());
     return 2;
   }
-  return opts.headless ? app::RunHeadless(rt, opts) : app::RunWindowed(rt, opts);
+  return opts.headless ? app::RunHeadless(rt, opts, first) : app::RunWindowed(rt, opts, first);
 }

@@ -35,11 +35,9 @@ void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const
   Grow(count, part.triangles.size());
   mesh_.vertices.resize(base + count);
   mesh_.normals.resize(base + count);
-  mesh_.uv.resize(base + count);
   mesh_.colors.resize(base + count, color);
   Vector3* vertices = mesh_.vertices.data() + base;
   Vector3* normals = mesh_.normals.data() + base;
-  Vector2* uv = mesh_.uv.data() + base;
   Color* colors = mesh_.colors.data() + base;
   for (size_t i = 0; i < count; ++i) {
     const Vector3& v = part.vertices[i];
@@ -49,7 +47,6 @@ void MeshKit::Add(const Mesh& part, const Vector3& at, const Color& color, const
     normals[i] = Turn(q, Vector3(scale.x != 0 ? n.x / scale.x : 0, scale.y != 0 ? n.y / scale.y : 0,
                                  scale.z != 0 ? n.z / scale.z : 0))
                      .Normalized();
-    if (i < part.uv.size()) uv[i] = part.uv[i];
     if (has_colors) colors[i] = {color.r * part.colors[i].r, color.g * part.colors[i].g, color.b * part.colors[i].b, color.a};
   }
   // A mirroring scale turns the winding inside out.
@@ -70,7 +67,6 @@ void MeshKit::Grow(size_t vertices, size_t indices) {
   };
   grow(mesh_.vertices, vertices);
   grow(mesh_.normals, vertices);
-  grow(mesh_.uv, vertices);
   grow(mesh_.colors, vertices);
   grow(mesh_.triangles, indices);
 }
@@ -91,7 +87,6 @@ void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis,
 }
 
 void MeshKit::Cone(const Vector3& base, float radius, float height, const Color& color, int segments) {
-  const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
   const Vector3 tip = base + Vector3(0, height, 0);
   const float slope = radius / height;
   const size_t sides = static_cast<size_t>(std::max(segments, 0));
@@ -108,10 +103,7 @@ void MeshKit::Cone(const Vector3& base, float radius, float height, const Color&
     mesh_.triangles.insert(mesh_.triangles.end(), {k, k + 1, k + 2});
   }
   FaceOut(mesh_.triangles.size() - segments * 3);
-  for (size_t i = first; i < mesh_.vertices.size(); ++i) {
-    mesh_.uv.push_back({});
-    mesh_.colors.push_back(color);
-  }
+  mesh_.colors.resize(mesh_.vertices.size(), color);
 }
 
 void MeshKit::FaceOut(size_t first_index) {
@@ -135,7 +127,6 @@ void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, floa
   auto push = [&](const Vector3& p, const Vector3& n) {
     mesh_.vertices.push_back(at + p);
     mesh_.normals.push_back(n);
-    mesh_.uv.push_back({});
     mesh_.colors.push_back(color);
     return static_cast<uint32_t>(mesh_.vertices.size() - 1);
   };
@@ -173,7 +164,6 @@ MeshPtr MeshKit::Build() {
   auto m = std::make_shared<Mesh>();
   m->vertices = mesh_.vertices;
   m->normals = mesh_.normals;
-  m->uv = mesh_.uv;
   m->colors = mesh_.colors;
   m->triangles = mesh_.triangles;
   Clear();
@@ -183,7 +173,6 @@ MeshPtr MeshKit::Build() {
 void MeshKit::Clear() {
   mesh_.vertices.clear();
   mesh_.normals.clear();
-  mesh_.uv.clear();
   mesh_.colors.clear();
   mesh_.triangles.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Assembles one mesh from many coloured primitives, so that a model is one draw with per-vertex colours
-// instead of dozens of objects. Builders make a model's mesh once and share it between instances.
+// instead of dozens of objects. Builders make a model's mesh once and share it between instances. Kit
+// meshes are painted by their vertex colours and carry no texture coordinates.
 #include <vector>
 
 #include "platform/core/GameObject.h"

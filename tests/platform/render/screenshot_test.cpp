@@ -150,11 +150,16 @@ namespace {
 // A field of overlapping lit shapes seen at an angle, so that many triangles cross the strips that
 // render workers draw, and a moving box drawn over them; drawn once with workers and once on one
 // thread, the frames must agree (to the rounding of a colour). `scenic`: under a sky and in fog, which
-// workers draw too.
-Frame DrawField(const Window::Options& options, bool scenic, std::string* why) {
+// workers draw too. `in_background`: the window is opened on its own thread while the scene is built, as
+// the game does.
+Frame DrawField(const Window::Options& options, bool scenic, std::string* why, bool in_background = false) {
   Frame f;
   Window win;
-  if (!win.Open(640, 360, "strips test", options, why)) return f;
+  if (in_background) {
+    win.StartOpen(640, 360, "strips test", options);
+  } else if (!win.Open(640, 360, "strips test", options, why)) {
+    return f;
+  }
   Runtime rt;
   auto* cam_go = GameObject::Create("Main Camera");
   cam_go->SetTag("MainCamera");
@@ -185,6 +190,7 @@ Frame DrawField(const Window::Options& options, bool scenic, std::string* why) {
   auto* mover = GameObject::Create("mover");
   mover->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box({6, 1.2f, 1.2f}));
   mover->AddComponent<MeshRenderer>()->material().color = {0.9f, 0.9f, 0.9f, 1};
+  if (in_background && !win.FinishOpen(why)) return f;
   // Long enough for the still meshes to be merged.
   for (int i = 0; i < 50; ++i) {
     // The view changes once the workers have taken over, so nothing drawn before can stand in for this
@@ -230,6 +236,41 @@ void ExpectSameOnWorkers(bool scenic) {
 TEST(RenderWorkersTest, StripsDrawnOnWorkersMatchOneThread) { ExpectSameOnWorkers(false); }
 
 TEST(RenderWorkersTest, SkyAndFogDrawnOnWorkersMatchOneThread) { ExpectSameOnWorkers(true); }
+
+TEST(WindowOpenTest, OpenedWhileTheSceneIsBuiltDrawsWhatAWindowOpenedFirstDraws) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Window::Options threaded;
+  threaded.render_workers = 3;
+  Frame a = DrawField(threaded, true, &why);
+  if (a.w == 0) GTEST_SKIP() << why;
+  Frame b = DrawField(threaded, true, &why, true);
+  ASSERT_EQ(b.w, a.w) << why;
+  ASSERT_EQ(b.h, a.h);
+  EXPECT_EQ(Screen::width(), 640);
+  EXPECT_TRUE(a.px == b.px);
+}
+
+TEST(WindowOpenTest, FailureToOpenInTheBackgroundIsReportedWhenFinishing) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = was ? was : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  Window win;
+  win.StartOpen(640, 360, "failing", {});
+  const bool opened = win.FinishOpen(&why);
+  if (was) {
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(win.isOpen());
+  EXPECT_NE(why.find("no-such-driver"), std::string::npos) << why;
+  // Nothing is being opened any more.
+  EXPECT_FALSE(win.FinishOpen(&why));
+}
 
 }  // namespace
 

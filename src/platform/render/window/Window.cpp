@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,11 @@ struct Window::Impl {
   std::unique_ptr<AudioOutput> audio;
   int width = 0, height = 0;
   bool video_inited = false;
+  std::string driver;
+  // Opening on a thread of its own (StartOpen): the thread, and its outcome once joined.
+  std::thread opener;
+  bool opened = false;
+  std::string open_error;
 
   float scale_x = 1, scale_y = 1;  // drawable pixels per window coordinate (high-DPI displays)
 
@@ -104,6 +110,13 @@ struct Window::Impl {
     scale_y = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
     if (width > 0 && height > 0) Screen::SetSize(width, height);
   }
+  // Everything of opening but what the game sees (Screen's size, the log line): safe on another thread
+  // than the game's. Leaves the context current on the calling thread; false (all undone) on failure.
+  bool OpenSurface(int w, int h, const std::string& title, const Options& options, std::string* error);
+  // What opening shows the game, on the thread that draws, with the context current there.
+  void Adopt();
+  void Teardown();
+
   // SDL counts y down from the top in window coordinates; the game counts pixels up from the bottom.
   Vector2 ToScreen(float x, float y) const {
     return {x * scale_x, static_cast<float>(height - 1) - y * scale_y};
@@ -130,6 +143,42 @@ bool Window::Open(int w, int h, const std::string& title, std::string* error) {
 bool Window::Open(int w, int h, const std::string& title, const Options& options, std::string* error) {
   Close();
   Impl& d = *impl_;
+  if (!d.OpenSurface(w, h, title, options, error)) return false;
+  d.Adopt();
+  return true;
+}
+
+void Window::StartOpen(int w, int h, const std::string& title, const Options& options) {
+  Close();
+  Impl& d = *impl_;
+  d.opened = false;
+  d.open_error.clear();
+  d.opener = std::thread([&d, w, h, title, options] {
+    d.opened = d.OpenSurface(w, h, title, options, &d.open_error);
+    // The context moves to the thread that finishes opening.
+    if (d.opened) SDL_GL_MakeCurrent(d.window, nullptr);
+  });
+}
+
+bool Window::FinishOpen(std::string* error) {
+  Impl& d = *impl_;
+  if (!d.opener.joinable()) {
+    if (error) *error = isOpen() ? "the window is already open" : "no window is being opened";
+    return isOpen();
+  }
+  d.opener.join();
+  if (!d.opened) {
+    if (error) *error = d.open_error;
+    return false;
+  }
+  SDL_GL_MakeCurrent(d.window, d.gl);
+  d.Adopt();
+  return true;
+}
+
+bool Window::Impl::OpenSurface(int w, int h, const std::string& title, const Options& options,
+                               std::string* error) {
+  Impl& d = *this;
   // Pick the video driver explicitly: an explicit SDL_VIDEODRIVER wins, then offscreen when asked, then
   // the display the environment names.
   std::string driver;
@@ -169,13 +218,13 @@ bool Window::Open(int w, int h, const std::string& title, const Options& options
   d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!d.window) {
     if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
-    Close();
+    d.Teardown();
     return false;
   }
   d.gl = SDL_GL_CreateContext(d.window);
   if (!d.gl) {
     if (error) *error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
-    Close();
+    d.Teardown();
     return false;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
@@ -183,7 +232,7 @@ bool Window::Open(int w, int h, const std::string& title, const Options& options
   std::string why;
   if (!d.renderer->Init(&why)) {
     if (error) *error = "OpenGL set-up failed: " + why;
-    Close();
+    d.Teardown();
     return false;
   }
   int render_workers = options.render_workers;
@@ -210,16 +259,30 @@ bool Window::Open(int w, int h, const std::string& title, const Options& options
     if (binders.empty() || !d.renderer->StartWorkers(std::move(binders), &werr))
       Log::Info("drawing on one thread" + (werr.empty() ? std::string() : ": " + werr));
   }
-  d.UpdateSize();
-  Log::Info(std::string("window open: ") + std::to_string(d.width) + "x" + std::to_string(d.height) + " on " +
-            driver + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  d.driver = driver;
   return true;
+}
+
+void Window::Impl::Adopt() {
+  UpdateSize();
+  Log::Info(std::string("window open: ") + std::to_string(width) + "x" + std::to_string(height) + " on " +
+            driver + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 bool Window::isOpen() const { return impl_->window != nullptr; }
 
 void Window::Close() {
   Impl& d = *impl_;
+  if (d.opener.joinable()) {
+    d.opener.join();
+    // Undone on the opening thread when it failed; otherwise the context is current nowhere.
+    if (d.opened) SDL_GL_MakeCurrent(d.window, d.gl);
+  }
+  d.Teardown();
+}
+
+void Window::Impl::Teardown() {
+  Impl& d = *this;
   if (d.audio) {
     AudioSystem::SetOutput(nullptr);
     d.audio.reset();

@@ -36,6 +36,12 @@ class Window {
   // Opens the window and its GL context and sets Screen's size. False with a reason on failure.
   bool Open(int width, int height, const std::string& title, std::string* error);
   bool Open(int width, int height, const std::string& title, const Options& options, std::string* error);
+  // Opening split in two, so that the caller can do other work (load a scene, say) while the window,
+  // its GL context and the drawing threads are made: StartOpen does that on a thread of its own, without
+  // touching the game's state; FinishOpen waits for it, makes the context current on the calling thread
+  // (which then draws) and sets Screen's size. FinishOpen is false with the reason when opening failed.
+  void StartOpen(int width, int height, const std::string& title, const Options& options);
+  bool FinishOpen(std::string* error);
   bool isOpen() const;
   void Close();
 

@@ -28,6 +28,12 @@ bool Window::Open(int, int, const std::string&, const Options&, std::string* err
   return false;
 }
 
+void Window::StartOpen(int, int, const std::string&, const Options&) {}
+bool Window::FinishOpen(std::string* error) {
+  if (error) *error = kWhy;
+  return false;
+}
+
 bool Window::isOpen() const { return false; }
 void Window::Close() {}
 bool Window::PumpEvents() { return false; }
