@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/anim/AnimSystem.h"
@@ -18,6 +19,12 @@ constexpr long long kMaxPassesPerStep = 64;
 double Repeat(double t, double length) {
   double r = std::fmod(t, length);
   return r < 0 ? r + length : r;
+}
+
+// Bit for bit: a write of the very value there changes nothing.
+template <class T>
+bool Same(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -79,9 +86,34 @@ void Animator::Enter(int state) {
   ++epoch_;
 }
 
+void Animator::Resolve() const {
+  const AnimatorController* c = controller_.get();
+  Resolved& r = resolved_;
+  if (r.controller == c && r.states == c->states.size() && r.clips == c->clips.size() &&
+      r.transitions == c->transitions.size())
+    return;
+  r.controller = c;
+  r.states = c->states.size();
+  r.clips = c->clips.size();
+  r.transitions = c->transitions.size();
+  r.clip_of_state.clear();
+  r.named.clear();
+  for (auto& st : c->states) {
+    r.clip_of_state.push_back(c->FindClip(st.clip));
+    r.named.push_back(c->FindState(st.name));
+  }
+  r.from.clear();
+  r.to.clear();
+  for (auto& t : c->transitions) {
+    r.from.push_back(t.from.empty() ? -1 : c->FindState(t.from));
+    r.to.push_back(c->FindState(t.to));
+  }
+}
+
 const AnimationClip* Animator::ClipOf(int state) const {
   if (!controller_ || state < 0 || state >= static_cast<int>(controller_->states.size())) return nullptr;
-  return controller_->FindClip(controller_->states[state].clip);
+  Resolve();
+  return resolved_.clip_of_state[state];
 }
 
 void Animator::Step(float dt) {
@@ -91,10 +123,11 @@ void Animator::Step(float dt) {
   double lo = fresh_ ? kBeforeStart : prev;
   fresh_ = false;
   if (!FireEvents(lo, time_)) return;
-  if (const AnimatorTransition* t = PickTransition()) {
-    for (auto& c : t->conditions)
+  if (int k = PickTransition(); k >= 0) {
+    const AnimatorTransition& t = controller_->transitions[k];
+    for (auto& c : t.conditions)
       if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
-    Enter(controller_->FindState(t->to));
+    Enter(resolved_.to[k]);
     fresh_ = false;
     if (!FireEvents(kBeforeStart, 0)) return;
   }
@@ -151,17 +184,31 @@ bool Animator::Ready(const AnimatorTransition& t) const {
   return true;
 }
 
-const AnimatorTransition* Animator::PickTransition() const {
-  const std::string& current = controller_->states[state_].name;
+int Animator::PickTransition() const {
+  Resolve();
+  const auto& transitions = controller_->transitions;
   for (int any = 1; any >= 0; --any) {
-    for (auto& t : controller_->transitions) {
-      if (any ? !t.from.empty() : t.from != current) continue;
-      int to = controller_->FindState(t.to);
+    for (int k = 0; k < static_cast<int>(transitions.size()); ++k) {
+      const int from = resolved_.from[k], to = resolved_.to[k];
+      const AnimatorTransition& t = transitions[k];
+      if (any ? !t.from.empty() : from != resolved_.named[state_]) continue;
       if (to < 0 || (any && to == state_ && !t.can_transition_to_self)) continue;
-      if (Ready(t)) return &t;
+      if (Ready(t)) return k;
     }
   }
-  return nullptr;
+  return -1;
+}
+
+// A clip's tracks find their targets again when the clip or any name or parent changed.
+void Animator::BindTracks(const AnimationClip* clip) {
+  bound_clip_ = clip;
+  bound_naming_ = Object::namingEpoch();
+  bindings_.clear();
+  for (auto& track : clip->tracks) {
+    Binding b;
+    b.target = track.path.empty() ? transform() : transform()->Find(track.path);
+    bindings_.push_back(std::move(b));
+  }
 }
 
 void Animator::ApplyPose() {
@@ -173,19 +220,28 @@ void Animator::ApplyPose() {
     at = clip->loop ? Repeat(time_, length) : std::clamp(time_, 0.0, length);
     normalized = at / length;
   }
+  if (clip != bound_clip_ || bound_naming_ != Object::namingEpoch() ||
+      bindings_.size() != clip->tracks.size())
+    BindTracks(clip);
+  size_t i = 0;
   for (auto& track : clip->tracks) {
-    Transform* tr = track.path.empty() ? transform() : transform()->Find(track.path);
+    Binding& b = bindings_[i++];
+    Transform* tr = b.target.get();
     if (!tr) continue;
     Vector3 v = track.Sample(static_cast<float>(at));
     switch (track.property) {
       case TrackProperty::LocalPosition:
-        tr->SetLocalPosition(v);
+        if (!Same(tr->localPosition(), v)) tr->SetLocalPosition(v);
         break;
       case TrackProperty::LocalEulerAngles:
+        if (b.wrote && Same(b.value, v) && Same(b.rotation, tr->localRotation())) break;
         tr->SetLocalEulerAngles(v);
+        b.wrote = true;
+        b.value = v;
+        b.rotation = tr->localRotation();
         break;
       case TrackProperty::LocalScale:
-        tr->SetLocalScale(v);
+        if (!Same(tr->localScale(), v)) tr->SetLocalScale(v);
         break;
     }
   }

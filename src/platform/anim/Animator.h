@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Behaviour.h"
+#include "platform/math/Quaternion.h"
 
 namespace platform {
 
@@ -54,9 +56,29 @@ class Animator : public Behaviour {
   void Enter(int state);
   const AnimationClip* ClipOf(int state) const;
   bool FireEvents(double lo, double hi);  // false when a receiver changed the state or froze us
-  const AnimatorTransition* PickTransition() const;
+  int PickTransition() const;             // the index of the transition that fires, or -1
   bool Ready(const AnimatorTransition& t) const;
   void ApplyPose();
+  void Resolve() const;
+  void BindTracks(const AnimationClip* clip);
+
+  // What the controller's names refer to, looked up once: each state's clip and each transition's
+  // states. Looked up again when the controller changes or grows.
+  struct Resolved {
+    const AnimatorController* controller = nullptr;
+    size_t states = 0, clips = 0, transitions = 0;
+    std::vector<const AnimationClip*> clip_of_state;
+    std::vector<int> from, to;  // -1 for any state (from) or an unknown state (to)
+    std::vector<int> named;     // each state's first state of the same name, as `from` finds it
+  };
+  // A track's target, looked up by path while names and parents stay as they are, and what this
+  // animator last wrote to it: a track that would write the value it already holds is skipped.
+  struct Binding {
+    Ref<Transform> target;
+    bool wrote = false;
+    Vector3 value;
+    Quaternion rotation;  // what `value` made of the target's local rotation, for Euler tracks
+  };
 
   std::shared_ptr<const AnimatorController> controller_;
   UpdateMode update_mode_ = UpdateMode::Normal;
@@ -66,6 +88,10 @@ class Animator : public Behaviour {
   double time_ = 0;
   bool fresh_ = true;  // events at the state's time 0 are still due
   unsigned long long epoch_ = 0;
+  mutable Resolved resolved_;
+  std::vector<Binding> bindings_;
+  const AnimationClip* bound_clip_ = nullptr;
+  uint64_t bound_naming_ = 0;
 };
 
 }  // namespace platform

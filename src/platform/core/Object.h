@@ -1,5 +1,7 @@
 #pragma once
 // Base of everything that lives in a scene, and the weak handle that reads as null once its target is gone.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,7 +16,15 @@ class Object {
   virtual ~Object() { *alive_ = false; }
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n) {
+    name_ = std::move(n);
+    BumpNamingEpoch();
+  }
+
+  // Changes whenever a name, a parent or a destroy request changes anywhere: what looking objects up by
+  // name path depends on, so lookups kept from before are still right while it stands.
+  static uint64_t namingEpoch() { return naming_epoch_.load(std::memory_order_relaxed); }
+  static void BumpNamingEpoch() { naming_epoch_.fetch_add(1, std::memory_order_relaxed); }
 
   // Shared flag that turns false when the object is destroyed; what Ref<T> watches.
   const std::shared_ptr<bool>& aliveToken() const { return alive_; }
@@ -25,6 +35,7 @@ class Object {
   std::string name_;
   std::shared_ptr<bool> alive_;
   bool destroy_requested_ = false;
+  inline static std::atomic<uint64_t> naming_epoch_{0};
   friend class Runtime;
   friend class GameObject;
 };

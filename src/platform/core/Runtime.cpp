@@ -265,6 +265,7 @@ void Runtime::Destroy(Object* obj, float delay) {
 void Runtime::MarkDestroyRequested(Object* obj) {
   // From now on the object and everything on or under it is skipped by starts, updates and lookups.
   obj->destroy_requested_ = true;
+  Object::BumpNamingEpoch();
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
     for (auto& c : go->components_) c->destroy_requested_ = true;
     for (Transform* k : go->transform()->children()) MarkDestroyRequested(k->gameObject());
@@ -307,6 +308,7 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 void Runtime::DestroyNow(GameObject* go) {
   if (!*go->aliveToken()) return;
   go->destroy_requested_ = true;
+  Object::BumpNamingEpoch();
   auto kids = go->transform()->children();
   for (Transform* k : kids) DestroyNow(k->gameObject());
   for (size_t i = 0; i < go->components_.size(); ++i) {

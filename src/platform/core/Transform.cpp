@@ -52,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   ++parent_change_version_;
+  Object::BumpNamingEpoch();
   Invalidate();
   if (world_position_stays) {
     SetPosition(wp);

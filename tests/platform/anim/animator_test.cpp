@@ -279,4 +279,52 @@ TEST_F(AnimatorTest, MissingPiecesDoNothing) {
   EXPECT_EQ(bare->currentState(), "");
 }
 
+// Tracks keep their targets between frames: they follow renames, reparenting and destruction, a held
+// pose is put back after something else moved the part, and a controller grown after binding is seen.
+TEST_F(AnimatorTest, TracksFollowTheHierarchyAsItChanges) {
+  auto c = DoorController();
+  Animator* a = MakeAnimator(c, "train");
+  GameObject* door = GameObject::Create("Door");
+  door->transform()->SetParent(a->transform(), false);
+  auto y = [](GameObject* g) { return g->transform()->localEulerAngles().y; };
+  a->SetTrigger("Dooropen");
+  rt.RunSeconds(1.5f, kFrame);
+  ASSERT_EQ(a->currentState(), "Open");
+  EXPECT_NEAR(y(door), 90, 1e-3);
+
+  door->transform()->SetLocalEulerAngles({0, 10, 0});  // the held pose wins again next frame
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(door), 90, 1e-3);
+
+  door->SetName("Hatch");  // no longer the track's target
+  GameObject* other = GameObject::Create("Door");
+  other->transform()->SetParent(a->transform(), false);
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(other), 90, 1e-3);
+  door->transform()->SetLocalEulerAngles({0, 10, 0});
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(door), 10, 1e-3);
+
+  other->transform()->SetParent(nullptr);  // moved away: the first door, named back, is the target
+  door->SetName("Door");
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(door), 90, 1e-3);
+  other->transform()->SetLocalEulerAngles({0, 5, 0});
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(other), 5, 1e-3);
+
+  Destroy(door);  // a destroyed target is dropped at once; a new one takes its place
+  GameObject* third = GameObject::Create("Door");
+  third->transform()->SetParent(a->transform(), false);
+  rt.RunFrames(1, kFrame);
+  EXPECT_NEAR(y(third), 90, 1e-3);
+
+  c->AddState("Shut", "closed");  // states and transitions added after the animator started
+  c->AddTransition("Open", "Shut").OnTrigger("Shut");
+  a->SetTrigger("Shut");
+  rt.RunFrames(1, kFrame);
+  EXPECT_EQ(a->currentState(), "Shut");
+  EXPECT_NEAR(y(third), 0, 1e-3);
+}
+
 }  // namespace
