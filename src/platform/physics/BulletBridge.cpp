@@ -1,5 +1,6 @@
 // The bridge to Bullet: the world's set-up and tear-down, the hooks that let our rules decide which
 // pairs touch, and the switch of a body between Bullet's dynamic and kinematic kinds.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
@@ -75,6 +76,9 @@ void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, i
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    // Looser bounds in the broadphase tree: a moving body's node is refitted (and searched for new
+    // neighbours) every few steps instead of every step. Which pairs touch is still decided exactly.
+    gDbvtMargin = 0.25f;
     gCompoundChildShapePairCallback = ChildPairCallback;
     gCompoundCompoundChildShapePairCallback = ChildPairCallback;
   }
@@ -91,6 +95,7 @@ PhysicsWorld::Impl::Impl() {
   dispatcher = d;
   dispatcher->setNearCallback(NearCallback);
   broadphase = new btDbvtBroadphase();
+  broadphase->setVelocityPrediction(1);  // and stretched by half its size the way it moves
   PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
   solver = new btSequentialImpulseConstraintSolver();
   world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
