@@ -8,6 +8,7 @@
 #include "content/art/Scenery.h"
 #include "levelplay/passengers/Charactermove.h"
 #include "levelplay/passengers/CharactersHandler.h"
+#include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/StationAnouncement.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/world/AItrain.h"
@@ -273,14 +274,21 @@ void AddTestLevelWorld() {
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
   MakeStaggeredScenery(L::kSceneryFromZ, L::kScenerySpacing);
-  AddGroundAndCountry(L::kGroundCentre, L::kGroundSize);
+  // The map looks straight down with world +x up the screen: zoomed out and panned to its limits it
+  // shows its half size either side in x and that times the screen's shape in z.
+  using U = game::UIcontrols;
+  const float reach_x = U::kMaxMapSize, reach_z = U::kMaxMapSize * L::kWidestScreen;
+  AddGroundAndCountry({U::kMapMinX - reach_x, U::kMapMinZ - reach_z},
+                      {U::kMapMaxX + reach_x, U::kMapMaxZ + reach_z}, L::kCountryCentre, L::kCountrySize);
 }
 
-void AddGroundAndCountry(const Vector3& centre, Vector2 size) {
+void AddGroundAndCountry(Vector2 ground_min, Vector2 ground_max, const Vector3& country_centre,
+                         Vector2 country_size) {
   GameObject* ground = GameObject::Create("Ground");
-  ground->transform()->SetPosition(centre + Vector3{0, -0.6f, 0});
+  const Vector2 mid = (ground_min + ground_max) * 0.5f, size = ground_max - ground_min;
+  ground->transform()->SetPosition({mid.x, country_centre.y - 0.6f, mid.y});
   BoxLook(ground, {size.x, 1, size.y}, {0.55f, 0.62f, 0.4f, 1});
-  art::Countryside(centre, size, art::TrackLines(), 1500.0f, 5);
+  art::Countryside(country_centre, country_size, art::TrackLines(), 1500.0f, 5);
 }
 
 }  // namespace content

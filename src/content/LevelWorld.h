@@ -60,13 +60,18 @@ struct LevelWorldLayout {
   // The waiting first coach's centre seen from the start station's building, where the passengers are
   // placed (they move with it): the building stands 12 right of the line, 40 behind the train's root.
   static constexpr platform::Vector3 kFirstCoach{-12, 0, 20};
-  static constexpr platform::Vector3 kGroundCentre{0, 0, 300};
-  static constexpr platform::Vector2 kGroundSize{3200, 3200};
+  // The country round the stations; the plain ground reaches as far as the map shows on screens up to
+  // kWidestScreen times as wide as they are high.
+  static constexpr platform::Vector3 kCountryCentre{0, 0, 300};
+  static constexpr platform::Vector2 kCountrySize{3200, 3200};
+  static constexpr float kWidestScreen = 2.4f;  // width / height
 };
 
-// A plain ground of `size` (x, z) centred at `centre`, with fields, trees, villages and hills on it
-// kept clear of every track already built.
-void AddGroundAndCountry(const platform::Vector3& centre, platform::Vector2 size);
+// A plain ground over the rectangle (x, z) from `ground_min` to `ground_max`, with fields, trees,
+// villages and hills on the part of `country_size` centred at `country_centre`, kept clear of every
+// track already built.
+void AddGroundAndCountry(platform::Vector2 ground_min, platform::Vector2 ground_max,
+                         const platform::Vector3& country_centre, platform::Vector2 country_size);
 
 // Adds the world content to the test level being built (after its route and train spawner exist).
 void AddTestLevelWorld();

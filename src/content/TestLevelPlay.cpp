@@ -4,6 +4,12 @@
 
 #include "content/Builders.h"
 #include "content/TestLevel.h"
+#include "content/TrainResource.h"
+#include "content/art/Coaches.h"
+#include "content/art/Locomotives.h"
+#include "content/art/MeshKit.h"
+#include "content/art/Scenery.h"
+#include "content/art/TrackArt.h"
 #include "levelplay/cameras/Camfollow.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
@@ -40,8 +46,30 @@ GameObject* OnLine(const std::string& name, const std::string& tag, float z, flo
   return Volume(name, tag, {0, 1.5f, z}, yaw, parent);
 }
 
+// A train of the levels' models waiting on a siding of its own: a locomotive and two coaches with their
+// doors shut, `parent`'s child `name` at `local` (rail level).
+GameObject* StandingTrain(GameObject* parent, const std::string& name, const Vector3& local) {
+  using C = art::CoachLayout;
+  constexpr float kPitch = TrainLayout::kCoachLength + 1.0f;
+  GameObject* train = Child(parent, name, local);
+  art::ShowMesh(Child(train, "Locomotive", {0, -TrainLayout::kRailY, kPitch}),
+                art::LocomotiveMesh(P::kStandingModel));
+  for (int c = 0; c < 2; ++c) {
+    GameObject* coach = Child(train, "Coach" + std::to_string(c + 1), {0, -TrainLayout::kRailY, -c * kPitch});
+    art::ShowMesh(coach, art::CoachMesh());
+    for (float side : {-1.0f, 1.0f})
+      for (float dz : {C::kDoorZ, -C::kDoorZ}) {
+        GameObject* leaf = Child(coach, "Door", {side * (C::kHalfWidth + 0.03f), 0, dz});
+        if (side < 0) leaf->transform()->SetLocalEulerAngles({0, 180, 0});
+        art::ShowMesh(leaf, art::CoachDoorMesh());
+      }
+  }
+  return train;
+}
+
 // A main station off the level data's list: the stop point's parent carries the station component and
-// the station's standing train.
+// the station's standing train, which waits on a siding beside the line (the siding stays when the
+// served station's objects go).
 GameObject* MainStop(game::AllstationsContainer* route, const std::string& name, float z) {
   GameObject* st = GameObject::Create("Finish_" + name);
   st->transform()->SetPosition({0, 0, z});
@@ -49,8 +77,10 @@ GameObject* MainStop(game::AllstationsContainer* route, const std::string& name,
   GameObject* stop = Volume("Finish_" + name, "FinishStation", {0, 1.5f, z}, 0, st);
   stop->GetComponent<BoxCollider>()->SetSize({8, 6, 30});
   cs->Colliderobj = stop;
-  cs->TrainObj = Child(st, name + "Train", {-8, 0, 0});
-  BoxLook(cs->TrainObj.get(), {3, 4, 30}, {0.6f, 0.2f, 0.2f, 1});
+  cs->TrainObj = StandingTrain(st, name + "Train", {P::kSidingX, 0, 0});
+  GameObject* siding = GameObject::Create(name + "Siding");
+  siding->transform()->SetPosition({P::kSidingX, 0, z});
+  art::ShowTrack(siding, {{0, 0, -P::kSidingLength / 2}, {0, 0, P::kSidingLength / 2}});
   cs->Finderobj = Child(st, "Target", {0, 6, 0});
   cs->Finderobj->SetActive(false);
   route->_AllstationFinishpoints.push_back(st);
@@ -131,16 +161,54 @@ void AddTestLevelPlay() {
   }
 }
 
+namespace {
+
+// The pieces' looks, each one shared mesh about the piece's origin, kept clear of the line (x = 0) and of
+// the pass-by train's run at x = 45 and the computer-driven train's at x = -10.
+MeshPtr HillsMesh() {
+  static const MeshPtr mesh = [] {
+    art::MeshKit kit;
+    art::Hill(kit, {78, 0, -30}, 40, 32);
+    art::Hill(kit, {48, 0, 12}, 28, 20);
+    art::Hill(kit, {40, 0, -48}, 18, 12);
+    const Vector3 trees[] = {{22, 0, 30}, {26, 0, 22}, {20, 0, -8}, {24, 0, -62}, {30, 0, 44}};
+    for (int i = 0; i < 5; ++i) art::Tree(kit, trees[i], 8.0f + (i % 3), i % 2);
+    return kit.Build();
+  }();
+  return mesh;
+}
+
+MeshPtr LakesMesh() {
+  static const MeshPtr mesh = [] {
+    art::MeshKit kit;
+    // Overlapping ponds make one lake with a ragged shore.
+    art::Pond(kit, {-20, 0.06f, 0}, 30);
+    art::Pond(kit, {-44, 0.06f, 34}, 22);
+    art::Pond(kit, {-8, 0.06f, -30}, 15);
+    // A jetty out from the near shore, and trees round the water.
+    const Color wood{0.45f, 0.3f, 0.18f, 1};
+    kit.Box({8.5f, 0.35f, 6}, {9, 0.2f, 2}, wood);
+    for (float z : {5.2f, 6.8f}) kit.Box({4.5f, 0.1f, z}, {0.25f, 0.8f, 0.25f}, wood);
+    const Vector3 trees[] = {{14, 0, -16}, {16, 0, 22}, {-2, 0, 40}, {-30, 0, -36}, {-58, 0, 2}, {8, 0, -44}};
+    for (int i = 0; i < 6; ++i) art::Tree(kit, trees[i], 9.0f + (i % 2) * 2, (i % 3) == 0 ? 1 : 2);
+    return kit.Build();
+  }();
+  return mesh;
+}
+
+}  // namespace
+
 void AddTestLevelPlayResources(Runtime& rt) {
   const struct {
     const char* name;
     Vector3 at;
-  } pieces[] = {{"Hills", {60, 0, -60}}, {"Lakes", {-60, 0, 260}}};
+    MeshPtr (*look)();
+  } pieces[] = {{"Hills", {60, 0, -60}, HillsMesh}, {"Lakes", {-60, 0, 260}, LakesMesh}};
   for (const auto& p : pieces) {
     auto prefab = std::make_shared<Prefab>();
     prefab->name = p.name;
     prefab->position = p.at;
-    prefab->build = [](GameObject& root) { BoxLook(&root, {20, 8, 40}, {0.3f, 0.6f, 0.3f, 1}); };
+    prefab->build = [look = p.look](GameObject& root) { art::ShowMesh(&root, look()); };
     rt.AddResource<Prefab>(std::string("ThemePieces/") + p.name, prefab);
   }
 }

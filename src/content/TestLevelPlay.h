@@ -22,6 +22,10 @@ struct TestLevelPlayLayout {
   static constexpr float kStationReachZ = 370;
   static constexpr float kGoaZ = 400;
   static constexpr float kNagpurZ = 700;
+  // GOA's standing train: which of the locomotive models leads it, and its siding right of the line.
+  static constexpr int kStandingModel = 3;
+  static constexpr float kSidingX = 8;
+  static constexpr float kSidingLength = 50;
   // On the branch just past the stop zone of its station GUJARAT: a train that stops in the zone never
   // reaches it, one that runs through meets it before it counts as having missed the station.
   static constexpr platform::Vector3 kObstacle{160.7f, 1.5f, 489.0f};

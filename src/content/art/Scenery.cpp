@@ -196,6 +196,12 @@ void Hill(MeshKit& kit, const Vector3& at, float radius, float height) {
   kit.Cone(at + Vector3(0, height * 0.35f, 0), radius * 0.55f, height * 0.65f, top, n);
 }
 
+void Pond(MeshKit& kit, const Vector3& at, float radius) {
+  MeshPtr water = MeshBuilder::Cylinder(radius, 0.1f, 10);
+  water->lods.clear();
+  kit.Add(*water, at, kWater);
+}
+
 MeshPtr TreeMesh(int kind) {
   static MeshPtr built[3];
   MeshPtr& m = built[((kind % 3) + 3) % 3];
@@ -268,10 +274,8 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
         const Vector3 p = spot() + Vector3(0, 0.06f, 0);
         const float r = dice.Range(20, 45);
         if (clear(p, r + 8)) {
-          MeshPtr pond = MeshBuilder::Cylinder(r, 0.1f, 10);
-          pond->lods.clear();
-          kit.Add(*pond, p, kWater);
-          coarse.Add(*pond, p, kWater);
+          Pond(kit, p, r);
+          Pond(coarse, p, r);
         }
       }
       // Trees in small clumps.

@@ -14,6 +14,8 @@ namespace content::art {
 void Tree(MeshKit& kit, const platform::Vector3& at, float height, int kind);
 void House(MeshKit& kit, const platform::Vector3& at, float yaw, int kind);
 void Hill(MeshKit& kit, const platform::Vector3& at, float radius, float height);
+// A round pond of `radius`, its water a hair above `at`.
+void Pond(MeshKit& kit, const platform::Vector3& at, float radius);
 
 // Shared meshes of one tree and one house of each kind, standing on their origin.
 platform::MeshPtr TreeMesh(int kind);

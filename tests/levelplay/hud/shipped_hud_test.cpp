@@ -407,6 +407,52 @@ TEST_F(ShippedHudShapes, NoTextOnTheHudRunsUnderAButtonOrSlider) {
     }
 }
 
+TEST_F(ShippedHudShapes, TheTestLevelsMapShowsGroundWhereverItIsZoomedAndPanned) {
+  for (const ScreenShape& s : {ScreenShape{1280, 720}, ScreenShape{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Screen::SetSize(s.w, s.h);
+    Runtime local;
+    StartScene(local, "TestLevel");
+    InputSystem& in = local.Service<InputSystem>();
+    auto touch = [&](TouchPhase phase, Vector2 at) {
+      in.PushTouch(phase, 1, at);
+      local.Tick(kFrame);
+    };
+    auto tap = [&](const char* name) {
+      auto t = probe.Find(name);
+      ASSERT_TRUE(t) << name << " cannot be pressed";
+      touch(TouchPhase::Began, {t->centre.x, t->centre.y});
+      touch(TouchPhase::Ended, {t->centre.x, t->centre.y});
+    };
+    tap("Showmap");
+    Camera* map = UIcontrols::Obj->Mapcamera.get();
+    ASSERT_TRUE(map && map->enabled());
+    for (int i = 0; i < 6; ++i) tap("Zoomin");  // out to the farthest the map goes
+    GameObject* ground = GameObject::Find("Ground");
+    ASSERT_TRUE(ground);
+    const Bounds b = ground->GetComponent<MeshFilter>()->mesh()->bounds();
+    const Vector3 lo = ground->transform()->TransformPoint(b.min);
+    const Vector3 hi = ground->transform()->TransformPoint(b.max);
+    // Dragged with one finger to each corner of the pan's reach, the map sees ground to its edges.
+    const Vector2 mid{s.w / 2.0f, s.h / 2.0f};
+    for (Vector2 way : {Vector2{1, 1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{-1, -1}}) {
+      for (int k = 0; k < 10; ++k) {
+        touch(TouchPhase::Began, mid);
+        for (int step = 1; step <= 4; ++step)
+          touch(TouchPhase::Moved, mid + Vector2{way.x * 100.0f * step, way.y * 80.0f * step});
+        touch(TouchPhase::Ended, mid + Vector2{way.x * 400.0f, way.y * 320.0f});
+      }
+      for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+        const Vector3 p = map->ViewportToWorldPoint({corner.x, corner.y, map->transform()->position().y});
+        const float e = 1;  // rounding at the edge the ground is made to
+        EXPECT_TRUE(p.x >= lo.x - e && p.x <= hi.x + e && p.z >= lo.z - e && p.z <= hi.z + e)
+            << "the map's corner (" << corner.x << "," << corner.y << ") panned " << way.x << "," << way.y
+            << " shows (" << p.x << ", " << p.z << "), off the ground";
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

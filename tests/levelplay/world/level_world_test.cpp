@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/Boarding.h"
 #include "content/LevelWorld.h"
+#include "content/art/Scenery.h"
 #include "fixtures/LevelDriver.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/passengers/Charactermove.h"
@@ -11,7 +17,9 @@
 #include "levelplay/track/CheckTrigger.h"
 #include "levelplay/world/AItrain.h"
 #include "levelplay/world/Enableallnow.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Random.h"
+#include "platform/render/Renderer.h"
 
 using namespace platform;
 using L = content::LevelWorldLayout;
@@ -81,6 +89,60 @@ TEST(LevelWorldTest, TestLevelBoardsItsPassengersStartsItsTrafficAndAnnouncesIts
   game::UIcontrols::Obj->ShowLevelFail();
   for (auto& a : route->_Allstationanouncements)
     for (auto& s : a->Sources()) EXPECT_TRUE(s->mute());
+}
+
+// The world box (x, z) of what `go` and its children draw.
+struct Area {
+  float x0 = 1e9f, z0 = 1e9f, x1 = -1e9f, z1 = -1e9f;
+  bool Holds(const Vector3& p, float margin) const {
+    return p.x > x0 - margin && p.x < x1 + margin && p.z > z0 - margin && p.z < z1 + margin;
+  }
+};
+Area Drawn(GameObject* go) {
+  Area a;
+  for (MeshFilter* f : go->GetComponentsInChildren<MeshFilter>())
+    for (const Vector3& v : f->mesh()->vertices) {
+      const Vector3 p = f->transform()->TransformPoint(v);
+      a.x0 = std::min(a.x0, p.x), a.x1 = std::max(a.x1, p.x);
+      a.z0 = std::min(a.z0, p.z), a.z1 = std::max(a.z1, p.z);
+    }
+  return a;
+}
+
+TEST(LevelWorldTest, TestLevelsSceneryAndStandingTrainKeepClearOfEveryTrackAndTrainRun) {
+  game::UIcontrols::LevelNumber = 2;
+  game::UIcontrols::Engineselected = 1;
+  Runtime rt;
+  fixtures::LevelDriver d(rt);
+  // Every track piece, and the runs of the trains that move without one.
+  std::vector<std::vector<Vector3>> runs = content::art::TrackLines();
+  runs.push_back({{L::kAITrack, 0, L::kAIFrom}, {L::kAITrack, 0, L::kAITo}});
+  runs.push_back({{L::kPassByX, 0, -200}, {L::kPassByX, 0, 200}});
+  std::vector<std::pair<std::string, GameObject*>> pieces;
+  for (const char* name : {"Hills", "Lakes"}) {
+    auto prefab = rt.LoadResource<Prefab>(std::string("ThemePieces/") + name);
+    ASSERT_TRUE(prefab) << name;
+    pieces.push_back({name, Instantiate(*prefab, prefab->position, prefab->rotation)});
+  }
+  pieces.push_back({"GOATrain", GameObject::Find("GOATrain")});
+  for (const auto& [name, go] : pieces) {
+    ASSERT_TRUE(go) << name;
+    const Area a = Drawn(go);
+    ASSERT_LT(a.x0, a.x1) << name << " draws nothing";
+    // Half a car's width and a little room.
+    constexpr float kClear = 2.0f;
+    for (const auto& run : runs)
+      for (size_t i = 0; i + 1 < run.size(); ++i) {
+        const float len = Vector3::Distance(run[i], run[i + 1]);
+        for (float t = 0; t <= len; t += 1.0f) {
+          const Vector3 p = Vector3::Lerp(run[i], run[i + 1], t / len);
+          if (a.Holds(p, kClear)) {
+            ADD_FAILURE() << name << " stands on the run through (" << p.x << ", " << p.z << ")";
+            break;
+          }
+        }
+      }
+  }
 }
 
 }  // namespace
