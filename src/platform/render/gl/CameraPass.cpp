@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/gl/SkyPass.h"
 
 #include <unordered_set>
@@ -20,6 +21,24 @@ constexpr float kCellSize = 64.0f;
 constexpr size_t kThreadedTriangles = 15000;
 // Frames after which the strips of a camera no longer drawn are forgotten.
 constexpr size_t kForgetFrames = 60;
+// Whether a transparent thing's mesh (a sprite's quad, a text's glyphs) lies wholly outside the view.
+// Each is a draw call of its own, and scenes put labels all along the line. Trails are always drawn.
+bool OutOfView(const Renderer& r, const Frustum& frustum) {
+  const MeshPtr* mesh = nullptr;
+  if (r.kind() == Renderer::Kind::Mesh) {
+    mesh = static_cast<const MeshRenderer&>(r).mesh();
+  } else if (r.kind() == Renderer::Kind::Sprite) {
+    mesh = &static_cast<const SpriteRenderer&>(r).quad();
+  } else if (r.kind() == Renderer::Kind::Text) {
+    mesh = &static_cast<const TextMesh&>(r).GlyphMesh();
+  }
+  if (!mesh || !*mesh) return false;
+  Vector3 c;
+  float radius;
+  SphereOf(**mesh, r.transform(), c, radius);
+  return !frustum.Visible(c, radius);
+}
+
 }  // namespace
 
 std::array<GLint, 4> ViewportOf(const Camera* cam, int width, int height) {
@@ -156,6 +175,7 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
     if (layer < 0 || layer > 31 || !(v.mask & (1 << layer))) continue;
     const Transform* t = r->transform();
     if (r->kind() != Renderer::Kind::Mesh || r->material().color.a < 1.0f) {
+      if (OutOfView(*r, v.frustum)) continue;
       transparent_.push_back({(t->position() - v.cam_pos).SqrMagnitude(), r->sortingOrder(), r});
       continue;
     }
