@@ -334,3 +334,51 @@ TEST(RenderStandInsTest, FarRoundMeshesLookAlikeWithFewerTriangles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The renderer's benchmark measures a frame against its floor, which must show what the frame showed:
+// a mesh in front of the sky stays in front of it.
+TEST(RenderFloorTest, FloorShowsTheFramesMeshesInFrontOfTheSky) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Window win;
+  if (!win.Open(320, 180, "floor test", Window::Options{}, &why)) GTEST_SKIP() << why;
+  Runtime rt;
+  auto* cam_go = GameObject::Create("Main Camera");
+  cam_go->SetTag("MainCamera");
+  cam_go->transform()->SetPosition({0, 1, -12});
+  cam_go->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::Skybox);
+  RenderSettings& s = rt.Service<RenderWorld>().settings;
+  s.fog = true;
+  s.fogStartDistance = 100;
+  // Far enough for its depth to lie beyond the middle of the range.
+  auto* wall = GameObject::Create("wall");
+  wall->transform()->SetPosition({0, 0, 0});
+  wall->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box({10, 4, 1}));
+  Material& m = wall->AddComponent<MeshRenderer>()->material();
+  m.color = {1, 0, 0, 1};
+  m.lit = false;
+  // Long enough for the wall to be merged as still.
+  for (int i = 0; i < 40; ++i) {
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  win.CaptureNextFrame();
+  Frame frame, floor;
+  win.Render();
+  ASSERT_TRUE(win.ReadPixels(frame.px, frame.w, frame.h));
+  ASSERT_TRUE(win.RenderFloor());
+  ASSERT_TRUE(win.ReadPixels(floor.px, floor.w, floor.h));
+  auto red = [](const Frame& f, size_t i) { return f.px[i] >= 250 && f.px[i + 1] <= 5 && f.px[i + 2] <= 5; };
+  int wall_pixels = 0, kept = 0;
+  for (size_t i = 0; i < frame.px.size(); i += 4) {
+    if (!red(frame, i)) continue;
+    ++wall_pixels;
+    if (red(floor, i)) ++kept;
+  }
+  EXPECT_GT(wall_pixels, frame.w * frame.h / 10);
+  EXPECT_GE(kept, wall_pixels * 99 / 100);
+}
+
+}  // namespace

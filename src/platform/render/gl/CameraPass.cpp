@@ -86,6 +86,11 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   if (res_.capture) CaptureOpaque();
   glUseProgram(res_.program.program);
   DrawInstanced();
+  if (v.cam->clearFlags() == CameraClearFlags::Skybox && !v.threaded) {
+    DrawSky(v, true);
+    SetOpaqueState();
+    glUseProgram(res_.program.program);
+  }
   transparent_pass_.Draw(transparent_, v.cam_pos);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
@@ -140,7 +145,8 @@ void CameraPass::Clear(const View& v) {
     glClear(GL_DEPTH_BUFFER_BIT);
   } else if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawSky(v);
+    // The workers' strips start from the sky; on one thread it goes behind the opaque geometry.
+    if (v.threaded) DrawSky(v, false);
   }
   glScissor(vx, vy, vw, vh);
   glUseProgram(res_.program.program);
@@ -149,18 +155,20 @@ void CameraPass::Clear(const View& v) {
 }
 
 // The sky over this thread's part of the viewport; the workers draw it on theirs from the same buffer.
-void CameraPass::DrawSky(const View& v) {
+void CameraPass::DrawSky(const View& v, bool behind) {
   SkyPass::Build(*v.cam, *v.settings, res_.sky_verts);
   if (res_.capture)
     for (size_t i = 0; i + 2 < res_.sky_verts.size(); i += 3) {
       const BakedVertex* t = &res_.sky_verts[i];
-      const float a[4] = {t[0].x, t[0].y, 0, 1}, b[4] = {t[1].x, t[1].y, 0, 1}, c[4] = {t[2].x, t[2].y, 0, 1};
+      const float a[4] = {t[0].x, t[0].y, t[0].z, 1}, b[4] = {t[1].x, t[1].y, t[1].z, 1},
+                  c[4] = {t[2].x, t[2].y, t[2].z, 1};
       res_.capture->AddClip(a, b, c, {t[0].r, t[0].g, t[0].b, 1});
     }
   glBindBuffer(GL_ARRAY_BUFFER, res_.sky_vbo);
   glBufferData(GL_ARRAY_BUFFER, res_.sky_verts.size() * sizeof(BakedVertex), res_.sky_verts.data(),
                GL_STREAM_DRAW);
-  SkyPass::Draw(res_.baked.Get(false, false), res_.sky_vao, res_.sky_vbo, static_cast<GLsizei>(res_.sky_verts.size()));
+  SkyPass::Draw(res_.baked.Get(false, false), res_.sky_vao, res_.sky_vbo,
+                static_cast<GLsizei>(res_.sky_verts.size()), behind);
 }
 
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or

@@ -60,7 +60,7 @@ void RenderWorker::BeginStrip() {
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count);
+  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count, false);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);

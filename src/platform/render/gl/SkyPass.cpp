@@ -29,7 +29,7 @@ void SkyPass::Build(const Camera& cam, const RenderSettings& s, std::vector<Bake
     for (int c = 0; c <= kColumns; ++c) {
       float u = static_cast<float>(c) / kColumns, v = static_cast<float>(r) / kRows;
       Color col = SkyColour(s, cam.ViewportPointToRay(Vector3(u, v, 0)).direction);
-      grid[r][c] = {u * 2 - 1, v * 2 - 1, 0, 0, 0, col.r, col.g, col.b, 1};
+      grid[r][c] = {u * 2 - 1, v * 2 - 1, 1, 0, 0, col.r, col.g, col.b, 1};
     }
   out.clear();
   // Clockwise seen from the viewer, the way front faces wind here.
@@ -39,12 +39,17 @@ void SkyPass::Build(const Camera& cam, const RenderSettings& s, std::vector<Bake
                              grid[r][c + 1]});
 }
 
-void SkyPass::Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count) {
+void SkyPass::Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count, bool behind) {
   const Matrix4x4 identity;
   glUseProgram(p.program);
   glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, identity.m);
   p.fog.Set(FogParams{});
-  glDisable(GL_DEPTH_TEST);
+  if (behind) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);

@@ -1,6 +1,6 @@
 #pragma once
-// The sky gradient a Skybox camera is cleared to: a grid of triangles over the viewport, in clip space,
-// coloured by the angle of the view ray through each corner above or below the horizon.
+// The sky gradient a Skybox camera is cleared to: a grid of triangles over the viewport, in clip space on
+// the far plane, coloured by the angle of the view ray through each corner above or below the horizon.
 #include <vector>
 
 #include "platform/render/Camera.h"
@@ -14,8 +14,10 @@ struct SkyPass {
   // The sky of `cam` under `s` as triangles.
   static void Build(const Camera& cam, const RenderSettings& s, std::vector<BakedVertex>& out);
   // Draws `count` sky vertices from `vbo` through `vao` with the untextured merged-geometry program,
-  // without testing or writing depth; leaves `p` in use with its view matrix changed.
-  static void Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count);
+  // without writing depth. `behind`: after the opaque geometry, only where none was drawn (depth tested),
+  // which spares shading the pixels the world covers; else under everything, depth not tested. Leaves
+  // `p` in use with its view matrix changed, and culling off.
+  static void Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count, bool behind);
 };
 
 }  // namespace platform

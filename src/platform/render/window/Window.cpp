@@ -443,10 +443,14 @@ void Window::CaptureNextFrame() {
   if (impl_->renderer) impl_->renderer->CaptureNextFrame();
 }
 
-bool Window::PresentFloor() {
+bool Window::RenderFloor() {
   Impl& d = *impl_;
-  if (!d.window || !d.renderer || !d.renderer->RenderFloor(d.width, d.height)) return false;
-  SDL_GL_SwapWindow(d.window);
+  return d.window && d.renderer && d.renderer->RenderFloor(d.width, d.height);
+}
+
+bool Window::PresentFloor() {
+  if (!RenderFloor()) return false;
+  SDL_GL_SwapWindow(impl_->window);
   return true;
 }
 

@@ -67,8 +67,10 @@ class Window {
   // Draw calls of the last frame drawn.
   int lastDrawCalls() const;
   // For the benchmark: keep the triangles of the next frame drawn, then show just those, drawn in one
-  // call from one buffer (see GlRenderer). False when no frame was kept.
+  // call from one buffer (see GlRenderer). False when no frame was kept. RenderFloor draws it without
+  // showing it, to be read back.
   void CaptureNextFrame();
+  bool RenderFloor();
   bool PresentFloor();
   size_t floorTriangles() const;
 

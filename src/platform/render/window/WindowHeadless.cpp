@@ -53,6 +53,7 @@ bool Window::OpenAudio(std::string* error) {
   return false;
 }
 void Window::CaptureNextFrame() {}
+bool Window::RenderFloor() { return false; }
 bool Window::PresentFloor() { return false; }
 size_t Window::floorTriangles() const { return 0; }
 int Window::width() const { return 0; }
