@@ -56,6 +56,7 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::AttachComponent(Component* c, int exec_order, const void* methods) {
+  StructureChanged();
   c->game_object_ = this;
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
     b->execution_order_ = exec_order;

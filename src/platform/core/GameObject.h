@@ -77,6 +77,11 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Bumped whenever any object gains or loses a parent, a child or a component, or is destroyed. Caches
+  // of component lookups and of the hierarchy hold raw pointers only while it stays the same: nothing
+  // they point to is freed before it moves on.
+  static uint64_t structureVersion() { return structure_version_; }
+
   // Calls the named method on every behaviour of this object that has one. Returns whether any did.
   bool SendMessage(const std::string& method);
   bool SendMessage(const std::string& method, const std::string& arg);
@@ -91,6 +96,8 @@ class GameObject : public Object {
   }
   void AttachComponent(Component* c, int exec_order, const void* methods);
   void RefreshActive();
+  static void StructureChanged() { ++structure_version_; }
+  static inline uint64_t structure_version_ = 1;
 
   std::string tag_ = "Untagged";
   int layer_ = 0;

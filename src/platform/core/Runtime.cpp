@@ -264,6 +264,7 @@ void Runtime::Destroy(Object* obj, float delay) {
 
 void Runtime::MarkDestroyRequested(Object* obj) {
   // From now on the object and everything on or under it is skipped by starts, updates and lookups.
+  GameObject::StructureChanged();
   obj->destroy_requested_ = true;
   Object::BumpNamingEpoch();
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
@@ -307,6 +308,7 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 
 void Runtime::DestroyNow(GameObject* go) {
   if (!*go->aliveToken()) return;
+  GameObject::StructureChanged();
   go->destroy_requested_ = true;
   Object::BumpNamingEpoch();
   auto kids = go->transform()->children();
@@ -330,6 +332,7 @@ void Runtime::DestroyNow(GameObject* go) {
 
 void Runtime::DestroyComponentNow(Component* c) {
   if (!*c->aliveToken()) return;
+  GameObject::StructureChanged();
   c->destroy_requested_ = true;
   if (c->attached_) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {

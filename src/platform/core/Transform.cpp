@@ -42,6 +42,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::SetParent(Transform* parent, bool world_position_stays) {
   if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  GameObject::StructureChanged();
   Vector3 wp = position();
   Quaternion wr = rotation();
   Vector3 ws = lossyScale();

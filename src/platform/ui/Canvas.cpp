@@ -10,19 +10,24 @@
 
 namespace platform {
 
-bool Canvas::isRootCanvas() const {
+const Canvas::Found& Canvas::Lookups() const {
+  const uint64_t v = GameObject::structureVersion();
+  if (found_.version == v) return found_;
+  found_.version = v;
+  found_.above = nullptr;
   for (Transform* p = transform()->parent(); p; p = p->parent())
-    if (p->gameObject()->GetComponent<Canvas>()) return false;
-  return true;
+    if (auto* c = p->gameObject()->GetComponent<Canvas>()) found_.above = c;
+  found_.scaler = gameObject()->GetComponent<CanvasScaler>();
+  return found_;
 }
 
+bool Canvas::isRootCanvas() const { return !Lookups().above; }
+
 float Canvas::scaleFactor() const {
-  if (!isRootCanvas()) {
-    for (Transform* p = transform()->parent(); p; p = p->parent())
-      if (auto* c = p->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas()) return c->scaleFactor();
-  }
+  const Found& f = Lookups();
+  if (f.above) return f.above->scaleFactor();
   // A disabled scaler leaves the canvas at the scale it last applied.
-  auto* scaler = gameObject()->GetComponent<CanvasScaler>();
+  CanvasScaler* scaler = f.scaler;
   if (scaler && scaler->enabled())
     last_scale_ =
         scaler->ComputeScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
@@ -32,6 +37,25 @@ float Canvas::scaleFactor() const {
 Vector2 Canvas::CanvasSize() const {
   float s = scaleFactor();
   return {Screen::width() / s, Screen::height() / s};
+}
+
+void Canvas::CheckSize() const {
+  SizeInputs now;
+  now.width = Screen::width();
+  now.height = Screen::height();
+  if (const CanvasScaler* s = Lookups().scaler) {
+    now.scaler = s;
+    now.scaling = s->enabled();
+    if (now.scaling) {
+      now.mode = static_cast<int>(s->uiScaleMode);
+      now.reference = s->referenceResolution;
+      now.match = s->matchWidthOrHeight;
+      now.factor = s->scaleFactor;
+    }
+  }
+  if (now == size_inputs_) return;
+  size_inputs_ = now;
+  RectTransform::LayoutChanged();
 }
 
 float CanvasScaler::ComputeScale(float w, float h) const {

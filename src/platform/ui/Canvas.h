@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class CanvasScaler;
+
 class Canvas : public Behaviour {
  public:
   int sortingOrder() const { return sorting_order_; }
@@ -16,14 +18,38 @@ class Canvas : public Behaviour {
   float scaleFactor() const;
   // The canvas's size in canvas units.
   Vector2 CanvasSize() const;
+  // For a root canvas: notes a change of what sizes it (the screen, its scaler's settings) since the
+  // last call as a layout change (RectTransform::LayoutChanged).
+  void CheckSize() const;
 
   void OnAttach() override;
   void OnDetach() override;
 
  private:
+  // The topmost canvas above this one (null for a root) and the scaler on this object, kept for one
+  // structureVersion.
+  struct Found {
+    uint64_t version = 0;
+    Canvas* above = nullptr;
+    CanvasScaler* scaler = nullptr;
+  };
+  const Found& Lookups() const;
+  // What the size of a root canvas follows.
+  struct SizeInputs {
+    int width = 0, height = 0;
+    const CanvasScaler* scaler = nullptr;
+    bool scaling = false;
+    int mode = 0;
+    Vector2 reference;
+    float match = 0, factor = 0;
+    bool operator==(const SizeInputs&) const = default;
+  };
+
   int sorting_order_ = 0;
   friend class CanvasScaler;
   mutable float last_scale_ = 1.0f;
+  mutable Found found_;
+  mutable SizeInputs size_inputs_;
 };
 
 class CanvasScaler : public Behaviour {

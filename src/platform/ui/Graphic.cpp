@@ -43,4 +43,31 @@ Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canv
 
 void Graphic::OnAttach() { RectTransform::Ensure(gameObject()); }
 
+const Graphic::WorldMap& Graphic::worldMap() const {
+  const Transform* t = transform();
+  const uint64_t version = t->version(), structure = GameObject::structureVersion();
+  if (version == map_version_ && structure == map_structure_) return world_map_;
+  map_version_ = version;
+  map_structure_ = structure;
+  // The linear part of TransformPoint: scale then rotate, up the chain, without the translations.
+  auto linear = [t](Vector3 v) {
+    for (const Transform* p = t; p; p = p->parent()) v = p->localRotation() * Vector3::Scale(p->localScale(), v);
+    return v;
+  };
+  world_map_ = {t->TransformPoint({0, 0, 0}), linear({1, 0, 0}), linear({0, 1, 0})};
+  return world_map_;
+}
+
+const TextLayoutResult& Text::LaidOut(const std::shared_ptr<Font>& font, const TextLayoutParams& p) const {
+  const TextLayoutParams& q = laid_out_params_;
+  if (laid_out_version_ != text_version_ || laid_out_font_ != font || q.size != p.size ||
+      q.wrap_width != p.wrap_width || q.alignment != p.alignment || q.line_spacing != p.line_spacing) {
+    laid_out_ = LayoutText(*font, text_, p);
+    laid_out_font_ = font;
+    laid_out_params_ = p;
+    laid_out_version_ = text_version_;
+  }
+  return laid_out_;
+}
+
 }  // namespace platform

@@ -14,6 +14,9 @@ class RectTransform;
 
 class Graphic : public Behaviour {
  public:
+  enum class Kind { Plain, Image, RawImage, Text };
+  Kind kind() const { return kind_; }
+
   const Color& color() const { return color_; }
   // Channels are clamped to [0, 1].
   void SetColor(const Color& c);
@@ -40,10 +43,22 @@ class Graphic : public Behaviour {
 
   void OnAttach() override;
 
+  // The object's local-to-world map as an origin and the images of the local x and y axes, kept while
+  // the transform and the hierarchy stay the same.
+  struct WorldMap {
+    Vector3 origin, x_axis, y_axis;
+    Vector3 Apply(float x, float y) const { return origin + x_axis * x + y_axis * y; }
+  };
+  const WorldMap& worldMap() const;
+
  protected:
+  explicit Graphic(Kind kind = Kind::Plain) : kind_(kind) {}
   Color color_ = Color::White();
 
  private:
+  Kind kind_;
+  mutable WorldMap world_map_;
+  mutable uint64_t map_version_ = 0, map_structure_ = 0;
   float canvas_alpha_ = 1.0f;
   Color tint_ = Color::White();
   float fade_from_ = 1, fade_to_ = 1, fade_duration_ = 0, fade_elapsed_ = 0;
@@ -52,6 +67,7 @@ class Graphic : public Behaviour {
 
 class Image : public Graphic {
  public:
+  Image() : Graphic(Kind::Image) {}
   const SpritePtr& sprite() const { return sprite_; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
   // Keeps the sprite's aspect ratio inside the rect.
@@ -63,6 +79,7 @@ class Image : public Graphic {
 
 class RawImage : public Graphic {
  public:
+  RawImage() : Graphic(Kind::RawImage) {}
   const TexturePtr& texture() const { return texture_; }
   void SetTexture(TexturePtr t) { texture_ = std::move(t); }
   Rect uvRect{0, 0, 1, 1};
@@ -73,17 +90,28 @@ class RawImage : public Graphic {
 
 class Text : public Graphic {
  public:
-  Text() { color_ = {0.196f, 0.196f, 0.196f, 1}; }
+  Text() : Graphic(Kind::Text) { color_ = {0.196f, 0.196f, 0.196f, 1}; }
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t) {
+    text_ = std::move(t);
+    ++text_version_;
+  }
   int fontSize = 14;
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1.0f;
   // Words wrap at the rect's width when set; otherwise lines run past it.
   bool wrap = true;
 
+  // The text laid out in `font` with `params`, kept until the text, the font or the parameters change.
+  const TextLayoutResult& LaidOut(const std::shared_ptr<Font>& font, const TextLayoutParams& params) const;
+
  private:
   std::string text_;
+  uint64_t text_version_ = 0;
+  mutable TextLayoutResult laid_out_;
+  mutable std::shared_ptr<Font> laid_out_font_;
+  mutable TextLayoutParams laid_out_params_;
+  mutable uint64_t laid_out_version_ = ~uint64_t{0};
 };
 
 }  // namespace platform

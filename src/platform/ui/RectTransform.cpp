@@ -10,18 +10,44 @@ RectTransform* RectTransform::Ensure(GameObject* go) {
   return go->AddComponent<RectTransform>();
 }
 
-const RectTransform* RectTransform::ParentRect() const {
+const RectTransform::Found& RectTransform::Lookups() const {
+  const uint64_t v = GameObject::structureVersion();
+  if (found_.version == v) return found_;
+  Found f;
+  f.version = v;
   Transform* p = transform()->parent();
-  return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+  f.parent = p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+  f.canvas = gameObject()->GetComponent<Canvas>();
+  Canvas* above = nullptr;
+  if (f.parent) {
+    above = f.parent->Lookups().root;
+  } else {
+    for (; p; p = p->parent())
+      if (auto* c = p->gameObject()->GetComponent<Canvas>()) above = c;
+  }
+  f.root = above ? above : f.canvas;
+  found_ = f;
+  return found_;
 }
 
 Rect RectTransform::rect() const {
-  if (auto* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
-    Vector2 size = canvas->CanvasSize();
+  const Found& f = Lookups();
+  if (f.root) f.root->CheckSize();
+  if (rect_layout_ != layout_version_ || rect_structure_ != f.version) {
+    rect_ = ComputeRect();
+    rect_layout_ = layout_version_;
+    rect_structure_ = f.version;
+  }
+  return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
+  const Found& f = Lookups();
+  if (f.canvas && f.canvas == f.root) {
+    Vector2 size = f.canvas->CanvasSize();
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   }
-  const RectTransform* parent = ParentRect();
-  Rect pr = parent ? parent->rect() : Rect{0, 0, 0, 0};
+  Rect pr = f.parent ? f.parent->rect() : Rect{0, 0, 0, 0};
   float w = pr.width * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
   float h = pr.height * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};
@@ -46,7 +72,8 @@ Vector2 RectTransform::anchoredPosition() const {
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
   Vector2 ref = AnchorReference();
   Vector3 lp = transform()->localPosition();
-  transform()->SetLocalPosition({p.x + ref.x, p.y + ref.y, lp.z});
+  Vector3 want{p.x + ref.x, p.y + ref.y, lp.z};
+  if (!(want == lp)) transform()->SetLocalPosition(want);
   last_ref_ = ref;
   has_ref_ = true;
 }
@@ -61,29 +88,36 @@ void RectTransform::SyncToParent() {
   has_ref_ = true;
 }
 
-void RectTransform::SetAnchorMin(const Vector2& a) {
-  SyncToParent();
-  anchor_min_ = a;
-  SyncToParent();
-}
+void RectTransform::SetAnchorMin(const Vector2& a) { SetAnchors(a, anchor_max_); }
 
-void RectTransform::SetAnchorMax(const Vector2& a) {
-  SyncToParent();
-  anchor_max_ = a;
-  SyncToParent();
-}
+void RectTransform::SetAnchorMax(const Vector2& a) { SetAnchors(anchor_min_, a); }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
   SyncToParent();
+  if (min == anchor_min_ && max == anchor_max_) return;
   anchor_min_ = min;
   anchor_max_ = max;
+  LayoutChanged();
   SyncToParent();
 }
 
 void RectTransform::SetPivot(const Vector2& p) {
   SyncToParent();
+  if (p == pivot_) return;
   pivot_ = p;
+  LayoutChanged();
   SyncToParent();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& s) {
+  if (s == size_delta_) return;
+  size_delta_ = s;
+  LayoutChanged();
+}
+
+void RectTransform::OnActiveChanged(bool active) {
+  // Hidden elements are not laid out; one shown again catches up with what changed meanwhile.
+  if (active) LayoutChanged();
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

@@ -8,6 +8,7 @@
 
 namespace platform {
 
+class Canvas;
 class GameObject;
 
 class RectTransform : public Component {
@@ -23,12 +24,13 @@ class RectTransform : public Component {
   void SetAnchorMax(const Vector2& a);
   void SetAnchors(const Vector2& min, const Vector2& max);
   void SetPivot(const Vector2& p);
-  void SetSizeDelta(const Vector2& s) { size_delta_ = s; }
+  void SetSizeDelta(const Vector2& s);
 
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(const Vector2& p);
 
   // The element's rect in its own local space: x, y of the bottom-left corner relative to the pivot.
+  // Kept until something that shapes rects changes (see layoutVersion).
   Rect rect() const;
   // Corners in world space (screen pixels for overlay canvases): bottom-left, top-left, top-right,
   // bottom-right.
@@ -39,15 +41,40 @@ class RectTransform : public Component {
   // Keeps anchoredPosition when the parent's rect or this element's anchors changed since the last call.
   void SyncToParent();
 
+  // The root canvas this element is drawn in (itself when it is one), or null.
+  Canvas* rootCanvas() const { return Lookups().root; }
+
+  // Bumped by every change that can resize or move a rect relative to its parent's: sizes, anchors,
+  // pivots, an element shown again, a canvas whose size changed. Together with the hierarchy's
+  // structureVersion it tells whether a laid-out rect still holds.
+  static uint64_t layoutVersion() { return layout_version_; }
+  static void LayoutChanged() { ++layout_version_; }
+
+  void OnActiveChanged(bool active) override;
+
  private:
   Vector2 AnchorReference() const;
-  const RectTransform* ParentRect() const;
+  const RectTransform* ParentRect() const { return Lookups().parent; }
+  // Component lookups of the hierarchy around this element, kept for one structureVersion.
+  struct Found {
+    uint64_t version = 0;
+    const RectTransform* parent = nullptr;  // on the parent object
+    Canvas* canvas = nullptr;               // on this object
+    Canvas* root = nullptr;                 // the topmost canvas here or above
+  };
+  const Found& Lookups() const;
+  Rect ComputeRect() const;
 
   Vector2 anchor_min_{0.5f, 0.5f}, anchor_max_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 size_delta_{100, 100};
   Vector2 last_ref_;
   bool has_ref_ = false;
+  mutable Found found_;
+  mutable Rect rect_;
+  mutable uint64_t rect_layout_ = 0, rect_structure_ = 0;
+
+  static inline uint64_t layout_version_ = 1;
 };
 
 }  // namespace platform

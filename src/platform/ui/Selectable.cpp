@@ -12,7 +12,11 @@ bool Selectable::IsInteractable() const { return interactable_ && isActiveAndEna
 
 Graphic* Selectable::targetGraphic() const {
   if (Graphic* g = target_graphic_.get()) return g;
-  return gameObject()->GetComponent<Graphic>();
+  if (own_graphic_version_ != GameObject::structureVersion()) {
+    own_graphic_ = gameObject()->GetComponent<Graphic>();
+    own_graphic_version_ = GameObject::structureVersion();
+  }
+  return own_graphic_;
 }
 
 void Selectable::UpdateTint() {

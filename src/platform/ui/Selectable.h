@@ -42,6 +42,11 @@ class Selectable : public Behaviour {
   Ref<Graphic> target_graphic_;
   bool pressed_ = false;
   friend class UiSystem;
+
+ private:
+  // The Graphic on the same object, kept for one structureVersion.
+  mutable Graphic* own_graphic_ = nullptr;
+  mutable uint64_t own_graphic_version_ = 0;
 };
 
 class Button : public Selectable {

@@ -51,90 +51,190 @@ UiSystem::~UiSystem() { world_->RemoveOverlaySource(this); }
 
 void UiSystem::AddCanvas(Canvas* c) {
   if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
+  nodes_version_ = 0;
+  laid_out_layout_ = 0;
 }
 
-void UiSystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
+void UiSystem::RemoveCanvas(Canvas* c) {
+  std::erase(canvases_, c);
+  nodes_version_ = 0;
+}
 
-std::vector<Canvas*> UiSystem::RootCanvasesInOrder() const {
-  std::vector<Canvas*> out;
-  for (Canvas* c : canvases_)
-    if (!c->destroyRequested() && c->gameObject()->activeInHierarchy() && c->isRootCanvas())
-      out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+void UiSystem::RefreshNodes() {
+  const uint64_t v = GameObject::structureVersion();
+  if (nodes_version_ == v) return;
+  nodes_version_ = v;
+  trees_.clear();
+  tree_begin_.clear();
+  nodes_.clear();
+  graphics_.clear();
+  selectables_.clear();
+  scrolls_.clear();
+  for (Canvas* c : canvases_) {
+    if (c->destroyRequested() || !c->isRootCanvas()) continue;
+    trees_.push_back(c);
+    tree_begin_.push_back(static_cast<uint32_t>(nodes_.size()));
+    AddNode(c->transform());
+  }
+  tree_begin_.push_back(static_cast<uint32_t>(nodes_.size()));
+}
+
+void UiSystem::AddNode(Transform* t) {
+  GameObject* go = t->gameObject();
+  Node n{};
+  n.object = go;
+  n.graphics_begin = static_cast<uint32_t>(graphics_.size());
+  n.selectables_begin = static_cast<uint32_t>(selectables_.size());
+  n.scrolls_begin = static_cast<uint32_t>(scrolls_.size());
+  // One pass over the components, in their order, as GetComponent and GetComponents see them.
+  for (const auto& owned : go->components()) {
+    Component* c = owned.get();
+    if (c->destroyRequested()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c)) {
+      graphics_.push_back(g);
+    } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+      selectables_.push_back(s);
+    } else if (auto* r = dynamic_cast<RectTransform*>(c)) {
+      if (!n.rect) n.rect = r;
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      if (!n.canvas) n.canvas = cv;
+    } else if (auto* ray = dynamic_cast<GraphicRaycaster*>(c)) {
+      if (!n.raycaster) n.raycaster = ray;
+    } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
+      if (!n.mask) n.mask = m;
+    } else if (auto* sr = dynamic_cast<ScrollRect*>(c)) {
+      scrolls_.push_back(sr);
+    }
+  }
+  n.graphics_end = static_cast<uint32_t>(graphics_.size());
+  n.selectables_end = static_cast<uint32_t>(selectables_.size());
+  n.scrolls_end = static_cast<uint32_t>(scrolls_.size());
+  const size_t at = nodes_.size();
+  nodes_.push_back(n);
+  for (Transform* ch : t->children()) AddNode(ch);
+  nodes_[at].end = static_cast<uint32_t>(nodes_.size());
+}
+
+bool UiSystem::TreeOf(const Canvas* c, uint32_t& first, uint32_t& end) const {
+  for (size_t i = 0; i < trees_.size(); ++i)
+    if (trees_[i] == c) {
+      first = tree_begin_[i];
+      end = tree_begin_[i + 1];
+      return first < end;
+    }
+  return false;
+}
+
+const std::vector<Canvas*>& UiSystem::RootCanvasesInOrder() {
+  RefreshNodes();
+  roots_in_order_.clear();
+  for (Canvas* c : trees_)
+    if (c->gameObject()->activeInHierarchy()) roots_in_order_.push_back(c);
+  std::stable_sort(roots_in_order_.begin(), roots_in_order_.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->creationSeq() < b->creationSeq();
   });
-  return out;
+  return roots_in_order_;
+}
+
+template <class Fn>
+void UiSystem::ForActiveNodes(Fn&& fn) {
+  for (Canvas* c : RootCanvasesInOrder()) {
+    uint32_t i, end;
+    if (!TreeOf(c, i, end)) continue;
+    while (i < end) {
+      const Node& n = nodes_[i];
+      if (!n.object->activeInHierarchy()) {
+        i = n.end;
+        continue;
+      }
+      fn(n);
+      ++i;
+    }
+  }
 }
 
 void UiSystem::Layout() {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  for (Canvas* c : RootCanvasesInOrder()) {
+  const std::vector<Canvas*>& roots = RootCanvasesInOrder();
+  for (Canvas* c : roots) {
     Transform* t = c->transform();
+    c->CheckSize();
     float s = c->scaleFactor();
     Vector3 want_pos{w * 0.5f, h * 0.5f, 0};
     if (!(t->position() == want_pos)) t->SetPosition(want_pos);
     if (!(t->rotation() == Quaternion::Identity())) t->SetRotation(Quaternion::Identity());
     Vector3 want_scale{s, s, 1};
     if (!(t->localScale() == want_scale)) t->SetLocalScale(want_scale);
-    if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) {
-      if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot({0.5f, 0.5f});
-    }
-    for (Transform* ch : t->children()) LayoutNode(ch);
+    uint32_t first, end;
+    if (TreeOf(c, first, end))
+      if (RectTransform* rt = nodes_[first].rect; rt && !(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot({0.5f, 0.5f});
   }
+  // Anchors hold until a rect, an anchor, a pivot, the hierarchy, the screen or what is shown changes.
+  if (laid_out_layout_ == RectTransform::layoutVersion() && laid_out_structure_ == GameObject::structureVersion())
+    return;
+  // Parents first, so that each element is placed in its parent's laid-out rect.
+  for (Canvas* c : roots) {
+    uint32_t i, end;
+    if (!TreeOf(c, i, end)) continue;
+    for (++i; i < end;) {
+      const Node& n = nodes_[i];
+      if (!n.object->activeInHierarchy()) {
+        i = n.end;
+        continue;
+      }
+      if (n.rect) n.rect->SyncToParent();
+      ++i;
+    }
+  }
+  laid_out_layout_ = RectTransform::layoutVersion();
+  laid_out_structure_ = GameObject::structureVersion();
 }
 
-void UiSystem::LayoutNode(Transform* t) {
-  GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  if (auto* rt = go->GetComponent<RectTransform>()) rt->SyncToParent();
-  for (Transform* ch : t->children()) LayoutNode(ch);
-}
-
-void UiSystem::GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
-                          bool hittable) {
-  GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy() || go->destroyRequested()) return;
-  if (auto* canvas = go->GetComponent<Canvas>()) {
-    if (!canvas->enabled()) return;
-    auto* ray = go->GetComponent<GraphicRaycaster>();
-    hittable = ray && ray->enabled();
+uint32_t UiSystem::GatherNode(uint32_t i, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
+                              bool hittable) {
+  const Node& n = nodes_[i];
+  GameObject* go = n.object;
+  if (!go->activeInHierarchy() || go->destroyRequested()) return n.end;
+  if (Canvas* canvas = n.canvas) {
+    if (!canvas->enabled()) return n.end;
+    hittable = n.raycaster && n.raycaster->enabled();
   }
-  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
-    if (auto* rt = go->GetComponent<RectTransform>()) {
-      Vector3 c[4];
-      rt->GetWorldCorners(c);
-      Rect b = BoundsOf(c);
-      clip = clipped ? Intersect(clip, b) : b;
-      clipped = true;
-    }
+  if (n.mask && n.mask->enabled() && n.rect) {
+    Vector3 c[4];
+    n.rect->GetWorldCorners(c);
+    Rect b = BoundsOf(c);
+    clip = clipped ? Intersect(clip, b) : b;
+    clipped = true;
   }
   if (!for_raycast || hittable) {
-    for (Graphic* g : go->GetComponents<Graphic>()) {
+    for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k) {
+      Graphic* g = graphics_[k];
       if (!g->isActiveAndEnabled()) continue;
       if (for_raycast && !g->raycastTarget) continue;
-      out.push_back({g, clipped, clip});
+      out.push_back({g, n.rect, clipped, clip});
     }
   }
-  auto kids = t->children();
-  for (Transform* ch : kids) GatherNode(ch, out, clipped, clip, for_raycast, hittable);
+  uint32_t j = i + 1;
+  while (j < n.end) j = GatherNode(j, out, clipped, clip, for_raycast, hittable);
+  return n.end;
 }
 
-std::vector<UiSystem::Item> UiSystem::Gather(bool for_raycast) {
-  std::vector<Item> out;
+void UiSystem::Gather(bool for_raycast, std::vector<Item>& out) {
+  out.clear();
   for (Canvas* c : RootCanvasesInOrder()) {
     if (!c->enabled()) continue;
-    GatherNode(c->transform(), out, false, {}, for_raycast, false);
+    uint32_t first, end;
+    if (TreeOf(c, first, end)) GatherNode(first, out, false, {}, for_raycast, false);
   }
-  return out;
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(const Vector2& p) {
   std::vector<Graphic*> out;
   Layout();
-  auto items = Gather(true);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    RectTransform* rt = it->graphic->rectTransform();
+  Gather(true, ray_items_);
+  for (auto it = ray_items_.rbegin(); it != ray_items_.rend(); ++it) {
+    RectTransform* rt = it->rect;
     if (!rt || !InClip(it->clipped, it->clip, p) || !rt->ContainsScreenPoint(p)) continue;
     out.push_back(it->graphic);
   }
@@ -229,80 +329,106 @@ void UiSystem::OnPreUpdate() {
 void UiSystem::OnPostUpdate() {
   Runtime& rt = Runtime::Current();
   float dt = rt.deltaTime(), udt = rt.unscaledDeltaTime();
-  for (Canvas* c : RootCanvasesInOrder()) {
-    for (Graphic* g : c->gameObject()->GetComponentsInChildren<Graphic>()) g->StepFade(dt, udt);
-    for (ScrollRect* s : c->gameObject()->GetComponentsInChildren<ScrollRect>())
-      if (s->enabled()) s->UpdateScrollbars();
-  }
+  ForActiveNodes([&](const Node& n) {
+    for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k) graphics_[k]->StepFade(dt, udt);
+  });
+  ForActiveNodes([&](const Node& n) {
+    for (uint32_t k = n.scrolls_begin; k < n.scrolls_end; ++k)
+      if (scrolls_[k]->enabled()) scrolls_[k]->UpdateScrollbars();
+  });
 }
 
 void UiSystem::OnLateFrame() {
-  for (Canvas* c : RootCanvasesInOrder())
-    for (Selectable* s : c->gameObject()->GetComponentsInChildren<Selectable>()) s->UpdateTint();
+  ForActiveNodes([&](const Node& n) {
+    for (uint32_t k = n.selectables_begin; k < n.selectables_end; ++k) selectables_[k]->UpdateTint();
+  });
 }
 
 void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {
   Layout();
-  for (const Item& it : Gather(false)) {
+  Gather(false, draw_items_);
+  std::shared_ptr<Font> font;
+  for (const Item& it : draw_items_) {
     Graphic* g = it.graphic;
     Color col = g->DrawColor();
     if (col.a <= 0) continue;
-    RectTransform* rt = g->rectTransform();
+    RectTransform* rt = it.rect;
     if (!rt) continue;
     Rect r = rt->rect();
-    const Transform* t = g->transform();
-    auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, TexturePtr tex) {
-      OverlayQuad q;
-      Vector3 c0 = t->TransformPoint({x0, y0, 0}), c1 = t->TransformPoint({x0, y1, 0});
-      Vector3 c2 = t->TransformPoint({x1, y1, 0}), c3 = t->TransformPoint({x1, y0, 0});
+    const Graphic::WorldMap& map = g->worldMap();
+    auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, const TexturePtr& tex) {
+      Vector3 c0 = map.Apply(x0, y0), c1 = map.Apply(x0, y1), c2 = map.Apply(x1, y1), c3 = map.Apply(x1, y0);
+      if (it.clipped) {
+        // A quad wholly outside its mask draws nothing (the margin covers the scissor's whole pixels).
+        constexpr float kMargin = 2;
+        const Rect& k = it.clip;
+        if (std::max({c0.x, c1.x, c2.x, c3.x}) < k.x - kMargin ||
+            std::min({c0.x, c1.x, c2.x, c3.x}) > k.x + k.width + kMargin ||
+            std::max({c0.y, c1.y, c2.y, c3.y}) < k.y - kMargin ||
+            std::min({c0.y, c1.y, c2.y, c3.y}) > k.y + k.height + kMargin)
+          return;
+      }
+      OverlayQuad& q = out.emplace_back();
       q.corners[0] = {c0.x, c0.y}, q.corners[1] = {c1.x, c1.y}, q.corners[2] = {c2.x, c2.y},
       q.corners[3] = {c3.x, c3.y};
       q.uvs[0] = {uv.x, uv.y}, q.uvs[1] = {uv.x, uv.y + uv.height};
       q.uvs[2] = {uv.x + uv.width, uv.y + uv.height}, q.uvs[3] = {uv.x + uv.width, uv.y};
       q.color = col;
-      q.texture = std::move(tex);
+      q.texture = tex;
       q.clipped = it.clipped;
       q.clip = it.clip;
-      out.push_back(std::move(q));
     };
-    if (auto* img = dynamic_cast<Image*>(g)) {
-      const SpritePtr& sp = img->sprite();
-      Rect box = r;
-      if (sp && img->preserveAspect && sp->rect().height > 0 && r.height > 0) {
-        float sa = sp->rect().width / sp->rect().height, ra = r.width / r.height;
-        if (sa > ra) {
-          float h = r.width / sa;
-          box = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
-        } else {
-          float w = r.height * sa;
-          box = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+    switch (g->kind()) {
+      case Graphic::Kind::Image: {
+        auto* img = static_cast<Image*>(g);
+        const SpritePtr& sp = img->sprite();
+        Rect box = r;
+        if (sp && img->preserveAspect && sp->rect().height > 0 && r.height > 0) {
+          float sa = sp->rect().width / sp->rect().height, ra = r.width / r.height;
+          if (sa > ra) {
+            float h = r.width / sa;
+            box = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+          } else {
+            float w = r.height * sa;
+            box = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
+          }
         }
+        static const TexturePtr kNoTexture;
+        emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
+             sp ? sp->texture() : kNoTexture);
+        break;
       }
-      emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
-           sp ? sp->texture() : nullptr);
-    } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-      emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
-    } else if (auto* txt = dynamic_cast<Text*>(g)) {
-      if (txt->text().empty()) continue;
-      auto font = Font::Default();
-      if (!font) continue;
-      TextLayoutParams p;
-      p.size = static_cast<float>(txt->fontSize);
-      p.line_spacing = txt->lineSpacing;
-      int a = static_cast<int>(txt->alignment);
-      int col_i = a % 3, row = a / 3;
-      p.alignment =
-          col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
-      p.wrap_width = txt->wrap ? r.width : 0;
-      TextLayoutResult lay = LayoutText(*font, txt->text(), p);
-      float x = r.x;
-      if (!txt->wrap)
-        x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
-      float top =
-          row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
-      for (const GlyphQuad& gq : lay.quads)
-        emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},
-             font->atlas());
+      case Graphic::Kind::RawImage: {
+        auto* raw = static_cast<RawImage*>(g);
+        emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
+        break;
+      }
+      case Graphic::Kind::Text: {
+        auto* txt = static_cast<Text*>(g);
+        if (txt->text().empty()) break;
+        if (!font) font = Font::Default();
+        if (!font) break;
+        TextLayoutParams p;
+        p.size = static_cast<float>(txt->fontSize);
+        p.line_spacing = txt->lineSpacing;
+        int a = static_cast<int>(txt->alignment);
+        int col_i = a % 3, row = a / 3;
+        p.alignment =
+            col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
+        p.wrap_width = txt->wrap ? r.width : 0;
+        const TextLayoutResult& lay = txt->LaidOut(font, p);
+        float x = r.x;
+        if (!txt->wrap)
+          x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
+        float top =
+            row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
+        for (const GlyphQuad& gq : lay.quads)
+          emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},
+               font->atlas());
+        break;
+      }
+      case Graphic::Kind::Plain:
+        break;
     }
   }
 }

@@ -11,6 +11,9 @@ namespace platform {
 
 class Canvas;
 class Graphic;
+class GraphicRaycaster;
+class RectMask2D;
+class RectTransform;
 class Selectable;
 class ScrollRect;
 
@@ -42,7 +45,8 @@ class UiSystem : public System, public OverlaySource {
   // Every hittable graphic under the point, topmost first.
   std::vector<Graphic*> RaycastAll(const Vector2& screen_point);
 
-  // Places every canvas and applies anchors; runs each frame before input and before drawing.
+  // Places every canvas and applies anchors; runs each frame before input and before drawing. The
+  // anchors are applied again only after something that shapes rects changed.
   void Layout();
 
   void CollectOverlay(std::vector<OverlayQuad>& out) override;
@@ -53,17 +57,50 @@ class UiSystem : public System, public OverlaySource {
  private:
   struct Item {
     Graphic* graphic;
+    RectTransform* rect;
     bool clipped;
     Rect clip;
   };
+  // An object under a root canvas with its UI components, in hierarchy order: a node's subtree is the
+  // nodes after it up to `end`. The components' lists are ranges of the vectors below.
+  struct Node {
+    GameObject* object;
+    RectTransform* rect;
+    Canvas* canvas;
+    GraphicRaycaster* raycaster;
+    RectMask2D* mask;
+    uint32_t end;
+    uint32_t graphics_begin, graphics_end;
+    uint32_t selectables_begin, selectables_end;
+    uint32_t scrolls_begin, scrolls_end;
+  };
+  // The nodes of every root canvas, rebuilt when the hierarchy or the canvases changed. The pointers
+  // are kept for one structureVersion only: nothing is freed before it moves on.
+  void RefreshNodes();
+  void AddNode(Transform* t);
+  // The root canvas's nodes, [first, end).
+  bool TreeOf(const Canvas* c, uint32_t& first, uint32_t& end) const;
   // Drawable graphics of every enabled canvas, in drawing order.
-  std::vector<Item> Gather(bool for_raycast);
-  void GatherNode(Transform* t, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
-                  bool hittable);
-  void LayoutNode(Transform* t);
-  std::vector<Canvas*> RootCanvasesInOrder() const;
+  void Gather(bool for_raycast, std::vector<Item>& out);
+  uint32_t GatherNode(uint32_t i, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
+                      bool hittable);
+  // Active root canvases in drawing order.
+  const std::vector<Canvas*>& RootCanvasesInOrder();
+  // Calls fn for every node of the active root canvases whose object is active.
+  template <class Fn>
+  void ForActiveNodes(Fn&& fn);
 
   std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> roots_in_order_;
+  uint64_t nodes_version_ = 0;
+  std::vector<Canvas*> trees_;
+  std::vector<uint32_t> tree_begin_;
+  std::vector<Node> nodes_;
+  std::vector<Graphic*> graphics_;
+  std::vector<Selectable*> selectables_;
+  std::vector<ScrollRect*> scrolls_;
+  uint64_t laid_out_layout_ = 0, laid_out_structure_ = 0;
+  std::vector<Item> draw_items_, ray_items_;
   std::function<PointerState()> source_;
   PointerState injected_;
   bool was_down_ = false;
