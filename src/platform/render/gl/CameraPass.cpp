@@ -64,6 +64,20 @@ bool CameraPass::WantsOwnBuffers() const {
 void CameraPass::Purge() {
   still_.Purge(res_.frame);
   std::erase_if(layouts_, [&](const auto& kv) { return res_.frame - kv.second.last_used > kForgetFrames; });
+  // Slots of groups no camera has drawn lately; the batch caches of cameras gone go with their layouts.
+  std::erase_if(group_index_, [&](const auto& kv) { return pass_ - kv.second.pass > kForgetFrames * 4; });
+  std::erase_if(batch_cache_, [&](const auto& kv) { return !layouts_.count(kv.first); });
+}
+
+StaticBatch& CameraPass::CachedBatchOf(std::vector<CachedBatch>& cache, size_t slot, const BatchKey& key) {
+  if (cache.size() <= slot) cache.resize(slot + 1);
+  CachedBatch& c = cache[slot];
+  if (!c.batch || c.generation != still_.generation() || !(c.key == key)) {
+    c = {key, &still_.Batch(key, res_.frame), still_.generation()};
+  } else {
+    c.batch->last_used = res_.frame;
+  }
+  return *c.batch;
 }
 
 void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers,
@@ -174,7 +188,7 @@ void CameraPass::DrawSky(const View& v, bool behind) {
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or
 // among the transparent ones.
 void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
-  group_index_.clear();
+  ++pass_;
   groups_used_ = 0;
   transparent_.clear();
   for (Renderer* r : world.renderers()) {
@@ -200,9 +214,12 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
                  mat.mainTextureOffset.y,
                  static_cast<int>(std::floor(pos.x / kCellSize)),
                  static_cast<int>(std::floor(pos.z / kCellSize))};
-    auto [it, fresh] = group_index_.try_emplace(key, groups_used_);
-    if (fresh) NewGroup(mesh, &mat, key.cx, key.cz);
-    Group& g = groups_[it->second];
+    GroupSlot& slot = group_index_[key];
+    if (slot.pass != pass_) {
+      slot = {pass_, groups_used_};
+      NewGroup(mesh, &mat, key.cx, key.cz);
+    }
+    Group& g = groups_[slot.index];
     uint64_t version = t->version();
     if (still_.IsStill(r, version, res_.frame)) {
       g.still.push_back(r);
@@ -263,6 +280,7 @@ void CameraPass::PrepareStill(View& v) {
   for (size_t i = 0; i < groups_used_; ++i)
     if (!groups_[i].instances.empty()) instanced_meshes_.push_back((*groups_[i].mesh)->id());
   std::sort(instanced_meshes_.begin(), instanced_meshes_.end());
+  std::vector<CachedBatch>& cache = batch_cache_[v.cam];
   for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
     if (g.still.empty()) continue;
@@ -278,7 +296,7 @@ void CameraPass::PrepareStill(View& v) {
                        g.cx,
                        g.cz,
                        mat.lit};
-    StaticBatch& b = still_.Batch(key, res_.frame);
+    StaticBatch& b = CachedBatchOf(cache, i, key);
     if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light))) {
       // The copy drawn while the members were moving goes before the merged one is made, unless other
       // objects still draw it on its own.

@@ -78,6 +78,14 @@ class CameraPass {
     std::vector<int> rows;
   };
 
+  // The batch each group slot drew last for a camera, looked up again only when its key changes or
+  // batches were forgotten.
+  struct CachedBatch {
+    BatchKey key;
+    StaticBatch* batch = nullptr;
+    uint64_t generation = 0;
+  };
+
   bool Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first, View& v);
   void DrawSky(const View& v, bool behind);
   void Clear(const View& v);
@@ -91,6 +99,8 @@ class CameraPass {
   void DrawStill(const View& v);
   void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
   void DrawInstanced();
+  // The batch under `key` for group slot `slot` of a camera's `cache`, marked used.
+  StaticBatch& CachedBatchOf(std::vector<CachedBatch>& cache, size_t slot, const BatchKey& key);
   void CaptureOpaque();
 
   RenderResources& res_;
@@ -98,7 +108,14 @@ class CameraPass {
   StillGeometry still_;
   TransparentPass transparent_pass_;
   std::unordered_map<const Camera*, StripLayout> layouts_;
-  std::unordered_map<GroupKey, size_t, GroupHash> group_index_;
+  // Where each group of the camera being drawn is in groups_: kept between frames (entries of other
+  // cameras and earlier frames are told apart by `pass`), so that no frame allocates for it.
+  struct GroupSlot {
+    size_t pass = 0, index = 0;
+  };
+  std::unordered_map<GroupKey, GroupSlot, GroupHash> group_index_;
+  size_t pass_ = 0;  // counts the cameras drawn
+  std::unordered_map<const Camera*, std::vector<CachedBatch>> batch_cache_;
   std::vector<Group> groups_;  // the first groups_used_ are this camera's
   size_t groups_used_ = 0;
   std::vector<uint64_t> load_;

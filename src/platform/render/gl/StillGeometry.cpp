@@ -45,6 +45,7 @@ void StillGeometry::Purge(size_t frame) {
     if (frame - it->second.last_used > kForgetFrames) {
       it->second.Release();
       it = batches_.erase(it);
+      ++generation_;
     } else {
       ++it;
     }

@@ -35,6 +35,8 @@ class StillGeometry {
   StaticBatch& Batch(const BatchKey& key, size_t frame);
   // Forgets batches and renderers not seen for a while.
   void Purge(size_t frame);
+  // Changes whenever batches are forgotten, so that pointers to them kept elsewhere are known stale.
+  uint64_t generation() const { return generation_; }
 
  private:
   struct Stillness {
@@ -44,6 +46,7 @@ class StillGeometry {
   };
   std::unordered_map<BatchKey, StaticBatch, BatchKeyHash> batches_;
   std::unordered_map<const Renderer*, Stillness> stillness_;
+  uint64_t generation_ = 1;
 };
 
 }  // namespace platform
