@@ -62,12 +62,12 @@ MeshPtr CoachMesh() {
   Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
   Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
   for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);  // vents
-  // Seats facing each other, either side of the aisle.
+  // Seats facing each other, either side of the aisle: cushions and backs, which is what shows through
+  // the windows (their frames would be below the sills).
   for (float x : {-L::kSeatX, L::kSeatX})
     for (int r = 0; r < 4; ++r) {
       const float z = L::kSeatRowZ[r], back = (r % 2 == 0) ? -0.28f : 0.28f;
       kit.Box({x, L::kFloorY + 0.4f, z}, {0.95f, 0.12f, 0.5f}, kSeat);
-      kit.Box({x, L::kFloorY + 0.2f, z}, {0.9f, 0.4f, 0.4f}, kDark);
       kit.Box({x, L::kFloorY + 0.75f, z + back}, {0.95f, 0.7f, 0.1f}, kSeat);
     }
   Bogie(kit, -3.9f, 0.42f, kDark);

@@ -61,10 +61,10 @@ void Express(MeshKit& kit) {
   CabSideWindows(kit, -4.6f, 0.5f, 0.7f, 1.46f);
   kit.Box({0, 0.75f, -kL - 0.02f}, {1.4f, 0.4f, 0.04f}, kGlass);
   for (float z : {-3.3f, -1.4f, 0.5f}) {
-    kit.Cylinder({0, 1.33f, z}, 0.5f, 0.16f, A::Y, kDark, 10);
+    kit.Cylinder({0, 1.33f, z}, 0.5f, 0.16f, A::Y, kDark, 10, MeshKit::Ends::High);
     kit.Box({0, 1.28f, z}, {1.4f, 0.06f, 1.4f}, kGrey);
   }
-  kit.Cylinder({0.4f, 1.5f, -4.4f}, 0.16f, 0.6f, A::Y, kDark, 6);  // exhaust
+  kit.Cylinder({0.4f, 1.5f, -4.4f}, 0.16f, 0.6f, A::Y, kDark, 6, MeshKit::Ends::High);  // exhaust
   kit.Box({0, 1.35f, 2.0f}, {0.3f, 0.2f, 0.6f}, kGrey);  // horn
   HeadLamps(kit, kL, -0.2f, 1.6f);
   HeadLamps(kit, -kL, -0.2f, 1.6f);
@@ -91,7 +91,7 @@ void Electric(MeshKit& kit) {
   const float roof = 1.75f;
   kit.Box({0, roof + 0.1f, 0}, {1.6f, 0.2f, 3.5f}, kGrey);
   for (float z : {-2.6f, 2.6f})
-    for (float x : {-0.5f, 0.5f}) kit.Cylinder({x, roof + 0.2f, z}, 0.1f, 0.35f, A::Y, kWhite, 6);
+    for (float x : {-0.5f, 0.5f}) kit.Cylinder({x, roof + 0.2f, z}, 0.1f, 0.35f, A::Y, kWhite, 6, MeshKit::Ends::High);
   kit.Box({0, roof + 0.37f, -2.6f}, {1.3f, 0.08f, 0.9f}, kDark);
   kit.Box({0, roof + 0.8f, -2.1f}, {0.08f, 0.08f, 1.4f}, kDark, {-38, 0, 0});
   kit.Box({0, roof + 1.1f, -2.8f}, {0.08f, 0.08f, 1.2f}, kDark, {34, 0, 0});
@@ -106,22 +106,25 @@ void Steam(MeshKit& kit) {
   const Color brass{0.85f, 0.68f, 0.25f, 1};
   kit.Box({0, -0.7f, 0.2f}, {2.6f, 0.2f, 2 * kL - 0.6f}, black);  // running board
   kit.Box({0, -1.0f, 0.2f}, {1.4f, 0.45f, 2 * kL - 0.8f}, black);
+  // Round parts show only their outer ends: the wheels' faces, the boiler's fittings' tops.
+  using E = MeshKit::Ends;
   for (float x : {-1.1f, 1.1f}) {
+    const E out = x < 0 ? E::Low : E::High;
     for (float z : {-2.4f, -0.8f, 0.8f}) {
-      kit.Cylinder({x, -0.8f, z}, 0.72f, 0.14f, A::X, red, 14);
-      kit.Cylinder({x * 1.07f, -0.8f, z}, 0.18f, 0.05f, A::X, brass, 6);
+      kit.Cylinder({x, -0.8f, z}, 0.72f, 0.14f, A::X, red, 14, out);
+      kit.Cylinder({x * 1.07f, -0.8f, z}, 0.18f, 0.05f, A::X, brass, 6, out);
     }
     kit.Box({x * 1.12f, -0.8f, -0.8f}, {0.06f, 0.12f, 3.4f}, kGrey);  // coupling rod
     kit.Cylinder({x * 0.8f, -0.2f, 3.4f}, 0.32f, 1.1f, A::Z, black, 8);  // cylinders
-    kit.Cylinder({x, -1.08f, 3.6f}, 0.38f, 0.12f, A::X, red, 10);      // leading wheels
+    kit.Cylinder({x, -1.08f, 3.6f}, 0.38f, 0.12f, A::X, red, 10, out);  // leading wheels
   }
-  kit.Cylinder({0, 0.35f, 1.9f}, 0.95f, 5.0f, A::Z, green, 14);  // boiler
-  kit.Cylinder({0, 0.35f, 4.6f}, 1.0f, 0.8f, A::Z, black, 14);   // smoke box
-  kit.Cylinder({0, 0.35f, 5.02f}, 0.85f, 0.06f, A::Z, kGrey, 14);
-  kit.Cylinder({0, 1.55f, 4.5f}, 0.28f, 0.9f, A::Y, black, 10);  // chimney
-  kit.Cylinder({0, 2.0f, 4.5f}, 0.38f, 0.14f, A::Y, black, 10);
-  kit.Cylinder({0, 1.4f, 2.6f}, 0.36f, 0.5f, A::Y, brass, 10);  // dome
-  kit.Cylinder({0, 1.35f, 1.2f}, 0.22f, 0.4f, A::Y, brass, 8);  // whistle and safety valves
+  kit.Cylinder({0, 0.35f, 1.9f}, 0.95f, 5.0f, A::Z, green, 14, E::None);  // boiler, from the cab to the smoke box
+  kit.Cylinder({0, 0.35f, 4.6f}, 1.0f, 0.8f, A::Z, black, 14, E::High);   // smoke box
+  kit.Cylinder({0, 0.35f, 5.02f}, 0.85f, 0.06f, A::Z, kGrey, 14, E::High);
+  kit.Cylinder({0, 1.55f, 4.5f}, 0.28f, 0.9f, A::Y, black, 10, E::None);  // chimney, under its rim
+  kit.Cylinder({0, 2.0f, 4.5f}, 0.38f, 0.14f, A::Y, black, 10, E::High);
+  kit.Cylinder({0, 1.4f, 2.6f}, 0.36f, 0.5f, A::Y, brass, 10, E::High);  // dome
+  kit.Cylinder({0, 1.35f, 1.2f}, 0.22f, 0.4f, A::Y, brass, 8, E::High);  // whistle and safety valves
   for (float x : {-0.7f, 0.7f}) kit.Box({x, 1.25f, 1.9f}, {0.08f, 0.04f, 4.6f}, brass);  // hand rails
   // The cab, with its roof overhanging, open windows at the front and sides.
   kit.Box({0, 0.55f, -3.6f}, {2.7f, 2.3f, 2.8f}, green);
@@ -146,8 +149,8 @@ void Freight(MeshKit& kit) {
   kit.Box({0, -0.52f, 0}, {2.9f, 0.12f, 2 * kL}, black);  // walkway
   kit.Box({0, 0.3f, -1.7f}, {1.7f, 1.55f, 7.2f}, kYellow);  // long hood
   kit.Box({0, 1.1f, -1.7f}, {1.4f, 0.1f, 7.0f}, kGrey);
-  kit.Cylinder({0, 1.3f, -3.2f}, 0.22f, 0.5f, A::Y, black, 8);  // exhaust stack
-  for (float z : {-4.6f, -0.8f}) kit.Cylinder({0, 1.15f, z}, 0.5f, 0.1f, A::Y, black, 10);
+  kit.Cylinder({0, 1.3f, -3.2f}, 0.22f, 0.5f, A::Y, black, 8, MeshKit::Ends::High);  // exhaust stack
+  for (float z : {-4.6f, -0.8f}) kit.Cylinder({0, 1.15f, z}, 0.5f, 0.1f, A::Y, black, 10, MeshKit::Ends::High);
   kit.Box({0, 0.8f, 2.9f}, {2.8f, 2.6f, 1.8f}, kYellow);  // cab
   kit.Box({0, 2.15f, 2.9f}, {2.9f, 0.1f, 2.0f}, black);
   kit.Box({0, 1.4f, 3.82f}, {2.3f, 0.55f, 0.04f}, kGlass);

@@ -76,14 +76,46 @@ void MeshKit::Box(const Vector3& at, const Vector3& size, const Color& color, co
 }
 
 void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis, const Color& color,
-                       int segments) {
+                       int segments, Ends ends) {
   // Small round parts need few sides; the caps are kept so wheels read as discs.
   MeshPtr c = MeshBuilder::Cylinder(radius, length, segments);
   c->lods.clear();
   Vector3 euler;
   if (axis == Axis::X) euler = {0, 0, 90};
   if (axis == Axis::Z) euler = {90, 0, 0};
-  Add(*c, at, color, euler);
+  if (ends == Ends::Both) {
+    Add(*c, at, color, euler);
+    return;
+  }
+  // The unit cylinder is the side, then the cap at +y, then the one at -y, each cap a centre and a ring;
+  // which of them ends up at the axis' high end follows from the turn.
+  const int n = std::max(3, segments);
+  const size_t side_vertices = 2 * static_cast<size_t>(n + 1), cap_vertices = static_cast<size_t>(n + 1);
+  const Vector3 along = axis == Axis::X ? Vector3::Right() : axis == Axis::Y ? Vector3::Up() : Vector3::Forward();
+  const bool top_high = Vector3::Dot(Turn(Quaternion::Euler(euler), Vector3::Up()), along) > 0;
+  const bool keep_top = ends == (top_high ? Ends::High : Ends::Low);
+  const bool keep_bottom = ends == (top_high ? Ends::Low : Ends::High);
+  Mesh part;
+  auto take = [&](size_t from, size_t count) {
+    part.vertices.insert(part.vertices.end(), c->vertices.begin() + from, c->vertices.begin() + from + count);
+    part.normals.insert(part.normals.end(), c->normals.begin() + from, c->normals.begin() + from + count);
+    part.uv.insert(part.uv.end(), c->uv.begin() + from, c->uv.begin() + from + count);
+  };
+  // Triangles of the side, then of each cap, renumbered onto the vertices kept.
+  auto take_triangles = [&](size_t first, size_t count, uint32_t from_vertex, uint32_t to_vertex) {
+    for (size_t i = first; i < first + count; ++i) part.triangles.push_back(c->triangles[i] - from_vertex + to_vertex);
+  };
+  take(0, side_vertices);
+  take_triangles(0, 6 * static_cast<size_t>(n), 0, 0);
+  const size_t caps_from = 6 * static_cast<size_t>(n);
+  for (int cap = 0; cap < 2; ++cap) {
+    if (!(cap == 0 ? keep_top : keep_bottom)) continue;
+    const uint32_t was = static_cast<uint32_t>(side_vertices + cap * cap_vertices);
+    const uint32_t now = static_cast<uint32_t>(part.vertices.size());
+    take(was, cap_vertices);
+    take_triangles(caps_from + 3 * static_cast<size_t>(n) * cap, 3 * static_cast<size_t>(n), was, now);
+  }
+  Add(part, at, color, euler);
 }
 
 void MeshKit::Cone(const Vector3& base, float radius, float height, const Color& color, int segments) {

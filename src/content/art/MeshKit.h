@@ -20,9 +20,12 @@ class MeshKit {
            const platform::Vector3& euler = {});
   // A cylinder of `radius` and `length` whose axis runs along x (wheels, axles), y (posts, trunks) or z
   // (boilers), centred at `at`.
+  // `ends` keeps the caps at the axis' low end, its high end, both or neither: a cap that only ever faces
+  // into a car or a beam is left out, as the software rasteriser pays for every vertex.
   enum class Axis { X, Y, Z };
+  enum class Ends { Both, Low, High, None };
   void Cylinder(const platform::Vector3& at, float radius, float length, Axis axis, const platform::Color& color,
-                int segments = 10);
+                int segments = 10, Ends ends = Ends::Both);
   // An upright cone standing on `base` (trees, roofs of towers).
   void Cone(const platform::Vector3& base, float radius, float height, const platform::Color& color,
             int segments = 8);

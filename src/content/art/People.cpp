@@ -41,8 +41,9 @@ const Parts& PartsOf(int look) {
   kit.Box({0, 0.8f, 0}, {0.24f, 0.26f, 0.24f}, c.skin);   // head
   kit.Box({0, 0.95f, -0.02f}, {0.26f, 0.07f, 0.27f}, c.hair);
   kit.Box({0, 0.86f, -0.1f}, {0.26f, 0.16f, 0.07f}, c.hair);
-  kit.Box({0.06f, 0.82f, 0.121f}, {0.04f, 0.04f, 0.01f}, {0.1f, 0.1f, 0.1f, 1});  // eyes
-  kit.Box({-0.06f, 0.82f, 0.121f}, {0.04f, 0.04f, 0.01f}, {0.1f, 0.1f, 0.1f, 1});
+  // The eyes: flat panes just off the face, two triangles each.
+  static const MeshPtr pane = MeshBuilder::Quad(1, 1);
+  for (float x : {0.06f, -0.06f}) kit.Add(*pane, {x, 0.82f, 0.122f}, {0.1f, 0.1f, 0.1f, 1}, {0, 180, 0}, {0.04f, 0.04f, 1});
   p.torso = kit.Build();
   kit.Box({0, -0.22f, 0}, {0.16f, 0.46f, 0.18f}, c.trousers);
   p.upper_leg = kit.Build();

@@ -13,9 +13,10 @@ const Color kSteel{0.55f, 0.56f, 0.58f, 1};
 
 void Bogie(MeshKit& kit, float z, float r, const Color& frame) {
   const float y = CarFrame::kRailY + r;
+  // The wheels' inner faces look at each other under the car: only the outer ones are drawn.
   for (float dz : {-1.1f, 1.1f})
     for (float x : {-CarFrame::kGauge / 2, CarFrame::kGauge / 2})
-      kit.Cylinder({x, y, z + dz}, r, 0.14f, A::X, kWheel, 10);
+      kit.Cylinder({x, y, z + dz}, r, 0.14f, A::X, kWheel, 8, x < 0 ? MeshKit::Ends::Low : MeshKit::Ends::High);
   // Side frames outside the wheels, with springs between the axles.
   for (float x : {-0.95f, 0.95f}) {
     kit.Box({x, y + 0.05f, z}, {0.16f, 0.32f, 3.0f}, frame);
@@ -28,9 +29,12 @@ void BufferBeam(MeshKit& kit, float z_end, const Color& beam) {
   const float s = z_end > 0 ? 1.0f : -1.0f;
   const float y = CarFrame::kRailY + 0.95f;
   kit.Box({0, y, z_end - s * 0.1f}, {2.8f, 0.42f, 0.2f}, beam);
+  // Each buffer's shank runs from the beam into its head, so neither of its ends shows; the head shows its
+  // face.
+  const MeshKit::Ends face = s > 0 ? MeshKit::Ends::High : MeshKit::Ends::Low;
   for (float x : {-0.95f, 0.95f}) {
-    kit.Cylinder({x, y, z_end + s * 0.2f}, 0.08f, 0.4f, A::Z, kSteel, 6);
-    kit.Cylinder({x, y, z_end + s * 0.42f}, 0.2f, 0.06f, A::Z, kSteel, 8);
+    kit.Cylinder({x, y, z_end + s * 0.2f}, 0.08f, 0.4f, A::Z, kSteel, 6, MeshKit::Ends::None);
+    kit.Cylinder({x, y, z_end + s * 0.42f}, 0.2f, 0.06f, A::Z, kSteel, 8, face);
   }
   // The coupler: a draw bar and its hook.
   kit.Box({0, y - 0.1f, z_end + s * 0.3f}, {0.22f, 0.16f, 0.6f}, kWheel);

@@ -81,7 +81,7 @@ GameObject* SignalPost(const std::string& name, const Vector3& at, float yaw) {
     MeshKit kit;
     const Color dark{0.15f, 0.15f, 0.16f, 1};
     kit.Box({0, 0.15f, 0}, {0.6f, 0.3f, 0.6f}, {0.5f, 0.5f, 0.5f, 1});
-    kit.Cylinder({0, 2.4f, 0}, 0.1f, 4.5f, MeshKit::Axis::Y, {0.85f, 0.85f, 0.85f, 1}, 6);
+    kit.Cylinder({0, 2.4f, 0}, 0.1f, 4.5f, MeshKit::Axis::Y, {0.85f, 0.85f, 0.85f, 1}, 6, MeshKit::Ends::None);
     kit.Box({0, 4.5f, 0}, {0.55f, 1.5f, 0.5f}, dark);
     kit.Box({0, 5.3f, 0}, {0.7f, 0.08f, 0.9f}, dark);  // hood
     // A head for each direction: red, yellow and green lamps.
