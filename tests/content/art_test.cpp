@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/art/MeshKit.h"
+#include "content/art/StationArt.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Font.h"
+#include "platform/render/Renderer.h"
+
+using namespace platform;
+using content::art::MeshKit;
+
+namespace {
+
+// Triangles whose face normal points along +axis and along -axis.
+std::pair<int, int> CapsAlong(const Mesh& m, const Vector3& axis) {
+  int high = 0, low = 0;
+  for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
+    const Vector3 a = m.vertices[m.triangles[i]], b = m.vertices[m.triangles[i + 1]],
+                  c = m.vertices[m.triangles[i + 2]];
+    // Clockwise seen from the front: the front is along (b - a) x (c - a).
+    const float along = Vector3::Dot(Vector3::Cross(b - a, c - a).Normalized(), axis);
+    if (along > 0.99f) ++high;
+    if (along < -0.99f) ++low;
+  }
+  return {high, low};
+}
+
+TEST(MeshKitTest, ACylinderKeepsExactlyTheCapsAskedForAtTheirEndsOfItsAxis) {
+  using A = MeshKit::Axis;
+  using E = MeshKit::Ends;
+  const struct {
+    A axis;
+    Vector3 dir;
+  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
+  const struct {
+    E ends;
+    bool high, low;
+  } cases[] = {{E::Both, true, true}, {E::High, true, false}, {E::Low, false, true}, {E::None, false, false}};
+  constexpr int kSegments = 8;
+  for (const auto& ax : axes)
+    for (const auto& c : cases) {
+      MeshKit kit;
+      kit.Cylinder({1, 2, 3}, 0.5f, 2.0f, ax.axis, Color::White(), kSegments, c.ends);
+      MeshPtr m = kit.Build();
+      const auto [high, low] = CapsAlong(*m, ax.dir);
+      const int axis_index = static_cast<int>(ax.axis), ends_index = static_cast<int>(c.ends);
+      EXPECT_EQ(high, c.high ? kSegments : 0) << "axis " << axis_index << " ends " << ends_index;
+      EXPECT_EQ(low, c.low ? kSegments : 0) << "axis " << axis_index << " ends " << ends_index;
+      // The side is whole either way, and no vertex is left over from a dropped cap.
+      EXPECT_EQ(m->triangles.size() / 3, static_cast<size_t>(2 * kSegments + high + low));
+      EXPECT_EQ(m->vertices.size(), static_cast<size_t>(2 * (kSegments + 1) + (high ? kSegments + 1 : 0) +
+                                                        (low ? kSegments + 1 : 0)));
+    }
+}
+
+// The name faces of the boards under `g`.
+std::vector<MeshRenderer*> NameFaces(GameObject* g) {
+  std::vector<MeshRenderer*> out;
+  for (MeshRenderer* r : g->GetComponentsInChildren<MeshRenderer>())
+    if (r->gameObject()->name() == "Name") out.push_back(r);
+  return out;
+}
+
+// How many pixels of the plate's row are nearly white (the letters).
+int LetterPixels(const Texture& t, const Mesh& plate) {
+  float v0 = 1, v1 = 0;
+  for (const Vector2& uv : plate.uv) v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+  int n = 0;
+  for (int y = static_cast<int>(v0 * t.height()); y < static_cast<int>(v1 * t.height()); ++y)
+    for (int x = 0; x < t.width(); ++x)
+      if (t.GetPixel(x, y).b > 0.9f && t.GetPixel(x, y).r > 0.9f) ++n;
+  return n;
+}
+
+TEST(StationArtTest, NameBoardsShowTheirStationsNameOnBothFacesEachReadingLeftToRight) {
+  if (!Font::Default()) GTEST_SKIP() << "no font here";
+  Runtime rt;
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  GameObject* a2 = GameObject::Create("A2");
+  content::art::ShowPlatform(a, 6, 200, 1, "ALPHA");
+  content::art::ShowPlatform(b, 6, 200, 1, "BETA");
+  content::art::ShowPlatform(a2, 6, 200, -1, "ALPHA");
+  const auto fa = NameFaces(a), fb = NameFaces(b), fa2 = NameFaces(a2);
+  ASSERT_EQ(fa.size(), 2u);  // a board at each end of the canopy
+  ASSERT_EQ(fb.size(), 2u);
+  ASSERT_EQ(fa2.size(), 2u);
+  const MeshPtr& ma = *fa[0]->mesh();
+  const MeshPtr& mb = *fb[0]->mesh();
+  // One plate per name, opaque so that it is drawn with the still scenery.
+  EXPECT_EQ(ma.get(), fa[1]->mesh()->get());
+  EXPECT_EQ(ma.get(), fa2[0]->mesh()->get());
+  EXPECT_NE(ma.get(), mb.get());
+  EXPECT_EQ(fa[0]->material().color.a, 1.0f);
+  ASSERT_TRUE(fa[0]->material().mainTexture);
+  ASSERT_TRUE(fb[0]->material().mainTexture);
+  EXPECT_GT(LetterPixels(*fa[0]->material().mainTexture, *ma), 100);
+  EXPECT_GT(LetterPixels(*fb[0]->material().mainTexture, *mb), 100);
+  // Different names, different rows.
+  EXPECT_NE(ma->uv[0].y, mb->uv[0].y);
+  // Each face: its text starts (u = 0) at the viewer's left, which is -x seen from -z and +x seen from +z.
+  for (size_t i = 0; i < ma->vertices.size(); ++i) {
+    const Vector3& p = ma->vertices[i];
+    const bool left = ma->normals[i].z < 0 ? p.x < 0 : p.x > 0;
+    EXPECT_EQ(ma->uv[i].x, left ? 0.0f : 1.0f) << i;
+  }
+}
+
+}  // namespace
