@@ -95,8 +95,11 @@ GameObject* CanvasButton(GameObject* parent, const std::string& name, Vector2 at
 
 GameObject* HudFlat(GameObject* parent, const std::string& name, const Vector3& local, const Vector3& size,
                     const Color& color) {
+  // One unit box for every flat, sized by its scale, so that the opaque ones share a draw.
+  static const MeshPtr unit = MeshBuilder::Box(Vector3::One());
   GameObject* g = Child(parent, name, local);
-  g->AddComponent<MeshFilter>()->SetMesh(MeshBuilder::Box(size));
+  g->transform()->SetLocalScale(size);
+  g->AddComponent<MeshFilter>()->SetMesh(unit);
   auto* r = g->AddComponent<MeshRenderer>();
   r->material().color = color;
   r->material().lit = false;

@@ -141,7 +141,10 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   GameObject* meter = ui->_Fillamount->gameObject();
   HudFlat(meter, "Panel", {0, -0.22f, 0.08f}, {2.4f, 1.0f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.72f});
   HudFlat(meter, "Groove", {0, -0.45f, 0.04f}, {2.0f, 0.2f, 0.02f}, {0.25f, 0.27f, 0.3f, 1});
-  ui->Fillbar = HudFlat(meter, "Fillbar", {0, -0.45f, 0}, {2.0f, 0.2f, 0.02f}, kMeter)->transform();
+  // The fill is shown by scaling its holder, over the bar's own size.
+  GameObject* fill = Child(meter, "Fillbar", {0, -0.45f, 0});
+  HudFlat(fill, "Bar", {}, {2.0f, 0.2f, 0.02f}, kMeter);
+  ui->Fillbar = fill->transform();
 
   auto indicator = [&](const char* name, float y, const Color& c) {
     GameObject* g = Child(items, name);
