@@ -122,6 +122,9 @@ constexpr float kCell = 400.0f;
 // A patch of land is drawn with its trees and houses only while it spans more than this many pixels
 // (from about 900 units away on a 720-line screen).
 constexpr float kCoarseBelowPixels = 250.0f;
+// Nearer, up to this size (from about 300 units away), its trees are plain shapes and its houses have
+// no windows.
+constexpr float kFarBelowPixels = 600.0f;
 
 }  // namespace
 
@@ -152,10 +155,53 @@ void Tree(MeshKit& kit, const Vector3& at, float h, int kind) {
   }
 }
 
-void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
+namespace {
+
+// A tree as it is seen a few hundred units away: its crown's outline and a trunk where one shows.
+void FarTree(MeshKit& kit, const Vector3& at, float h, int kind) {
+  const Color trunk{0.4f, 0.27f, 0.15f, 1};
+  switch (kind % 3) {
+    case 0:
+      kit.Cone(at + Vector3(0, h * 0.05f, 0), h * 0.28f, h * 0.95f, {0.12f, 0.38f, 0.2f, 1}, 6);
+      break;
+    case 1:
+      kit.Box(at + Vector3(0, h * 0.22f, 0), {h * 0.1f, h * 0.44f, h * 0.1f}, trunk);
+      kit.Box(at + Vector3(0, h * 0.7f, 0), {h * 0.55f, h * 0.6f, h * 0.55f}, {0.25f, 0.5f, 0.18f, 1}, {0, 45, 0});
+      break;
+    default:
+      kit.Box(at + Vector3(0, h * 0.45f, 0), {h * 0.07f, h * 0.9f, h * 0.07f}, trunk);
+      kit.Box(at + Vector3(0, h * 0.88f, 0), {h * 0.5f, h * 0.03f, h * 0.5f}, {0.3f, 0.6f, 0.22f, 1}, {0, 45, 0});
+      break;
+  }
+}
+
+// A flat round face looking up, `radius` across, on y = at.y.
+void Disc(MeshKit& kit, const Vector3& at, float radius, const Color& color) {
+  static const MeshPtr unit = [] {
+    constexpr int kSides = 12;
+    auto m = std::make_shared<Mesh>();
+    m->vertices.push_back({});
+    for (int i = 0; i < kSides; ++i) {
+      const float a = 2 * Mathf::PI * i / kSides;
+      m->vertices.push_back({std::cos(a), 0, std::sin(a)});
+    }
+    m->normals.assign(m->vertices.size(), Vector3::Up());
+    m->uv.assign(m->vertices.size(), Vector2{});
+    // The angle runs counter-clockwise seen from above, so each slice goes centre, next, this.
+    for (uint32_t i = 0; i < kSides; ++i) m->triangles.insert(m->triangles.end(), {0, 1 + (i + 1) % kSides, 1 + i});
+    return m;
+  }();
+  kit.Add(*unit, at, color, {}, {radius, 1, radius});
+}
+
+}  // namespace
+
+void House(MeshKit& kit, const Vector3& at, float yaw, int kind) { HouseOf(kit, at, yaw, kind, true); }
+
+void HouseOf(MeshKit& kit, const Vector3& at, float yaw, int kind, bool panes) {
   // A house's shape and paint follow from its kind alone, so each kind is put together once.
-  static MeshPtr built[12];
-  MeshPtr* cached = kind >= 0 ? &built[kind % 12] : nullptr;
+  static MeshPtr built[2][12];
+  MeshPtr* cached = kind >= 0 ? &built[panes][kind % 12] : nullptr;
   if (cached && *cached) {
     kit.Add(**cached, at, Color::White(), {0, yaw, 0});
     return;
@@ -176,8 +222,14 @@ void House(MeshKit& kit, const Vector3& at, float yaw, int kind) {
     MeshPtr m = ridge.Build();
     part.Add(*m, {0, h, 0}, Color::White(), {0, 90, 0});
   }
-  // Windows and the door are flat panes just off the walls: two triangles each.
+  // Windows and the door are flat panes just off the walls: two triangles each; from afar, none.
   static const MeshPtr pane = MeshBuilder::Quad(1, 1);
+  if (!panes) {
+    MeshPtr m = part.Build();
+    if (cached) *cached = m;
+    kit.Add(*m, at, Color::White(), {0, yaw, 0});
+    return;
+  }
   const Color glass{0.2f, 0.25f, 0.32f, 1};
   for (float s : {-1.0f, 1.0f})
     for (float x : {w * 0.25f, -w * 0.25f})
@@ -197,9 +249,8 @@ void Hill(MeshKit& kit, const Vector3& at, float radius, float height) {
 }
 
 void Pond(MeshKit& kit, const Vector3& at, float radius) {
-  MeshPtr water = MeshBuilder::Cylinder(radius, 0.1f, 10);
-  water->lods.clear();
-  kit.Add(*water, at, kWater);
+  // Only the water's face ever shows, so it is a flat disc.
+  Disc(kit, at + Vector3(0, 0.05f, 0), radius, kWater);
 }
 
 MeshPtr TreeMesh(int kind) {
@@ -239,13 +290,14 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
   const TrackIndex near(track, 50.0f);
   const int nx = static_cast<int>(std::ceil(size.x / kCell)), nz = static_cast<int>(std::ceil(size.y / kCell));
   const float y = centre.y;
-  MeshKit kit, coarse;  // kept between patches, so that their room is made once
+  MeshKit kit, far, coarse;  // kept between patches, so that their room is made once
   for (int ix = 0; ix < nx; ++ix)
     for (int iz = 0; iz < nz; ++iz) {
       const Vector3 c0{centre.x - size.x / 2 + (ix + 0.5f) * kCell, y, centre.z - size.y / 2 + (iz + 0.5f) * kCell};
       if (near.Distance(c0, reach + kCell) > reach + kCell * 0.7f) continue;
       Dice dice(seed * 7919u + static_cast<uint32_t>(ix * 1031 + iz));
       kit.Clear();
+      far.Clear();
       coarse.Clear();
       // Clear of the track: nothing tall within 14 units of it, nothing flat within 6.
       auto clear = [&](const Vector3& p, float margin) { return near.Distance(p, margin + 1) > margin; };
@@ -259,24 +311,20 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
         if (!clear(p, 6 + std::max(s.x, s.y) * 0.71f)) continue;
         const float yaw = dice.Range(0, 90);
         const Color col = kFields[dice.Pick(5)];
-        kit.Ground(p, s, col, yaw);
-        coarse.Ground(p, s, col, yaw);
+        for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, s, col, yaw);
       }
       if (dice.Next() < 0.5f) {
         const Vector3 p = c0 + Vector3(0, 0.05f, 0);
         const float yaw = dice.Range(0, 180);
         if (clear(p, kCell * 0.72f)) {
-          kit.Ground(p, {7, kCell}, kRoad, yaw);
-          coarse.Ground(p, {7, kCell}, kRoad, yaw);
+          for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, {7, kCell}, kRoad, yaw);
         }
       }
       if (dice.Next() < 0.3f) {
         const Vector3 p = spot() + Vector3(0, 0.06f, 0);
         const float r = dice.Range(20, 45);
-        if (clear(p, r + 8)) {
-          Pond(kit, p, r);
-          Pond(coarse, p, r);
-        }
+        if (clear(p, r + 8))
+          for (MeshKit* k : {&kit, &far, &coarse}) Pond(*k, p, r);
       }
       // Trees in small clumps.
       const int clumps = 2 + dice.Pick(3);
@@ -285,7 +333,10 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
         const int kind = dice.Pick(3), trees = 3 + dice.Pick(4);
         for (int t = 0; t < trees; ++t) {
           const Vector3 q = p + Vector3(dice.Range(-18, 18), 0, dice.Range(-18, 18));
-          if (clear(q, 14)) Tree(kit, q, dice.Range(7, 13), kind);
+          if (!clear(q, 14)) continue;
+          const float h = dice.Range(7, 13);
+          Tree(kit, q, h, kind);
+          FarTree(far, q, h, kind);
         }
       }
       // A hamlet of houses along the cell's road side.
@@ -295,7 +346,11 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
         const float yaw = dice.Range(0, 360);
         for (int h = 0; h < houses; ++h) {
           const Vector3 q = p + Vector3(dice.Range(-30, 30), 0, dice.Range(-30, 30));
-          if (clear(q, 16)) House(kit, q, yaw + 90.0f * dice.Pick(2), dice.Pick(12));
+          if (!clear(q, 16)) continue;
+          const float turn = yaw + 90.0f * dice.Pick(2);
+          const int kind = dice.Pick(12);
+          HouseOf(kit, q, turn, kind, true);
+          HouseOf(far, q, turn, kind, false);
         }
       }
       // Far from the line, a hill.
@@ -304,13 +359,14 @@ std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std
         const float r = dice.Range(80, 160);
         const float h = dice.Range(25, 60);
         if (clear(p, r + 40)) {
-          Hill(kit, p, r, h);
-          Hill(coarse, p, r, h);
+          for (MeshKit* k : {&kit, &far, &coarse}) Hill(*k, p, r, h);
         }
       }
       if (kit.empty()) continue;
       MeshPtr mesh = kit.Build();
-      // Seen from afar (a cell is a few hundred units across) the trees and houses drop out.
+      // Seen from afar (a cell is a few hundred units across) the trees and houses get plainer, then
+      // drop out.
+      if (!far.empty()) mesh->lods.push_back({far.Build(), kFarBelowPixels});
       if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), kCoarseBelowPixels});
       land.push_back(mesh);
     }

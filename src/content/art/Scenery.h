@@ -13,6 +13,8 @@ namespace content::art {
 // Single pieces, into a kit, standing on `at` (y = the ground), for the scene builders' own placements.
 void Tree(MeshKit& kit, const platform::Vector3& at, float height, int kind);
 void House(MeshKit& kit, const platform::Vector3& at, float yaw, int kind);
+// The same house, with its windows and door (`panes`) or without, as it is drawn from afar.
+void HouseOf(MeshKit& kit, const platform::Vector3& at, float yaw, int kind, bool panes);
 void Hill(MeshKit& kit, const platform::Vector3& at, float radius, float height);
 // A round pond of `radius`, its water a hair above `at`.
 void Pond(MeshKit& kit, const platform::Vector3& at, float radius);
