@@ -40,6 +40,8 @@ std::vector<Ref<AudioSource>> StationAnouncement::Sources() const {
 }
 
 void StationAnouncement::Start() {
+  for (int n = 1; n <= kAmbienceClips; ++n) ambience_[n - 1] = AmbienceClip(n);
+  for (int n = 1; n <= kAdvertClips; ++n) adverts_[n - 1] = AdvertClip(n);
   const bool muted = Settingspage::isMute;
   if (muted) {
     if (AudioSource* s = Source(0)) s->SetMute(true);
@@ -47,11 +49,11 @@ void StationAnouncement::Start() {
   }
   if (AudioSource* s = Source(0)) s->SetClip(Resources::Load<AudioClip>("StationSounds/" + StationName));
   if (AudioSource* s = Source(1)) {
-    s->SetClip(AmbienceClip(Random::Range(1, kAmbienceClips + 1)));
+    s->SetClip(ambience_[Random::Range(0, kAmbienceClips)]);
     s->SetVolume(kBackgroundVolume);
   }
   if (AudioSource* s = Source(2)) {
-    s->SetClip(AdvertClip(Random::Range(1, kAdvertClips + 1)));
+    s->SetClip(adverts_[Random::Range(0, kAdvertClips)]);
     s->SetVolume(kBackgroundVolume);
   }
   // The cycle starts with the level unless the game is muted.
@@ -71,13 +73,13 @@ void StationAnouncement::Playagain() { PlayAndNext(Source(0), "PlayAmbience"); }
 
 void StationAnouncement::PlayAmbience() {
   AudioSource* s = Source(1);
-  if (s) s->SetClip(AmbienceClip(Random::Range(1, kAmbienceClips + 1)));
+  if (s) s->SetClip(ambience_[Random::Range(0, kAmbienceClips)]);
   PlayAndNext(s, "PlayAd");
 }
 
 void StationAnouncement::PlayAd() {
   AudioSource* s = Source(2);
-  if (s) s->SetClip(AdvertClip(Random::Range(1, kAdvertClips + 1)));
+  if (s) s->SetClip(adverts_[Random::Range(0, kAdvertClips)]);
   PlayAndNext(s, "Playagain");
 }
 

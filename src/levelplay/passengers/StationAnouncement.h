@@ -2,6 +2,7 @@
 // A station's announcement player: the station's own announcement, a platform ambience and a public
 // advert, played in a repeating cycle with 5 s between the end of one clip and the next. The route
 // set-up mutes its sources when a level ends.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class StationAnouncement : public platform::Behaviour {
   void PlayAd();
   platform::AudioSource* Source(int i) const;
   void PlayAndNext(platform::AudioSource* s, const std::string& next);
+  // The cycle's clips, looked up once.
+  std::array<platform::AudioClipPtr, kAmbienceClips> ambience_;
+  std::array<platform::AudioClipPtr, kAdvertClips> adverts_;
 };
 
 }  // namespace game

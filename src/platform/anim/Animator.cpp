@@ -1,6 +1,7 @@
 #include "platform/anim/Animator.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -31,11 +32,24 @@ bool Same(const T& a, const T& b) {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  if (controller_) {
+    // Room for what playing it needs, made now rather than mid-game.
+    Resolve();
+    size_t tracks = 0;
+    for (auto& clip : controller_->clips) tracks = std::max(tracks, clip.tracks.size());
+    bindings_.reserve(tracks);
+    triggers_.reserve(controller_->transitions.size());
+  }
   Reset();
 }
 
-void Animator::SetTrigger(const std::string& name) { triggers_.insert(name); }
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::SetTrigger(const std::string& name) {
+  if (!IsTriggerSet(name)) triggers_.push_back(name);
+}
+void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+bool Animator::IsTriggerSet(const std::string& name) const {
+  return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+}
 void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -126,7 +140,7 @@ void Animator::Step(float dt) {
   if (int k = PickTransition(); k >= 0) {
     const AnimatorTransition& t = controller_->transitions[k];
     for (auto& c : t.conditions)
-      if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
+      if (c.kind == AnimatorCondition::Kind::Trigger) ResetTrigger(c.parameter);
     Enter(resolved_.to[k]);
     fresh_ = false;
     if (!FireEvents(kBeforeStart, 0)) return;
@@ -171,7 +185,7 @@ bool Animator::Ready(const AnimatorTransition& t) const {
   for (auto& c : t.conditions) {
     switch (c.kind) {
       case AnimatorCondition::Kind::Trigger:
-        if (!triggers_.count(c.parameter)) return false;
+        if (!IsTriggerSet(c.parameter)) return false;
         break;
       case AnimatorCondition::Kind::BoolTrue:
         if (!GetBool(c.parameter)) return false;

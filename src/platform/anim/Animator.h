@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +24,7 @@ class Animator : public Behaviour {
   // A trigger stays set until a transition consumes it or it is reset.
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
-  bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) != 0; }
+  bool IsTriggerSet(const std::string& name) const;
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
 
@@ -82,7 +81,7 @@ class Animator : public Behaviour {
 
   std::shared_ptr<const AnimatorController> controller_;
   UpdateMode update_mode_ = UpdateMode::Normal;
-  std::set<std::string> triggers_;
+  std::vector<std::string> triggers_;  // set ones, each once; a list keeps its room when they are consumed
   std::unordered_map<std::string, bool> bools_;
   int state_ = -1;
   double time_ = 0;

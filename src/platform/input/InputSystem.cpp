@@ -84,7 +84,9 @@ void InputSystem::PushTouch(TouchPhase phase, int finger_id, Vector2 position) {
 }
 
 void InputSystem::BeginFrame() {
-  std::vector<InputEvent> events;
+  // The frame's events: those carried over, then the queue's. Both lists keep their room.
+  std::vector<InputEvent>& events = frame_events_;
+  events.clear();
   events.swap(deferred_);
   {
     std::lock_guard<std::mutex> lock(mu_);
@@ -107,7 +109,8 @@ void InputSystem::BeginFrame() {
 
   // Once an event of a channel has to wait for the next frame, the later ones of that channel wait
   // too, so each key, the pointer and each finger keep their order.
-  std::vector<Channel> waiting;
+  std::vector<Channel>& waiting = waiting_;
+  waiting.clear();
   for (const auto& e : events) {
     Channel c = ChannelOf(e);
     bool blocked = std::find(waiting.begin(), waiting.end(), c) != waiting.end();

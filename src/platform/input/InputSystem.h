@@ -129,6 +129,8 @@ class InputSystem : public System {
   std::mutex mu_;
   std::vector<InputEvent> queue_;     // guarded by mu_
   std::vector<InputEvent> deferred_;  // carried to the next frame, ahead of the queue
+  std::vector<InputEvent> frame_events_;  // scratch of BeginFrame
+  std::vector<Channel> waiting_;          // scratch of BeginFrame
 
   KeyFlags key_held_{}, key_down_{}, key_up_{};
   std::array<bool, kMouseButtons> button_held_{}, button_down_{}, button_up_{};

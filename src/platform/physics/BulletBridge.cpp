@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldImpl.h"
@@ -15,9 +16,54 @@ constinit thread_local PhysicsWorld::Impl* g_stepping = nullptr;
 
 namespace {
 
-// Bullet's own allocations go through the global operator new, so one counter sees everything.
-void* BulletAlloc(size_t n) { return ::operator new(n); }
-void BulletFree(void* p) { ::operator delete(p); }
+// Bullet's own allocations go through the global operator new, so one counter sees everything. Small
+// blocks are kept for reuse once freed: the broadphase frees and makes tree nodes as bodies start and
+// stop moving, and a running world then asks the heap for nothing. The kept blocks stay reachable.
+class BlockPool {
+ public:
+  void* Take(size_t n) {
+    const size_t cls = (n + kGrain - 1) / kGrain;
+    if (cls < kClasses) {
+      std::lock_guard<std::mutex> lock(mu_);
+      if (Block* b = free_[cls]) {
+        free_[cls] = b->next;
+        return Payload(b);
+      }
+    }
+    auto* b = static_cast<Block*>(::operator new(kHeader + (cls < kClasses ? cls * kGrain : n)));
+    b->cls = cls;
+    return Payload(b);
+  }
+  void Give(void* p) {
+    if (!p) return;
+    auto* b = reinterpret_cast<Block*>(static_cast<char*>(p) - kHeader);
+    if (b->cls >= kClasses) {
+      ::operator delete(b);
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mu_);
+    b->next = free_[b->cls];
+    free_[b->cls] = b;
+  }
+
+ private:
+  struct Block {
+    size_t cls;
+    Block* next;
+  };
+  static constexpr size_t kGrain = 16, kClasses = 64, kHeader = 16;  // pooled up to 1 KB
+  static void* Payload(Block* b) { return reinterpret_cast<char*>(b) + kHeader; }
+  std::mutex mu_;
+  Block* free_[kClasses] = {};
+};
+static_assert(sizeof(size_t) + sizeof(void*) <= 16);
+
+BlockPool& Pool() {
+  static BlockPool* pool = new BlockPool;  // never destroyed: Bullet may free during exit
+  return *pool;
+}
+void* BulletAlloc(size_t n) { return Pool().Take(n); }
+void BulletFree(void* p) { Pool().Give(p); }
 
 bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
   PhysicsWorld::Impl* w = g_stepping;
