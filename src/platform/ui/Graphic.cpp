@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -25,8 +27,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale
   fade_unscaled_ = ignore_time_scale;
 }
 
-void Graphic::StepFade(float scaled_dt, float unscaled_dt) {
-  if (fade_duration_ <= 0) return;
+void Graphic::AdvanceFade(float scaled_dt, float unscaled_dt) {
   fade_elapsed_ += fade_unscaled_ ? unscaled_dt : scaled_dt;
   float t = Mathf::Clamp01(fade_elapsed_ / fade_duration_);
   canvas_alpha_ = Mathf::Lerp(fade_from_, fade_to_, t);
@@ -63,6 +64,15 @@ const TextLayoutResult& Text::LaidOut(const std::shared_ptr<Font>& font, const T
   if (laid_out_version_ != text_version_ || laid_out_font_ != font || q.size != p.size ||
       q.wrap_width != p.wrap_width || q.alignment != p.alignment || q.line_spacing != p.line_spacing) {
     laid_out_ = LayoutText(*font, text_, p);
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < laid_out_.quads.size(); ++i) {
+      const GlyphQuad& g = laid_out_.quads[i];
+      x0 = i ? std::min(x0, std::min(g.x0, g.x1)) : std::min(g.x0, g.x1);
+      x1 = i ? std::max(x1, std::max(g.x0, g.x1)) : std::max(g.x0, g.x1);
+      y0 = i ? std::min(y0, std::min(g.y0, g.y1)) : std::min(g.y0, g.y1);
+      y1 = i ? std::max(y1, std::max(g.y0, g.y1)) : std::max(g.y0, g.y1);
+    }
+    laid_out_box_ = {x0, y0, x1 - x0, y1 - y0};
     laid_out_font_ = font;
     laid_out_params_ = p;
     laid_out_version_ = text_version_;

@@ -39,7 +39,9 @@ class Graphic : public Behaviour {
   Canvas* canvas() const;
 
   // Advances a running fade; called by the UI system once a frame.
-  void StepFade(float scaled_dt, float unscaled_dt);
+  void StepFade(float scaled_dt, float unscaled_dt) {
+    if (fade_duration_ > 0) AdvanceFade(scaled_dt, unscaled_dt);
+  }
 
   void OnAttach() override;
 
@@ -56,6 +58,7 @@ class Graphic : public Behaviour {
   Color color_ = Color::White();
 
  private:
+  void AdvanceFade(float scaled_dt, float unscaled_dt);
   Kind kind_;
   mutable WorldMap world_map_;
   mutable uint64_t map_version_ = 0, map_structure_ = 0;
@@ -104,11 +107,14 @@ class Text : public Graphic {
 
   // The text laid out in `font` with `params`, kept until the text, the font or the parameters change.
   const TextLayoutResult& LaidOut(const std::shared_ptr<Font>& font, const TextLayoutParams& params) const;
+  // The box of the glyphs of the last layout, in its units.
+  const Rect& laidOutBox() const { return laid_out_box_; }
 
  private:
   std::string text_;
   uint64_t text_version_ = 0;
   mutable TextLayoutResult laid_out_;
+  mutable Rect laid_out_box_;
   mutable std::shared_ptr<Font> laid_out_font_;
   mutable TextLayoutParams laid_out_params_;
   mutable uint64_t laid_out_version_ = ~uint64_t{0};

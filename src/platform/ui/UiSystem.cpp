@@ -191,8 +191,8 @@ void UiSystem::Layout() {
   laid_out_structure_ = GameObject::structureVersion();
 }
 
-uint32_t UiSystem::GatherNode(uint32_t i, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
-                              bool hittable) {
+template <class Fn>
+uint32_t UiSystem::VisitNode(uint32_t i, bool clipped, Rect clip, bool for_raycast, bool hittable, Fn& fn) {
   const Node& n = nodes_[i];
   GameObject* go = n.object;
   if (!go->activeInHierarchy() || go->destroyRequested()) return n.end;
@@ -212,27 +212,28 @@ uint32_t UiSystem::GatherNode(uint32_t i, std::vector<Item>& out, bool clipped, 
       Graphic* g = graphics_[k];
       if (!g->isActiveAndEnabled()) continue;
       if (for_raycast && !g->raycastTarget) continue;
-      out.push_back({g, n.rect, clipped, clip});
+      fn(Item{g, n.rect, clipped, clip});
     }
   }
   uint32_t j = i + 1;
-  while (j < n.end) j = GatherNode(j, out, clipped, clip, for_raycast, hittable);
+  while (j < n.end) j = VisitNode(j, clipped, clip, for_raycast, hittable, fn);
   return n.end;
 }
 
-void UiSystem::Gather(bool for_raycast, std::vector<Item>& out) {
-  out.clear();
+template <class Fn>
+void UiSystem::Gather(bool for_raycast, Fn&& fn) {
   for (Canvas* c : RootCanvasesInOrder()) {
     if (!c->enabled()) continue;
     uint32_t first, end;
-    if (TreeOf(c, first, end)) GatherNode(first, out, false, {}, for_raycast, false);
+    if (TreeOf(c, first, end)) VisitNode(first, false, {}, for_raycast, false, fn);
   }
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(const Vector2& p) {
   std::vector<Graphic*> out;
   Layout();
-  Gather(true, ray_items_);
+  ray_items_.clear();
+  Gather(true, [this](const Item& it) { ray_items_.push_back(it); });
   for (auto it = ray_items_.rbegin(); it != ray_items_.rend(); ++it) {
     RectTransform* rt = it->rect;
     if (!rt || !InClip(it->clipped, it->clip, p) || !rt->ContainsScreenPoint(p)) continue;
@@ -346,90 +347,104 @@ void UiSystem::OnLateFrame() {
 
 void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {
   Layout();
-  Gather(false, draw_items_);
-  std::shared_ptr<Font> font;
-  for (const Item& it : draw_items_) {
-    Graphic* g = it.graphic;
-    Color col = g->DrawColor();
-    if (col.a <= 0) continue;
-    RectTransform* rt = it.rect;
-    if (!rt) continue;
-    Rect r = rt->rect();
-    const Graphic::WorldMap& map = g->worldMap();
-    auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, const TexturePtr& tex) {
-      Vector3 c0 = map.Apply(x0, y0), c1 = map.Apply(x0, y1), c2 = map.Apply(x1, y1), c3 = map.Apply(x1, y0);
-      if (it.clipped) {
-        // A quad wholly outside its mask draws nothing (the margin covers the scissor's whole pixels).
-        constexpr float kMargin = 2;
-        const Rect& k = it.clip;
-        if (std::max({c0.x, c1.x, c2.x, c3.x}) < k.x - kMargin ||
-            std::min({c0.x, c1.x, c2.x, c3.x}) > k.x + k.width + kMargin ||
-            std::max({c0.y, c1.y, c2.y, c3.y}) < k.y - kMargin ||
-            std::min({c0.y, c1.y, c2.y, c3.y}) > k.y + k.height + kMargin)
-          return;
-      }
-      OverlayQuad& q = out.emplace_back();
-      q.corners[0] = {c0.x, c0.y}, q.corners[1] = {c1.x, c1.y}, q.corners[2] = {c2.x, c2.y},
-      q.corners[3] = {c3.x, c3.y};
-      q.uvs[0] = {uv.x, uv.y}, q.uvs[1] = {uv.x, uv.y + uv.height};
-      q.uvs[2] = {uv.x + uv.width, uv.y + uv.height}, q.uvs[3] = {uv.x + uv.width, uv.y};
-      q.color = col;
-      q.texture = tex;
-      q.clipped = it.clipped;
-      q.clip = it.clip;
-    };
-    switch (g->kind()) {
-      case Graphic::Kind::Image: {
-        auto* img = static_cast<Image*>(g);
-        const SpritePtr& sp = img->sprite();
-        Rect box = r;
-        if (sp && img->preserveAspect && sp->rect().height > 0 && r.height > 0) {
-          float sa = sp->rect().width / sp->rect().height, ra = r.width / r.height;
-          if (sa > ra) {
-            float h = r.width / sa;
-            box = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
-          } else {
-            float w = r.height * sa;
-            box = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
-          }
+  out.reserve(out.size() + last_quads_);
+  const size_t before = out.size();
+  font_.reset();
+  Gather(false, [&](const Item& it) { Draw(it, out); });
+  last_quads_ = out.size() - before;
+}
+
+namespace {
+// Whether the local rect `r`, mapped to the screen, lies wholly outside `clip`. The margin keeps what
+// the scissor's rounding to whole pixels may still show.
+bool OutsideClip(const Graphic::WorldMap& map, const Rect& r, const Rect& clip) {
+  constexpr float kMargin = 2;
+  const Vector3 c[4] = {map.Apply(r.x, r.y), map.Apply(r.x, r.y + r.height),
+                        map.Apply(r.x + r.width, r.y + r.height), map.Apply(r.x + r.width, r.y)};
+  const Rect b = BoundsOf(c);
+  return b.x + b.width < clip.x - kMargin || b.x > clip.x + clip.width + kMargin ||
+         b.y + b.height < clip.y - kMargin || b.y > clip.y + clip.height + kMargin;
+}
+}  // namespace
+
+void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
+  Graphic* g = it.graphic;
+  Color col = g->DrawColor();
+  if (col.a <= 0) return;
+  RectTransform* rt = it.rect;
+  if (!rt) return;
+  Rect r = rt->rect();
+  const Graphic::WorldMap& map = g->worldMap();
+  auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, const TexturePtr& tex) {
+    Vector3 c0 = map.Apply(x0, y0), c1 = map.Apply(x0, y1), c2 = map.Apply(x1, y1), c3 = map.Apply(x1, y0);
+    OverlayQuad& q = out.emplace_back();
+    q.corners[0] = {c0.x, c0.y}, q.corners[1] = {c1.x, c1.y}, q.corners[2] = {c2.x, c2.y},
+    q.corners[3] = {c3.x, c3.y};
+    q.uvs[0] = {uv.x, uv.y}, q.uvs[1] = {uv.x, uv.y + uv.height};
+    q.uvs[2] = {uv.x + uv.width, uv.y + uv.height}, q.uvs[3] = {uv.x + uv.width, uv.y};
+    q.color = col;
+    q.texture = tex;
+    q.clipped = it.clipped;
+    q.clip = it.clip;
+  };
+  switch (g->kind()) {
+    case Graphic::Kind::Image: {
+      auto* img = static_cast<Image*>(g);
+      const SpritePtr& sp = img->sprite();
+      Rect box = r;
+      if (sp && img->preserveAspect && sp->rect().height > 0 && r.height > 0) {
+        float sa = sp->rect().width / sp->rect().height, ra = r.width / r.height;
+        if (sa > ra) {
+          float h = r.width / sa;
+          box = {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
+        } else {
+          float w = r.height * sa;
+          box = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
         }
-        static const TexturePtr kNoTexture;
-        emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
-             sp ? sp->texture() : kNoTexture);
-        break;
       }
-      case Graphic::Kind::RawImage: {
-        auto* raw = static_cast<RawImage*>(g);
-        emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
-        break;
-      }
-      case Graphic::Kind::Text: {
-        auto* txt = static_cast<Text*>(g);
-        if (txt->text().empty()) break;
-        if (!font) font = Font::Default();
-        if (!font) break;
-        TextLayoutParams p;
-        p.size = static_cast<float>(txt->fontSize);
-        p.line_spacing = txt->lineSpacing;
-        int a = static_cast<int>(txt->alignment);
-        int col_i = a % 3, row = a / 3;
-        p.alignment =
-            col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
-        p.wrap_width = txt->wrap ? r.width : 0;
-        const TextLayoutResult& lay = txt->LaidOut(font, p);
-        float x = r.x;
-        if (!txt->wrap)
-          x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
-        float top =
-            row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
-        for (const GlyphQuad& gq : lay.quads)
-          emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},
-               font->atlas());
-        break;
-      }
-      case Graphic::Kind::Plain:
-        break;
+      // Images and texts wholly outside their mask (the grid's other pages) draw nothing.
+      if (it.clipped && OutsideClip(map, box, it.clip)) return;
+      static const TexturePtr kNoTexture;
+      emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
+           sp ? sp->texture() : kNoTexture);
+      break;
     }
+    case Graphic::Kind::RawImage: {
+      auto* raw = static_cast<RawImage*>(g);
+      if (it.clipped && OutsideClip(map, r, it.clip)) return;
+      emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
+      break;
+    }
+    case Graphic::Kind::Text: {
+      auto* txt = static_cast<Text*>(g);
+      if (txt->text().empty()) return;
+      if (!font_) font_ = Font::Default();
+      if (!font_) return;
+      TextLayoutParams p;
+      p.size = static_cast<float>(txt->fontSize);
+      p.line_spacing = txt->lineSpacing;
+      int a = static_cast<int>(txt->alignment);
+      int col_i = a % 3, row = a / 3;
+      p.alignment =
+          col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
+      p.wrap_width = txt->wrap ? r.width : 0;
+      const TextLayoutResult& lay = txt->LaidOut(font_, p);
+      float x = r.x;
+      if (!txt->wrap)
+        x = col_i == 0 ? r.x : (col_i == 1 ? r.x + (r.width - lay.width) * 0.5f : r.x + r.width - lay.width);
+      float top =
+          row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
+      if (it.clipped) {
+        Rect box = txt->laidOutBox();
+        if (OutsideClip(map, {x + box.x, top + box.y, box.width, box.height}, it.clip)) return;
+      }
+      for (const GlyphQuad& gq : lay.quads)
+        emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},
+             font_->atlas());
+      break;
+    }
+    case Graphic::Kind::Plain:
+      break;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
+#include "platform/render/Font.h"
 #include "platform/render/RenderWorld.h"
 
 namespace platform {
@@ -80,10 +81,13 @@ class UiSystem : public System, public OverlaySource {
   void AddNode(Transform* t);
   // The root canvas's nodes, [first, end).
   bool TreeOf(const Canvas* c, uint32_t& first, uint32_t& end) const;
-  // Drawable graphics of every enabled canvas, in drawing order.
-  void Gather(bool for_raycast, std::vector<Item>& out);
-  uint32_t GatherNode(uint32_t i, std::vector<Item>& out, bool clipped, Rect clip, bool for_raycast,
-                      bool hittable);
+  // Calls fn with the drawable graphics of every enabled canvas, in drawing order.
+  template <class Fn>
+  void Gather(bool for_raycast, Fn&& fn);
+  template <class Fn>
+  uint32_t VisitNode(uint32_t i, bool clipped, Rect clip, bool for_raycast, bool hittable, Fn& fn);
+  // Appends the quads of one graphic.
+  void Draw(const Item& it, std::vector<OverlayQuad>& out);
   // Active root canvases in drawing order.
   const std::vector<Canvas*>& RootCanvasesInOrder();
   // Calls fn for every node of the active root canvases whose object is active.
@@ -100,7 +104,9 @@ class UiSystem : public System, public OverlaySource {
   std::vector<Selectable*> selectables_;
   std::vector<ScrollRect*> scrolls_;
   uint64_t laid_out_layout_ = 0, laid_out_structure_ = 0;
-  std::vector<Item> draw_items_, ray_items_;
+  std::vector<Item> ray_items_;
+  std::shared_ptr<Font> font_;
+  size_t last_quads_ = 0;
   std::function<PointerState()> source_;
   PointerState injected_;
   bool was_down_ = false;
