@@ -223,7 +223,7 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
     uint64_t version = t->version();
     if (still_.IsStill(r, version, res_.frame)) {
       g.still.push_back(r);
-      g.members.push_back({r->creationSeq(), version, (*mesh)->version(), mat.color});
+      g.members.push_back({r->creationSeq(), version, (*mesh)->id(), (*mesh)->version(), mat.color});
     } else {
       Vector3 c;
       float radius;
@@ -281,29 +281,54 @@ void CameraPass::PrepareStill(View& v) {
     if (!groups_[i].instances.empty()) instanced_meshes_.push_back((*groups_[i].mesh)->id());
   std::sort(instanced_meshes_.begin(), instanced_meshes_.end());
   std::vector<CachedBatch>& cache = batch_cache_[v.cam];
+  // Untextured groups of a cell share one batch whatever their mesh: their colour and light are in the
+  // vertices, so nothing else tells their draws apart.
+  gathered_used_ = 0;
   for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
     if (g.still.empty()) continue;
     const Material& mat = *g.material;
-    const Mesh& mesh = **g.mesh;
-    const BatchKey key{mesh.id(),
-                       mat.mainTexture ? mat.mainTexture->id() : 0,
-                       std::bit_cast<uint32_t>(mat.mainTextureScale.x),
-                       std::bit_cast<uint32_t>(mat.mainTextureScale.y),
-                       std::bit_cast<uint32_t>(mat.mainTextureOffset.x),
-                       std::bit_cast<uint32_t>(mat.mainTextureOffset.y),
+    const bool textured = mat.mainTexture != nullptr;
+    const BatchKey key{textured ? (*g.mesh)->id() : 0,
+                       textured ? mat.mainTexture->id() : 0,
+                       textured ? std::bit_cast<uint32_t>(mat.mainTextureScale.x) : 0,
+                       textured ? std::bit_cast<uint32_t>(mat.mainTextureScale.y) : 0,
+                       textured ? std::bit_cast<uint32_t>(mat.mainTextureOffset.x) : 0,
+                       textured ? std::bit_cast<uint32_t>(mat.mainTextureOffset.y) : 0,
                        v.mask,
                        g.cx,
                        g.cz,
                        mat.lit};
     StaticBatch& b = CachedBatchOf(cache, i, key);
-    if (!b.vao || b.members != g.members || (mat.lit && !(b.light == light))) {
-      // The copy drawn while the members were moving goes before the merged one is made, unless other
-      // objects still draw it on its own.
-      if (!std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id()))
-        res_.cache.Forget(mesh.id());
-      b.Build(mesh, g.still, mat.lit, light);
-      b.members = g.members;
+    if (b.gathered_in != pass_) {
+      b.gathered_in = pass_;
+      b.gathered_at = gathered_used_;
+      if (gathered_used_ == gathered_.size()) gathered_.emplace_back();
+      Gathered& gb = gathered_[gathered_used_++];
+      gb.batch = &b;
+      gb.material = &mat;
+      gb.groups.clear();
+    }
+    gathered_[b.gathered_at].groups.push_back(i);
+  }
+  for (size_t k = 0; k < gathered_used_; ++k) {
+    StaticBatch& b = *gathered_[k].batch;
+    const Material& mat = *gathered_[k].material;
+    members_.clear();
+    for (size_t i : gathered_[k].groups)
+      members_.insert(members_.end(), groups_[i].members.begin(), groups_[i].members.end());
+    if (!b.vao || b.members != members_ || (mat.lit && !(b.light == light))) {
+      sources_.clear();
+      for (size_t i : gathered_[k].groups) {
+        const Mesh& mesh = **groups_[i].mesh;
+        sources_.push_back({&mesh, &groups_[i].still});
+        // The copy drawn while the members were moving goes before the merged one is made, unless
+        // other objects still draw it on their own.
+        if (!std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id()))
+          res_.cache.Forget(mesh.id());
+      }
+      b.Build(sources_, mat.lit, light);
+      b.members = members_;
     }
     if (!v.frustum.Visible(b.centre, b.radius)) continue;
     glBindVertexArray(b.vao);

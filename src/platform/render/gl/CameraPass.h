@@ -124,6 +124,16 @@ class CameraPass {
   std::vector<float> all_instances_;
   std::vector<size_t> instance_offsets_;
   std::vector<OwnDraw> own_;
+  // The batches a camera's still groups go to this frame, each with its groups, in the order first met.
+  struct Gathered {
+    StaticBatch* batch;
+    const Material* material;  // of the first group, which all share but for the colour
+    std::vector<size_t> groups;
+  };
+  std::vector<Gathered> gathered_;
+  size_t gathered_used_ = 0;
+  std::vector<Member> members_;       // scratch
+  std::vector<BatchSource> sources_;  // scratch
   std::vector<uint64_t> instanced_meshes_;  // ids of the meshes drawn instanced this frame, sorted
 };
 

@@ -119,36 +119,43 @@ void StaticBatch::FitBounds(const std::vector<BakedVertex>& verts) {
   radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
 }
 
-void StaticBatch::Build(const Mesh& mesh, const std::vector<Renderer*>& rs, bool lit,
-                        const LightParams& light_params) {
+void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light_params) {
   if (!vao) CreateBuffers();
-  std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
-  for (const Mesh::Lod& lod : mesh.lods)
-    if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
-  size_t per_member = 0;
-  for (const auto& level : levels) per_member += level.first->vertices.size();
-  float mesh_reach = 0;
-  if (levels.size() > 1) {
-    Vector3 mid = mesh.bounds().center();
-    for (const Vector3& v : mesh.vertices) mesh_reach = std::max(mesh_reach, (v - mid).Magnitude());
+  size_t vertex_total = 0;
+  for (const BatchSource& src : sources) {
+    size_t per_member = src.mesh->vertices.size();
+    for (const Mesh::Lod& lod : src.mesh->lods)
+      if (lod.mesh) per_member += lod.mesh->vertices.size();
+    vertex_total += per_member * src.members->size();
   }
   std::vector<BakedVertex> verts;
-  verts.reserve(per_member * rs.size());
+  verts.reserve(vertex_total);
   indices.clear();
   planes.clear();
   parts.clear();
-  for (Renderer* r : rs) {
-    const Transform* t = r->transform();
-    Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
-    BatchPart part;
-    SphereOf(mesh, t, part.centre, part.radius);
-    part.reach = mesh_reach * MaxAbs(t->lossyScale());
-    for (const auto& [lm, below] : levels) {
-      BatchPart::Level& pl = part.levels[part.level_count++];
-      pl.below_pixels = below;
-      AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
+  for (const BatchSource& src : sources) {
+    const Mesh& mesh = *src.mesh;
+    std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
+    for (const Mesh::Lod& lod : mesh.lods)
+      if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
+    float mesh_reach = 0;
+    if (levels.size() > 1) {
+      Vector3 mid = mesh.bounds().center();
+      for (const Vector3& v : mesh.vertices) mesh_reach = std::max(mesh_reach, (v - mid).Magnitude());
     }
-    parts.push_back(part);
+    for (Renderer* r : *src.members) {
+      const Transform* t = r->transform();
+      Matrix4x4 m = Matrix4x4::TRS(t->position(), t->rotation(), t->lossyScale());
+      BatchPart part;
+      SphereOf(mesh, t, part.centre, part.radius);
+      part.reach = mesh_reach * MaxAbs(t->lossyScale());
+      for (const auto& [lm, below] : levels) {
+        BatchPart::Level& pl = part.levels[part.level_count++];
+        pl.below_pixels = below;
+        AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
+      }
+      parts.push_back(part);
+    }
   }
   FitBounds(verts);
   positions.resize(verts.size());

@@ -1,6 +1,7 @@
 #pragma once
-// Meshes whose objects have kept still for a while are merged, in world space, into one buffer per mesh
-// and material, redrawn with one call and rebuilt only when a member moves, changes or goes. llvmpipe
+// Meshes whose objects have kept still for a while are merged, in world space, into one buffer per
+// material (untextured ones whatever their mesh), redrawn with one call and rebuilt only when a member
+// moves, changes or goes. llvmpipe
 // pays per instance and per vertex for instanced draws, far more than for plain ones.
 #include <cstdint>
 #include <vector>
@@ -15,11 +16,18 @@ namespace platform {
 
 // What a batch was built from, per member object: a rebuild is due when the list changes.
 struct Member {
-  uint64_t seq, version, mesh_version;
+  uint64_t seq, version, mesh, mesh_version;
   Color color;
   bool operator==(const Member& o) const {
-    return seq == o.seq && version == o.version && mesh_version == o.mesh_version && o.color == color;
+    return seq == o.seq && version == o.version && mesh == o.mesh && mesh_version == o.mesh_version &&
+           o.color == color;
   }
+};
+
+// The members of one mesh that a batch merges.
+struct BatchSource {
+  const Mesh* mesh;
+  const std::vector<Renderer*>* members;
 };
 
 // The most stand-ins of a mesh that batches keep.
@@ -52,6 +60,7 @@ struct StaticBatch {
   std::vector<Member> members;
   LightParams light;  // what the members were lit by
   size_t last_used = 0;
+  size_t gathered_in = 0, gathered_at = 0;  // scratch of the camera pass: which pass collected it, where
   std::vector<uint32_t> indices;   // all triangles, member by member
   std::vector<float> planes;       // four per triangle, see PlaneOf
   std::vector<Vector3> positions;  // world position of each vertex
@@ -72,8 +81,8 @@ struct StaticBatch {
     std::vector<std::vector<uint32_t>> by_strip;  // the shown triangles of each strip
   };
 
-  // Merges the members' copies of `mesh` into world space, lit by `light` when `lit`.
-  void Build(const Mesh& mesh, const std::vector<Renderer*>& members, bool lit, const LightParams& light);
+  // Merges the members' copies of each source's mesh into world space, lit by `light` when `lit`.
+  void Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light);
   // Keeps in the index buffer only the triangles that `view_proj` shows front on and that cover a pixel
   // centre of a `width` x `height` viewport, of members inside `frustum`, sorted into the strips of rows
   // [rows[i], rows[i + 1]) that they may cover a pixel centre of, those crossing a strip's edge into
