@@ -24,17 +24,17 @@ void Behaviour::SetEnabled(bool e) {
   }
 }
 
-void Behaviour::Invoke(const std::string& method, float delay) {
+void Behaviour::Invoke(std::string_view method, float delay) {
   Runtime::Current().ScheduleInvoke(this, method, delay, 0.0f, false);
 }
 
-void Behaviour::InvokeRepeating(const std::string& method, float delay, float period) {
+void Behaviour::InvokeRepeating(std::string_view method, float delay, float period) {
   Runtime::Current().ScheduleInvoke(this, method, delay, period, true);
 }
 
-void Behaviour::CancelInvoke(const std::string& method) { Runtime::Current().CancelInvoke(this, &method); }
+void Behaviour::CancelInvoke(std::string_view method) { Runtime::Current().CancelInvoke(this, &method); }
 void Behaviour::CancelInvoke() { Runtime::Current().CancelInvoke(this, nullptr); }
-bool Behaviour::IsInvoking(const std::string& method) const { return Runtime::Current().IsInvoking(this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const { return Runtime::Current().IsInvoking(this, method); }
 
 CoroutineId Behaviour::StartCoroutine(Coroutine c) { return Runtime::Current().StartCoroutine(this, std::move(c)); }
 

@@ -40,12 +40,12 @@ class Behaviour : public Component {
   virtual void OnCollisionExit(const Collision& /*c*/) {}
 
   // Delayed calls by name, in scaled time. They fire while the object is inactive and die with it.
-  void Invoke(const std::string& method, float delay);
-  void InvokeRepeating(const std::string& method, float delay, float period);
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float period);
   // Removes every pending call of that name on this component.
-  void CancelInvoke(const std::string& method);
+  void CancelInvoke(std::string_view method);
   void CancelInvoke();
-  bool IsInvoking(const std::string& method) const;
+  bool IsInvoking(std::string_view method) const;
 
   // Timed sequences run on this component; they stop when its object is deactivated or destroyed.
   CoroutineId StartCoroutine(Coroutine c);

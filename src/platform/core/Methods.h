@@ -2,6 +2,7 @@
 // Per-class tables of methods callable by name: delayed calls, messages, button and animation bindings.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <variant>
@@ -50,7 +51,12 @@ class MethodTable {
   template <class C>
   void Add(const std::string& name, Coroutine (C::*fn)());
 
-  bool Has(const std::string& name) const { return entries_.count(name) != 0; }
+  bool Has(std::string_view name) const { return entries_.find(name) != entries_.end(); }
+  // The table's own copy of a method's name (it lives as long as the table), or null.
+  const std::string* Name(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->first;
+  }
   // Returns false when the class has no method of that name.
   bool Call(Behaviour& b, const std::string& name, const MethodArg& arg = {}) const {
     auto it = entries_.find(name);
@@ -65,7 +71,12 @@ class MethodTable {
   static GameObject* AsObject(const MethodArg& a);
 
  private:
-  std::unordered_map<std::string, Fn> entries_;
+  // Looked up by views too, so a call by a literal name builds no string.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Fn, Hash, std::equal_to<>> entries_;
 };
 
 // The table of a class: built once from T::RegisterMethods(MethodTable&) when the class declares one.

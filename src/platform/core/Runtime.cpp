@@ -508,23 +508,25 @@ void Runtime::DrainPosted() {
 
 // ------------------------------------------------------------------------------------ delayed calls
 
-void Runtime::ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float period, bool repeating) {
-  if (!b->HasMethod(method)) {
-    Log::Error("Trying to Invoke method: " + b->gameObject()->name() + "." + method + " couldn't be called.");
+void Runtime::ScheduleInvoke(Behaviour* b, std::string_view method, float delay, float period, bool repeating) {
+  const std::string* name = b->methods() ? b->methods()->Name(method) : nullptr;
+  if (!name) {
+    Log::Error("Trying to Invoke method: " + b->gameObject()->name() + "." + std::string(method) +
+               " couldn't be called.");
     return;
   }
-  invokes_.push_back({Ref<Behaviour>(b), method, time_ + std::max(0.0f, delay), period, repeating,
+  invokes_.push_back({Ref<Behaviour>(b), name, time_ + std::max(0.0f, delay), period, repeating,
                       ++invoke_seq_, frame_count_, false});
 }
 
-void Runtime::CancelInvoke(Behaviour* b, const std::string* method) {
+void Runtime::CancelInvoke(Behaviour* b, const std::string_view* method) {
   for (auto& inv : invokes_)
-    if (inv.target.get() == b && (!method || inv.method == *method)) inv.dead = true;
+    if (inv.target.get() == b && (!method || *inv.method == *method)) inv.dead = true;
 }
 
-bool Runtime::IsInvoking(const Behaviour* b, const std::string& method) const {
+bool Runtime::IsInvoking(const Behaviour* b, std::string_view method) const {
   for (auto& inv : invokes_)
-    if (!inv.dead && inv.target.get() == b && inv.method == method) return true;
+    if (!inv.dead && inv.target.get() == b && *inv.method == method) return true;
   return false;
 }
 
@@ -534,10 +536,8 @@ void Runtime::RunInvokes() {
   // The lists are kept between frames (a call that runs a frame meanwhile makes its own).
   std::vector<size_t> due;
   std::vector<unsigned long long> seqs;
-  std::string method;
   due.swap(invoke_due_);
   seqs.swap(invoke_seqs_);
-  method.swap(invoke_method_);
   due.clear();
   seqs.clear();
   for (size_t i = 0; i < invokes_.size(); ++i) {
@@ -557,7 +557,7 @@ void Runtime::RunInvokes() {
       it->dead = true;
       continue;
     }
-    method = it->method;
+    const std::string& method = *it->method;
     if (it->repeating) {
       it->due += it->period > 0 ? it->period : 0.0;
       if (it->period <= 0) it->due = time_ + 1e-6;  // every frame
@@ -569,7 +569,6 @@ void Runtime::RunInvokes() {
   std::erase_if(invokes_, [](const PendingInvoke& p) { return p.dead || !p.target; });
   due.swap(invoke_due_);
   seqs.swap(invoke_seqs_);
-  method.swap(invoke_method_);
 }
 
 // ---------------------------------------------------------------------------------------- sequences

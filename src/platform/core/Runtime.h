@@ -190,9 +190,9 @@ class Runtime {
   void Post(std::function<void()> fn);
 
   // ---- used by Behaviour
-  void ScheduleInvoke(Behaviour* b, const std::string& method, float delay, float period, bool repeating);
-  void CancelInvoke(Behaviour* b, const std::string* method);
-  bool IsInvoking(const Behaviour* b, const std::string& method) const;
+  void ScheduleInvoke(Behaviour* b, std::string_view method, float delay, float period, bool repeating);
+  void CancelInvoke(Behaviour* b, const std::string_view* method);
+  bool IsInvoking(const Behaviour* b, std::string_view method) const;
   CoroutineId StartCoroutine(Behaviour* b, Coroutine c);
   void StopCoroutine(Behaviour* b, CoroutineId id);
   void StopCoroutinesOf(Behaviour* b);
@@ -207,7 +207,7 @@ class Runtime {
  private:
   struct PendingInvoke {
     Ref<Behaviour> target;
-    std::string method;
+    const std::string* method;  // the name in the target's method table
     double due;
     float period;
     bool repeating;
@@ -259,7 +259,6 @@ class Runtime {
   std::vector<PendingInvoke> invokes_;
   std::vector<size_t> invoke_due_;
   std::vector<unsigned long long> invoke_seqs_;
-  std::string invoke_method_;
   unsigned long long invoke_seq_ = 0;
   std::vector<Running> coroutines_;
   CoroutineId next_coroutine_ = 1;
