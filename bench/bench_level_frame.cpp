@@ -3,12 +3,15 @@
 // llvmpipe here); then level 42 stands at its start in each of the other camera views. Prints the median and 95th-percentile frame time
 // (drawing and presenting, timed to the GPU's finish), the triangles handed to the renderer per frame
 // (of the meshes whose bounds are in view of a camera, at the detail level the renderer picks for their
-// size on screen; before back-face and pixel culling), and the draw calls.
+// size on screen; before back-face and pixel culling), and the draw calls. The frame's CPU time (all of the
+// process's threads, the software rasteriser's included) is printed beside it, as it holds still on a busy
+// machine where the wall time does not.
 // Without any way to open a GL window it says so and exits 0.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "autodrive/AutoDriver.h"
@@ -63,8 +66,14 @@ long TrianglesInView(const RenderWorld& world, Camera* cam, int height) {
   return total;
 }
 
+double ProcessCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 struct Figures {
-  std::vector<double> ms;
+  std::vector<double> ms, cpu_ms;
   std::vector<long> triangles;
   int calls = 0;
 };
@@ -93,11 +102,14 @@ int main() {
   // The still objects are batched in the first frames, which are drawn but not counted.
   auto Draw = [&](bool count) {
     auto t0 = std::chrono::steady_clock::now();
+    const double c0 = ProcessCpuMs();
     win.Present();
     win.Finish();
     auto t1 = std::chrono::steady_clock::now();
+    const double c1 = ProcessCpuMs();
     if (!count) return;
     f.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    f.cpu_ms.push_back(c1 - c0);
     long tris = 0;
     const RenderWorld& world = rt.Service<RenderWorld>();
     for (Camera* cam : world.CamerasInDrawOrder()) tris += TrianglesInView(world, cam, 720);
@@ -132,9 +144,12 @@ int main() {
   }
   if (f.ms.empty()) return 1;
   std::sort(f.ms.begin(), f.ms.end());
+  std::sort(f.cpu_ms.begin(), f.cpu_ms.end());
   std::sort(f.triangles.begin(), f.triangles.end());
   std::printf("level_frame_ms: %.3f ms\n", f.ms[f.ms.size() / 2]);
   std::printf("level_frame_p95_ms: %.3f ms\n", f.ms[f.ms.size() * 95 / 100]);
+  std::printf("level_frame_cpu_ms: %.3f ms\n", f.cpu_ms[f.cpu_ms.size() / 2]);
+  std::printf("level_frame_cpu_p95_ms: %.3f ms\n", f.cpu_ms[f.cpu_ms.size() * 95 / 100]);
   std::printf("level_frame_triangles: %ld count\n", f.triangles[f.triangles.size() / 2]);
   std::printf("level_frame_triangles_max: %ld count\n", f.triangles.back());
   std::printf("level_frame_draw_calls_max: %d count\n", f.calls);
