@@ -55,6 +55,24 @@ TEST(MeshKitTest, ACylinderKeepsExactlyTheCapsAskedForAtTheirEndsOfItsAxis) {
     }
 }
 
+TEST(MeshKitTest, ADiscFacesTheWayAskedAlongEachAxis) {
+  using A = MeshKit::Axis;
+  const struct {
+    A axis;
+    Vector3 dir;
+  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
+  for (const auto& ax : axes)
+    for (bool positive : {true, false}) {
+      MeshKit kit;
+      kit.Disc({1, 2, 3}, 0.5f, ax.axis, positive, Color::White(), 8);
+      MeshPtr m = kit.Build();
+      const auto [high, low] = CapsAlong(*m, ax.dir);
+      EXPECT_EQ(high, positive ? 8 : 0) << static_cast<int>(ax.axis);
+      EXPECT_EQ(low, positive ? 0 : 8) << static_cast<int>(ax.axis);
+      for (const Vector3& v : m->vertices) EXPECT_LE(Vector3::Distance(v, {1, 2, 3}), 0.5f + 1e-5f);
+    }
+}
+
 // The name faces of the boards under `g`.
 std::vector<MeshRenderer*> NameFaces(GameObject* g) {
   std::vector<MeshRenderer*> out;

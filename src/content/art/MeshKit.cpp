@@ -118,6 +118,27 @@ void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis,
   Add(part, at, color, euler);
 }
 
+void MeshKit::Disc(const Vector3& at, float radius, Axis axis, bool positive, const Color& color, int segments) {
+  const int n = std::max(3, segments);
+  // Two directions across the face, ordered so that the fan winds clockwise seen from the side it faces.
+  const Vector3 normal = (axis == Axis::X ? Vector3::Right() : axis == Axis::Y ? Vector3::Up() : Vector3::Forward()) *
+                         (positive ? 1.0f : -1.0f);
+  const Vector3 u = axis == Axis::X ? Vector3::Up() : axis == Axis::Y ? Vector3::Forward() : Vector3::Right();
+  const Vector3 v = Vector3::Cross(normal, u);
+  Grow(static_cast<size_t>(n) + 1, 3 * static_cast<size_t>(n));
+  const uint32_t centre = static_cast<uint32_t>(mesh_.vertices.size());
+  mesh_.vertices.push_back(at);
+  for (int i = 0; i < n; ++i) {
+    const float a = 2 * Mathf::PI * i / n;
+    mesh_.vertices.push_back(at + (u * std::cos(a) + v * std::sin(a)) * radius);
+  }
+  mesh_.normals.resize(mesh_.vertices.size(), normal);
+  mesh_.colors.resize(mesh_.vertices.size(), color);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i)
+    mesh_.triangles.insert(mesh_.triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % n});
+  FaceOut(mesh_.triangles.size() - 3 * static_cast<size_t>(n));
+}
+
 void MeshKit::Cone(const Vector3& base, float radius, float height, const Color& color, int segments) {
   const Vector3 tip = base + Vector3(0, height, 0);
   const float slope = radius / height;

@@ -26,6 +26,10 @@ class MeshKit {
   enum class Ends { Both, Low, High, None };
   void Cylinder(const platform::Vector3& at, float radius, float length, Axis axis, const platform::Color& color,
                 int segments = 10, Ends ends = Ends::Both);
+  // A flat round face centred at `at`, square to `axis`, facing along it (`positive`) or against it: a
+  // wheel's outer face where its rim never shows, a pond.
+  void Disc(const platform::Vector3& at, float radius, Axis axis, bool positive, const platform::Color& color,
+            int segments = 10);
   // An upright cone standing on `base` (trees, roofs of towers).
   void Cone(const platform::Vector3& base, float radius, float height, const platform::Color& color,
             int segments = 8);

@@ -13,10 +13,11 @@ const Color kSteel{0.55f, 0.56f, 0.58f, 1};
 
 void Bogie(MeshKit& kit, float z, float r, const Color& frame) {
   const float y = CarFrame::kRailY + r;
-  // The wheels' inner faces look at each other under the car: only the outer ones are drawn.
+  // Under the car only the wheels' outer faces show: their inner faces look at each other and their rims
+  // run hidden between the side frames and the rails.
   for (float dz : {-1.1f, 1.1f})
     for (float x : {-CarFrame::kGauge / 2, CarFrame::kGauge / 2})
-      kit.Cylinder({x, y, z + dz}, r, 0.14f, A::X, kWheel, 8, x < 0 ? MeshKit::Ends::Low : MeshKit::Ends::High);
+      kit.Disc({x + (x < 0 ? -0.07f : 0.07f), y, z + dz}, r, A::X, x > 0, kWheel, 8);
   // Side frames outside the wheels, with springs between the axles.
   for (float x : {-0.95f, 0.95f}) {
     kit.Box({x, y + 0.05f, z}, {0.16f, 0.32f, 3.0f}, frame);

@@ -175,25 +175,6 @@ void FarTree(MeshKit& kit, const Vector3& at, float h, int kind) {
   }
 }
 
-// A flat round face looking up, `radius` across, on y = at.y.
-void Disc(MeshKit& kit, const Vector3& at, float radius, const Color& color) {
-  static const MeshPtr unit = [] {
-    constexpr int kSides = 12;
-    auto m = std::make_shared<Mesh>();
-    m->vertices.push_back({});
-    for (int i = 0; i < kSides; ++i) {
-      const float a = 2 * Mathf::PI * i / kSides;
-      m->vertices.push_back({std::cos(a), 0, std::sin(a)});
-    }
-    m->normals.assign(m->vertices.size(), Vector3::Up());
-    m->uv.assign(m->vertices.size(), Vector2{});
-    // The angle runs counter-clockwise seen from above, so each slice goes centre, next, this.
-    for (uint32_t i = 0; i < kSides; ++i) m->triangles.insert(m->triangles.end(), {0, 1 + (i + 1) % kSides, 1 + i});
-    return m;
-  }();
-  kit.Add(*unit, at, color, {}, {radius, 1, radius});
-}
-
 }  // namespace
 
 void House(MeshKit& kit, const Vector3& at, float yaw, int kind) { HouseOf(kit, at, yaw, kind, true); }
@@ -250,7 +231,7 @@ void Hill(MeshKit& kit, const Vector3& at, float radius, float height) {
 
 void Pond(MeshKit& kit, const Vector3& at, float radius) {
   // Only the water's face ever shows, so it is a flat disc.
-  Disc(kit, at + Vector3(0, 0.05f, 0), radius, kWater);
+  kit.Disc(at + Vector3(0, 0.05f, 0), radius, A::Y, true, kWater, 12);
 }
 
 MeshPtr TreeMesh(int kind) {

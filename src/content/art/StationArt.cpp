@@ -23,7 +23,9 @@ const Color kConcrete{0.72f, 0.7f, 0.66f, 1};
 const Color kEdgeLine{0.95f, 0.82f, 0.15f, 1};
 const Color kSteel{0.3f, 0.34f, 0.4f, 1};
 const Color kCanopy{0.55f, 0.2f, 0.16f, 1};
-const Color kBoardBlue{0.1f, 0.3f, 0.62f, 1};
+// The name plates are unlit, so that the letters stay white in any light: a blue as a lit board's would be
+// with the sun half-way round.
+const Color kPlateBlue{0.08f, 0.24f, 0.5f, 1};
 
 // Every station's name painted once, white on the boards' blue, a row each in shared pages: a board
 // shows its name as one opaque face that the renderer merges with the other boards of the same name,
@@ -48,7 +50,7 @@ class NamePlates {
  private:
   Plate Paint(const std::string& name) {
     if (used_ % kRows == 0) {
-      page_ = std::make_shared<Texture>(kWidth, kRow * kRows, kBoardBlue);
+      page_ = std::make_shared<Texture>(kWidth, kRow * kRows, kPlateBlue);
       page_->name = "Station names";
     }
     const int row = used_++ % kRows;
@@ -98,8 +100,8 @@ class NamePlates {
   int used_ = 0;
 };
 
-// Both faces of a board's name, `w` by `h`, just off the faces of a board `depth` thick, each reading
-// left to right from its own side.
+// Both faces of a board's name plate, `w` by `h` and `depth` thick (its edges are the frame's), each
+// reading left to right from its own side.
 MeshPtr PlateMesh(const NamePlates::Plate& plate, float w, float h, float depth) {
   auto m = std::make_shared<Mesh>();
   for (float side : {-1.0f, 1.0f}) {
@@ -120,9 +122,9 @@ void NameBoard(GameObject* parent, const std::string& station, const Vector3& lo
   board->transform()->SetLocalEulerAngles({0, yaw, 0});
   static const MeshPtr mesh = [] {
     MeshKit kit;
-    for (float x : {-2.6f, 2.6f}) kit.Cylinder({x, 1.4f, 0}, 0.08f, 2.8f, A::Y, kSteel, 6, MeshKit::Ends::None);
-    kit.Box({0, 2.7f, 0}, {6.0f, 1.1f, 0.12f}, kBoardBlue);
-    // A white frame round the blue, beside it rather than behind, so the two never fight for depth.
+    // Posts up into the frame's bottom bar, clear of the plate.
+    for (float x : {-2.6f, 2.6f}) kit.Cylinder({x, 1.04f, 0}, 0.08f, 2.08f, A::Y, kSteel, 6, MeshKit::Ends::None);
+    // A white frame round the name plate, beside it rather than behind, so the two never fight for depth.
     const Color white{0.95f, 0.95f, 0.95f, 1};
     for (float y : {2.7f - 0.62f, 2.7f + 0.62f}) kit.Box({0, y, 0}, {6.3f, 0.14f, 0.14f}, white);
     for (float x : {-3.08f, 3.08f}) kit.Box({x, 2.7f, 0}, {0.14f, 1.1f, 0.14f}, white);
@@ -136,11 +138,13 @@ void NameBoard(GameObject* parent, const std::string& station, const Vector3& lo
   {
     std::lock_guard<std::mutex> lock(plates_mutex);
     MeshPtr& m = plates[station];
-    if (!m) m = PlateMesh(NamePlates::Of(station), 6.0f, 1.1f, 0.14f);
+    if (!m) m = PlateMesh(NamePlates::Of(station), 6.0f, 1.1f, 0.12f);
     plate = m;
   }
   GameObject* name = ShowMesh(Child(board, "Name", {0, 2.7f, 0}), plate);
-  name->GetComponent<MeshRenderer>()->material().mainTexture = NamePlates::Of(station).page;
+  Material& look = name->GetComponent<MeshRenderer>()->material();
+  look.mainTexture = NamePlates::Of(station).page;
+  look.lit = false;
 }
 
 }  // namespace
