@@ -34,9 +34,13 @@ void Behaviour::InvokeRepeating(std::string_view method, float delay, float peri
 
 void Behaviour::CancelInvoke(std::string_view method) { Runtime::Current().CancelInvoke(this, &method); }
 void Behaviour::CancelInvoke() { Runtime::Current().CancelInvoke(this, nullptr); }
-bool Behaviour::IsInvoking(std::string_view method) const { return Runtime::Current().IsInvoking(this, method); }
+bool Behaviour::IsInvoking(std::string_view method) const {
+  return Runtime::Current().IsInvoking(this, method);
+}
 
-CoroutineId Behaviour::StartCoroutine(Coroutine c) { return Runtime::Current().StartCoroutine(this, std::move(c)); }
+CoroutineId Behaviour::StartCoroutine(Coroutine c) {
+  return Runtime::Current().StartCoroutine(this, std::move(c));
+}
 
 bool Behaviour::StartCoroutine(const std::string& method) { return CallMethod(method); }
 

@@ -108,6 +108,7 @@ void PhysicsWorld::Impl::CreateBtBody(BodyRec& b, btCollisionShape* shape, const
   b.bt->setGravity(btVector3(0, 0, 0));
   b.bt->setWorldTransform(B(Mul(obj, b.com)));
   b.bt->setInterpolationWorldTransform(b.bt->getWorldTransform());
+  b.unmeasured = false;
   b.bt->forceActivationState(DISABLE_DEACTIVATION);
   // Added as a dynamic body so it stays on the world's list of moving bodies whatever its mode.
   world->addRigidBody(b.bt, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);

@@ -119,6 +119,32 @@ void PrewarmPairCache(btOverlappingPairCache* cache, btDispatcher* dispatcher, i
   for (int i = 0; i < n; ++i) cache->removeOverlappingPair(&fake[i], &fake[i + 1], dispatcher);
 }
 
+// Bullet measures every awake kinematic body's velocity each step, for the contact solver. While no
+// free body moves, only the two poses of the measure are kept; the velocity is worked out from them
+// when something reads it (a free body's step, the body turning free or falling asleep), the very
+// value Bullet would have found.
+struct DynamicsWorld : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void saveKinematicState(btScalar dt) override {
+    PhysicsWorld::Impl* w = g_stepping;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+      if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
+      const int slot = body->getUserIndex2();
+      BodyRec* rec = w && slot >= 0 && slot < int(w->bodies.size()) ? &w->bodies[slot] : nullptr;
+      if (!rec || w->any_free) {
+        body->saveKinematicState(dt);
+        if (rec) rec->unmeasured = false;
+        continue;
+      }
+      rec->measured_from = body->getInterpolationWorldTransform();
+      rec->measured_dt = dt;
+      rec->unmeasured = dt != 0;
+      if (dt != 0) body->setInterpolationWorldTransform(body->getWorldTransform());
+    }
+  }
+};
+
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
@@ -144,7 +170,7 @@ PhysicsWorld::Impl::Impl() {
   broadphase->setVelocityPrediction(1);  // and stretched by half its size the way it moves
   PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
   solver = new btSequentialImpulseConstraintSolver();
-  world = new btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config);
+  world = new DynamicsWorld(dispatcher, broadphase, solver, config);
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
   filter = new OverlapFilter(this);
@@ -209,9 +235,23 @@ Vector3 PhysicsWorld::Impl::Inertia(BodyRec& b, float m) const {
   return {std::max(I.x, 1e-6f), std::max(I.y, 1e-6f), std::max(I.z, 1e-6f)};
 }
 
+// The kinematic velocity Bullet would have measured last step, where the measure was put off.
+void PhysicsWorld::Impl::CatchUpVelocity(BodyRec& b) {
+  if (!b.unmeasured) return;
+  b.unmeasured = false;
+  btVector3 lin, ang;
+  btTransformUtil::calculateVelocity(b.measured_from, b.bt->getInterpolationWorldTransform(), b.measured_dt, lin,
+                                     ang);
+  b.bt->setLinearVelocity(lin);
+  b.bt->setAngularVelocity(ang);
+  b.bt->setInterpolationLinearVelocity(lin);
+  b.bt->setInterpolationAngularVelocity(ang);
+}
+
 void PhysicsWorld::Impl::ApplyBtMode(BodyRec& b) {
   bool dyn = b.mode == BodyMode::Free;
   if (dyn == b.bt_dynamic && !(dyn && b.mass_dirty)) return;
+  if (dyn && !b.bt_dynamic) CatchUpVelocity(b);
   int flags = b.bt->getCollisionFlags();
   if (dyn) {
     b.bt->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);

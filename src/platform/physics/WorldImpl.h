@@ -55,6 +55,10 @@ struct BodyRec {
   // no contact search against other sleepers) until it moves.
   Pose rest_pose;
   bool stirred = true, asleep = false;
+  // Kinematic: Bullet's velocity measure of the last step, put off while no free body moved.
+  btTransform measured_from;
+  float measured_dt = 0;
+  bool unmeasured = false;
   int still_steps = 0;
   uint64_t written_version = ~0ull;
   Pose written;
@@ -118,6 +122,7 @@ struct PhysicsWorld::Impl {
   void SetShape(btCollisionObject* o, btCollisionShape* s);
   Vector3 Inertia(BodyRec& b, float m) const;
   void ApplyBtMode(BodyRec& b);
+  void CatchUpVelocity(BodyRec& b);
   void Retire(btCollisionShape* s) {
     if (s) retired.push_back(s);
   }
@@ -269,6 +274,7 @@ struct PhysicsWorld::Impl {
   bool joints_dirty = true;
   bool any_dirty = true;
   int visit_mark = 0;
+  bool any_free = true;  // this step: a free body moves, so Bullet's velocities of the others count
   float last_dt = 0.02f;
 };
 

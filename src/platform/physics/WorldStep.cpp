@@ -180,7 +180,7 @@ void PhysicsWorld::Impl::ReadBack() {
 void PhysicsWorld::Impl::SettleBodies() {
   // While Bullet moves a free body, nothing sleeps: the order in which Bullet meets its contacts, and
   // so the free body's motion, depends on which of the others it keeps updating.
-  bool any_free = false;
+  any_free = false;
   for (auto& b : bodies)
     if (b.rb && b.bt && b.rb->active_ && b.mode == BodyMode::Free) any_free = true;
   for (auto& b : bodies) {
@@ -197,6 +197,8 @@ void PhysicsWorld::Impl::SettleBodies() {
 
 void PhysicsWorld::Impl::SetAsleep(BodyRec& b, bool asleep) {
   b.asleep = asleep;
+  // Asleep it keeps the velocity last measured.
+  if (asleep) CatchUpVelocity(b);
   int state = asleep ? ISLAND_SLEEPING : DISABLE_DEACTIVATION;
   // Asleep, a kinematic body keeps the velocity Bullet last found for it standing still, as it would
   // find it again every step.
