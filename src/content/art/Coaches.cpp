@@ -48,8 +48,13 @@ MeshPtr CoachMesh() {
   static MeshPtr built;
   if (built) return built;
   MeshKit kit;
-  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);  // underframe
-  kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
+  // The shell first, roof down, then what it hides, so that most hidden faces fail the depth test before
+  // they are shaded.
+  // The roof: a flat ceiling and a low curved top.
+  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
+  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
+  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
+  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);  // vents
   Wall(kit, -L::kHalfWidth + 0.04f);
   Wall(kit, L::kHalfWidth - 0.04f);
   // End walls with a gangway door, and the bellows between cars.
@@ -57,11 +62,7 @@ MeshPtr CoachMesh() {
     kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody);
     kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
   }
-  // The roof: a flat ceiling and a low curved top.
-  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
-  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
-  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
-  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);  // vents
+  kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
   // Seats facing each other, either side of the aisle: cushions and backs, which is what shows through
   // the windows (their frames would be below the sills).
   for (float x : {-L::kSeatX, L::kSeatX})
@@ -70,6 +71,7 @@ MeshPtr CoachMesh() {
       kit.Box({x, L::kFloorY + 0.4f, z}, {0.95f, 0.12f, 0.5f}, kSeat);
       kit.Box({x, L::kFloorY + 0.75f, z + back}, {0.95f, 0.7f, 0.1f}, kSeat);
     }
+  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);  // underframe
   Bogie(kit, -3.9f, 0.42f, kDark);
   Bogie(kit, 3.9f, 0.42f, kDark);
   BufferBeam(kit, -kL, kDark);

@@ -152,24 +152,25 @@ void NameBoard(GameObject* parent, const std::string& station, const Vector3& lo
 void ShowPlatform(GameObject* g, float width, float length, float track_side, const std::string& station) {
   MeshKit kit;
   const float t = track_side < 0 ? -1.0f : 1.0f;
-  kit.Box({0, P::kHeight / 2, 0}, {width, P::kHeight, length}, kConcrete);
-  // The edge towards the track: a coping stone and a painted line to stand behind.
-  kit.Box({t * (width / 2 - 0.2f), P::kHeight + 0.01f, 0}, {0.4f, 0.04f, length}, {0.85f, 0.84f, 0.8f, 1});
-  kit.Box({t * (width / 2 - 0.55f), P::kHeight + 0.015f, 0}, {0.15f, 0.04f, length}, kEdgeLine);
   // The canopy over the back of the platform, clear of where the passengers wait by the train, over the
-  // middle of the platform's length; posts with benches between them.
+  // middle of the platform's length; posts with benches between them. Drawn first, roof down, as it hides
+  // much of the platform from the cameras above it.
   const float canopy = std::min(length * 0.5f, 120.0f);
   const int posts = std::max(2, static_cast<int>(canopy / 10.0f));
   const float back = -t * (width / 2 - 1.3f), roof_w = std::min(width - 2.4f, 3.6f);
+  kit.Box({back + t * roof_w * 0.25f, P::kHeight + 3.45f, 0}, {roof_w, 0.1f, canopy + 2}, kCanopy,
+          {0, 0, t * -6.0f});
+  kit.Box({back, P::kHeight + 3.3f, 0}, {0.2f, 0.2f, canopy + 2}, kSteel);
   for (int i = 0; i < posts; ++i) {
     const float z = -canopy / 2 + canopy * i / (posts - 1);
     kit.Cylinder({back, P::kHeight + 1.7f, z}, 0.1f, 3.4f, A::Y, kSteel, 6, MeshKit::Ends::None);
     if (i + 1 < posts)
       kit.Box({back + t * 0.4f, P::kHeight + 0.45f, z + 5}, {0.5f, 0.1f, 1.8f}, {0.45f, 0.3f, 0.18f, 1});
   }
-  kit.Box({back + t * roof_w * 0.25f, P::kHeight + 3.45f, 0}, {roof_w, 0.1f, canopy + 2}, kCanopy,
-          {0, 0, t * -6.0f});
-  kit.Box({back, P::kHeight + 3.3f, 0}, {0.2f, 0.2f, canopy + 2}, kSteel);
+  kit.Box({0, P::kHeight / 2, 0}, {width, P::kHeight, length}, kConcrete);
+  // The edge towards the track: a coping stone and a painted line to stand behind.
+  kit.Box({t * (width / 2 - 0.2f), P::kHeight + 0.01f, 0}, {0.4f, 0.04f, length}, {0.85f, 0.84f, 0.8f, 1});
+  kit.Box({t * (width / 2 - 0.55f), P::kHeight + 0.015f, 0}, {0.15f, 0.04f, length}, kEdgeLine);
   ShowMesh(g, kit.Build());
   if (station.empty()) return;
   // Boards at both ends of the canopy, facing the trains coming in either way.
