@@ -5,7 +5,8 @@
 // Each frame is followed by its floor: the very triangles that frame handed to GL, drawn again from one
 // prebuilt buffer in one call with the shader of the merged geometry, measured the same way; the figure of
 // record is the ratio of the two medians, "render_overhead". Also printed: the level's time from process
-// start to its first frame shown and the process's peak resident memory after drawing it.
+// start to its first frame shown, its window opened while the level loads as the game does, and the
+// process's peak resident memory up to the end of the level's held frames (before its floor is taken).
 // Without any way to open a GL window it says so and exits 0.
 #include <unistd.h>
 
@@ -127,14 +128,17 @@ double PeakResidentMb() {
   return kb / 1024.0;
 }
 
-// Level `level` launched as the level page does, its first second played, then held.
-Figures RunLevel(Window& win, int level, double* first_frame_s) {
+// Level `level` launched as the level page does while `opened` finishes opening the window, its first
+// second played, then held.
+template <class Opened>
+Figures RunLevel(Window& win, int level, Opened&& opened, double* first_frame_s, double* peak_mb) {
   PlayerPrefs::OpenInMemory();
   game::Levelselction::Initializedata();
   Random::InitState(level);
   Runtime rt;
   autodrive::AutoDriver driver(rt);
   std::string error = driver.Launch(level);
+  if (!opened()) return {};
   if (!error.empty()) {
     std::fprintf(stderr, "bench_render: level %d: %s\n", level, error.c_str());
     return {};
@@ -148,6 +152,7 @@ Figures RunLevel(Window& win, int level, double* first_frame_s) {
   }
   // Held still long enough for the scenery to be merged as it is while driving.
   for (int frame = 0; frame < 40; ++frame) win.Present();
+  *peak_mb = PeakResidentMb();
   return Measure(win, 100, [] {});
 }
 
@@ -167,16 +172,20 @@ int main() {
   Window::Options opts;
   opts.offscreen = true;
   opts.resizable = false;
-  if (!win.Open(1280, 720, "bench_render", opts, &err)) {
+  win.StartOpen(1280, 720, "bench_render", opts);
+  bool opened = false;
+  auto finish_opening = [&] {
     std::string why;
-    if (!Window::DisplayAvailable(&why) || !win.Open(1280, 720, "bench_render", &err)) {
-      std::printf("bench_render: skipped, no GL window can be opened here (%s)\n", err.c_str());
-      return 0;
-    }
+    opened = win.FinishOpen(&err) ||
+             (Window::DisplayAvailable(&why) && win.Open(1280, 720, "bench_render", &err));
+    return opened;
+  };
+  double first_frame_s = 0, level_peak_mb = 0;
+  Figures level = RunLevel(win, 90, finish_opening, &first_frame_s, &level_peak_mb);
+  if (!opened) {
+    std::printf("bench_render: skipped, no GL window can be opened here (%s)\n", err.c_str());
+    return 0;
   }
-  double first_frame_s = 0;
-  Figures level = RunLevel(win, 90, &first_frame_s);
-  const double level_peak_mb = PeakResidentMb();
   Figures mixed = RunGrid(win, false);
   Figures boxes = RunGrid(win, true);
   std::printf("render_level_start_to_first_frame_s: %.3f s\n", first_frame_s);
