@@ -1,5 +1,7 @@
 #include "levelplay/passengers/Charactermove.h"
 
+#include <algorithm>
+
 #include "levelplay/train/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -21,6 +23,13 @@ void Charactermove::Start() {
   if (auto* own = gameObject()->GetComponent<Animator>()) _Thisanim = own;
   Trigger("Idle");
   if (Engine::Obj) _Engineref = Engine::Obj;
+  // Room for the longest path now, so setting off to walk makes none.
+  if (Engine* engine = _Engineref.get()) {
+    size_t longest = 0;
+    for (auto& path : engine->Paths)
+      if (path) longest = std::max(longest, static_cast<size_t>(path->transform()->childCount()));
+    Pathobj.reserve(longest);
+  }
 }
 
 void Charactermove::Walknow() {

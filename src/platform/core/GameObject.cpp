@@ -1,5 +1,8 @@
 #include "platform/core/GameObject.h"
 
+#include <deque>
+#include <vector>
+
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -48,11 +51,18 @@ void GameObject::RefreshActive() {
       runtime_->OnObjectDeactivated(this);
     }
   }
-  // Callbacks may have reshaped the tree; walk a copy.
-  auto kids = transform_->children();
+  // Callbacks may have reshaped the tree; walk a copy, in lists kept for each depth of the walk.
+  static thread_local std::deque<std::vector<Transform*>> copies;
+  static thread_local size_t depth = 0;
+  if (copies.size() <= depth) copies.emplace_back();
+  std::vector<Transform*>& kids = copies[depth];
+  kids.assign(transform_->children().begin(), transform_->children().end());
+  ++depth;
   for (Transform* c : kids) {
     if (c->parent() == transform_) c->gameObject()->RefreshActive();
   }
+  --depth;
+  kids.clear();
 }
 
 void GameObject::AttachComponent(Component* c, int exec_order, const void* methods) {
