@@ -74,14 +74,16 @@ void StaticBatch::Release() {
   glDeleteBuffers(1, &ibo);
 }
 
-// Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built.
+// Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built: its vertices into
+// `verts` (emptied first), to be uploaded after those already in `positions`.
 void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m,
                             const Color& c, bool lit, const LightParams& light_params, BatchPart::Level& level) {
   const Vector3 towards_light = light_params.direction * -1.0f;
   const Color &amb = light_params.ambient, &sun = light_params.sun;
   size_t n = mesh.vertices.size();
   bool has_colors = mesh.colors.size() == n;
-  uint32_t base = static_cast<uint32_t>(verts.size());
+  const uint32_t base = static_cast<uint32_t>(positions.size());
+  verts.clear();
   for (size_t i = 0; i < n; ++i) {
     Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
     Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
@@ -93,6 +95,7 @@ void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, c
       lc.r *= amb.r + sun.r * d, lc.g *= amb.g + sun.g * d, lc.b *= amb.b + sun.b * d;
     }
     verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
+    positions.push_back(p);
   }
   level.first_vertex = base;
   level.vertex_count = static_cast<uint32_t>(n);
@@ -102,42 +105,50 @@ void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, c
     if (a >= n || bb >= n || cc >= n) continue;
     indices.insert(indices.end(), {base + a, base + bb, base + cc});
     float k[4];
-    const BakedVertex &va = verts[base + a], &vb = verts[base + bb], &vcc = verts[base + cc];
-    PlaneOf({va.x, va.y, va.z}, {vb.x, vb.y, vb.z}, {vcc.x, vcc.y, vcc.z}, k);
+    PlaneOf(positions[base + a], positions[base + bb], positions[base + cc], k);
     planes.insert(planes.end(), k, k + 4);
   }
   level.tri_count = static_cast<uint32_t>(indices.size() / 3) - level.first_tri;
 }
 
-void StaticBatch::FitBounds(const std::vector<BakedVertex>& verts) {
+void StaticBatch::FitBounds() {
   Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-  for (const BakedVertex& v : verts) {
+  for (const Vector3& v : positions) {
     lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
     hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
   }
   centre = (lo + hi) * 0.5f;
-  radius = verts.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
+  radius = positions.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
 }
 
 void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light_params) {
   if (!vao) CreateBuffers();
+  // The vertex buffer is made at its full size and filled one member's level at a time, so that the baked
+  // vertices are never all held here beside the driver's copy.
+  auto levels_of = [](const Mesh& mesh) {
+    std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
+    for (const Mesh::Lod& lod : mesh.lods)
+      if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
+    return levels;
+  };
   size_t vertex_total = 0;
   for (const BatchSource& src : sources) {
-    size_t per_member = src.mesh->vertices.size();
-    for (const Mesh::Lod& lod : src.mesh->lods)
-      if (lod.mesh) per_member += lod.mesh->vertices.size();
+    size_t per_member = 0;
+    for (const auto& level : levels_of(*src.mesh)) per_member += level.first->vertices.size();
     vertex_total += per_member * src.members->size();
   }
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, vertex_total * sizeof(BakedVertex), nullptr, GL_STATIC_DRAW);
   std::vector<BakedVertex> verts;
-  verts.reserve(vertex_total);
+  positions.clear();
+  positions.reserve(vertex_total);
   indices.clear();
   planes.clear();
   parts.clear();
   for (const BatchSource& src : sources) {
     const Mesh& mesh = *src.mesh;
-    std::vector<std::pair<const Mesh*, float>> levels = {{&mesh, 0.0f}};
-    for (const Mesh::Lod& lod : mesh.lods)
-      if (lod.mesh && levels.size() <= kMaxLods) levels.push_back({lod.mesh.get(), lod.below_pixels});
+    const std::vector<std::pair<const Mesh*, float>> levels = levels_of(mesh);
     float mesh_reach = 0;
     if (levels.size() > 1) {
       Vector3 mid = mesh.bounds().center();
@@ -153,18 +164,15 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
         BatchPart::Level& pl = part.levels[part.level_count++];
         pl.below_pixels = below;
         AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(pl.first_vertex * sizeof(BakedVertex)),
+                        static_cast<GLsizeiptr>(verts.size() * sizeof(BakedVertex)), verts.data());
       }
       parts.push_back(part);
     }
   }
-  FitBounds(verts);
-  positions.resize(verts.size());
-  for (size_t i = 0; i < verts.size(); ++i) positions[i] = {verts[i].x, verts[i].y, verts[i].z};
+  FitBounds();
   light = light_params;
   shown_valid = false;
-  glBindVertexArray(vao);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(BakedVertex), verts.data(), GL_STATIC_DRAW);
   // The index buffer is sized by what culling shows, a fraction of the triangles.
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_DYNAMIC_DRAW);
   ibo_capacity = 0;
@@ -176,13 +184,14 @@ bool StaticBatch::ShownFor(const Matrix4x4& view_proj, int width, int height, co
 }
 
 void StaticBatch::ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s) {
-  if (s.screen.size() < positions.size() * 3) s.screen.resize(positions.size() * 3);
+  // One member's level at a time: its triangles use only its own vertices.
+  if (s.screen.size() < size_t{part.vertex_count} * 3) s.screen.resize(size_t{part.vertex_count} * 3);
   for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
     const Vector3& p = positions[v];
     float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
     float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
     float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    float* out = &s.screen[static_cast<size_t>(v) * 3];
+    float* out = &s.screen[static_cast<size_t>(v - part.first_vertex) * 3];
     out[2] = w;
     if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
   }
@@ -198,7 +207,8 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4],
   for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
     // Front faces wind clockwise on screen, that is a negative projected area.
     if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
-    const float *s0 = &s.screen[idx[0] * 3], *s1 = &s.screen[idx[1] * 3], *s2 = &s.screen[idx[2] * 3];
+    const uint32_t f = part.first_vertex;
+    const float *s0 = &s.screen[(idx[0] - f) * 3], *s1 = &s.screen[(idx[1] - f) * 3], *s2 = &s.screen[(idx[2] - f) * 3];
     float row0 = -1e30f, row1 = 1e30f;
     if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
       float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;

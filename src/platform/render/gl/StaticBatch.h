@@ -77,7 +77,7 @@ struct StaticBatch {
   // What culling works in, shared by the batches culled on one thread: a batch's own would hold a copy
   // of every vertex of the scenery once more.
   struct Scratch {
-    std::vector<float> screen;                    // x, y in pixels and w of each vertex, or w <= 0
+    std::vector<float> screen;                    // x, y in pixels and w of each vertex of a member, or w <= 0
     std::vector<std::vector<uint32_t>> by_strip;  // the shown triangles of each strip
   };
 
@@ -98,7 +98,7 @@ struct StaticBatch {
   void CreateBuffers();
   void AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
                  bool lit, const LightParams& light, BatchPart::Level& level);
-  void FitBounds(const std::vector<BakedVertex>& verts);
+  void FitBounds();
   bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
   void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s);
   void SortTriangles(const BatchPart::Level& part, const double centre[4], int height,
