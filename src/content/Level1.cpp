@@ -180,9 +180,13 @@ void BuildLevel1() {
 
   // Ground and scenery along the route, from the data.
   const world::Ring line = world::Ring::Through(TutorialRoute(true));
-  for (const world::Placement& s : world::TheGameData().tutorialScenery) world::BuildScenery(s, line);
+  // The plain ground last, so that it is drawn after what stands on it and shaded only where it shows.
+  for (const world::Placement& s : world::TheGameData().tutorialScenery)
+    if (s.kind != "ground") world::BuildScenery(s, line);
   for (const world::Placement& s : world::TheGameData().tutorialScenery)
     if (s.kind == "ground") art::Countryside(s.centre, {s.width, s.length}, art::TrackLines(), 1500.0f, 3);
+  for (const world::Placement& s : world::TheGameData().tutorialScenery)
+    if (s.kind == "ground") world::BuildScenery(s, line);
   // A level started without the menu still finds a profile.
   GameObject::Create("InstantiateThemePieces")->AddComponent<game::InstantiateThemePieces>();
 

@@ -346,8 +346,6 @@ void BuildWorldScene() {
   Runtime& rt = Runtime::Current();
   const World& w = TheWorld();
 
-  for (const Placement& p : w.scenery)
-    if (p.kind == "ground") BuildScenery(p, R());
   Line line;
   BuildLine(line);
 
@@ -389,6 +387,10 @@ void BuildWorldScene() {
   const auto track = art::TrackLines();
   for (const Placement& p : w.scenery)
     if (p.kind == "ground") art::Countryside(p.centre, {p.width, p.length}, track, kCountryReach, kCountrySeed);
+  // The plain ground under it all, last of the still scenery: drawn after what stands on it, it is shaded
+  // only where nothing covers it.
+  for (const Placement& p : w.scenery)
+    if (p.kind == "ground") BuildScenery(p, R());
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();
