@@ -44,6 +44,7 @@ void GameObject::RefreshActive() {
   bool now = active_self_ && (!p || p->gameObject()->active_in_hierarchy_);
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  ++activation_version_;
   if (runtime_ && !runtime_->building()) {
     if (now) {
       runtime_->OnObjectActivated(this);

@@ -81,6 +81,8 @@ class GameObject : public Object {
   // of component lookups and of the hierarchy hold raw pointers only while it stays the same: nothing
   // they point to is freed before it moves on.
   static uint64_t structureVersion() { return structure_version_; }
+  // Bumped whenever any object goes active or inactive in the hierarchy.
+  static uint64_t activationVersion() { return activation_version_; }
 
   // Calls the named method on every behaviour of this object that has one. Returns whether any did.
   bool SendMessage(const std::string& method);
@@ -98,6 +100,7 @@ class GameObject : public Object {
   void RefreshActive();
   static void StructureChanged() { ++structure_version_; }
   static inline uint64_t structure_version_ = 1;
+  static inline uint64_t activation_version_ = 1;
 
   std::string tag_ = "Untagged";
   int layer_ = 0;

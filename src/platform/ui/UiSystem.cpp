@@ -64,6 +64,7 @@ void UiSystem::RefreshNodes() {
   const uint64_t v = GameObject::structureVersion();
   if (nodes_version_ == v) return;
   nodes_version_ = v;
+  ++node_builds_;
   trees_.clear();
   tree_begin_.clear();
   nodes_.clear();
@@ -115,18 +116,57 @@ void UiSystem::AddNode(Transform* t) {
   nodes_[at].end = static_cast<uint32_t>(nodes_.size());
 }
 
-bool UiSystem::TreeOf(const Canvas* c, uint32_t& first, uint32_t& end) const {
-  for (size_t i = 0; i < trees_.size(); ++i)
-    if (trees_[i] == c) {
-      first = tree_begin_[i];
-      end = tree_begin_[i + 1];
-      return first < end;
-    }
-  return false;
+void UiSystem::RefreshPlans() {
+  RefreshNodes();
+  if (plans_builds_ == node_builds_ && plans_activation_ == GameObject::activationVersion()) return;
+  plans_builds_ = node_builds_;
+  plans_activation_ = GameObject::activationVersion();
+  plans_.clear();
+  plan_rects_.clear();
+  plan_drawn_.clear();
+  plan_selectables_.clear();
+  plan_scrolls_.clear();
+  plan_scopes_.clear();
+  auto at = [](const auto& v) { return static_cast<uint32_t>(v.size()); };
+  for (size_t t = 0; t < trees_.size(); ++t) {
+    if (tree_begin_[t] == tree_begin_[t + 1]) continue;
+    Plan p;
+    p.canvas = trees_[t];
+    p.root_rect = nodes_[tree_begin_[t]].rect;
+    p.rects.begin = at(plan_rects_), p.drawn.begin = at(plan_drawn_);
+    p.selectables.begin = at(plan_selectables_), p.scrolls.begin = at(plan_scrolls_);
+    p.scopes.begin = at(plan_scopes_);
+    PlanNode(tree_begin_[t], -1, true);
+    p.rects.end = at(plan_rects_), p.drawn.end = at(plan_drawn_);
+    p.selectables.end = at(plan_selectables_), p.scrolls.end = at(plan_scrolls_);
+    p.scopes.end = at(plan_scopes_);
+    plans_.push_back(p);
+  }
+}
+
+void UiSystem::PlanNode(uint32_t i, int32_t scope, bool root) {
+  const Node& n = nodes_[i];
+  if (!n.object->activeInHierarchy() || n.object->destroyRequested()) return;
+  if (n.canvas || n.mask) {
+    plan_scopes_.push_back({scope, n.canvas, n.raycaster, n.mask, n.rect, false, false, false, {}});
+    scope = static_cast<int32_t>(plan_scopes_.size() - 1);
+  }
+  if (n.rect && !root) plan_rects_.push_back(n.rect);
+  for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k)
+    plan_drawn_.push_back({graphics_[k], n.rect, static_cast<uint32_t>(scope)});
+  for (uint32_t k = n.selectables_begin; k < n.selectables_end; ++k) plan_selectables_.push_back(selectables_[k]);
+  for (uint32_t k = n.scrolls_begin; k < n.scrolls_end; ++k) plan_scrolls_.push_back(scrolls_[k]);
+  for (uint32_t j = i + 1; j < n.end; j = nodes_[j].end) PlanNode(j, scope, false);
+}
+
+const UiSystem::Plan* UiSystem::PlanOf(const Canvas* c) const {
+  for (const Plan& p : plans_)
+    if (p.canvas == c) return &p;
+  return nullptr;
 }
 
 const std::vector<Canvas*>& UiSystem::RootCanvasesInOrder() {
-  RefreshNodes();
+  RefreshPlans();
   roots_in_order_.clear();
   for (Canvas* c : trees_)
     if (c->gameObject()->activeInHierarchy()) roots_in_order_.push_back(c);
@@ -135,23 +175,6 @@ const std::vector<Canvas*>& UiSystem::RootCanvasesInOrder() {
     return a->creationSeq() < b->creationSeq();
   });
   return roots_in_order_;
-}
-
-template <class Fn>
-void UiSystem::ForActiveNodes(Fn&& fn) {
-  for (Canvas* c : RootCanvasesInOrder()) {
-    uint32_t i, end;
-    if (!TreeOf(c, i, end)) continue;
-    while (i < end) {
-      const Node& n = nodes_[i];
-      if (!n.object->activeInHierarchy()) {
-        i = n.end;
-        continue;
-      }
-      fn(n);
-      ++i;
-    }
-  }
 }
 
 void UiSystem::Layout() {
@@ -166,66 +189,53 @@ void UiSystem::Layout() {
     if (!(t->rotation() == Quaternion::Identity())) t->SetRotation(Quaternion::Identity());
     Vector3 want_scale{s, s, 1};
     if (!(t->localScale() == want_scale)) t->SetLocalScale(want_scale);
-    uint32_t first, end;
-    if (TreeOf(c, first, end))
-      if (RectTransform* rt = nodes_[first].rect; rt && !(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot({0.5f, 0.5f});
+    if (const Plan* p = PlanOf(c))
+      if (RectTransform* rt = p->root_rect; rt && !(rt->pivot() == Vector2(0.5f, 0.5f))) rt->SetPivot({0.5f, 0.5f});
   }
   // Anchors hold until a rect, an anchor, a pivot, the hierarchy, the screen or what is shown changes.
   if (laid_out_layout_ == RectTransform::layoutVersion() && laid_out_structure_ == GameObject::structureVersion())
     return;
   // Parents first, so that each element is placed in its parent's laid-out rect.
-  for (Canvas* c : roots) {
-    uint32_t i, end;
-    if (!TreeOf(c, i, end)) continue;
-    for (++i; i < end;) {
-      const Node& n = nodes_[i];
-      if (!n.object->activeInHierarchy()) {
-        i = n.end;
-        continue;
-      }
-      if (n.rect) n.rect->SyncToParent();
-      ++i;
-    }
-  }
+  for (Canvas* c : roots)
+    if (const Plan* p = PlanOf(c))
+      for (uint32_t k = p->rects.begin; k < p->rects.end; ++k) plan_rects_[k]->SyncToParent();
   laid_out_layout_ = RectTransform::layoutVersion();
   laid_out_structure_ = GameObject::structureVersion();
 }
 
-template <class Fn>
-uint32_t UiSystem::VisitNode(uint32_t i, bool clipped, Rect clip, bool for_raycast, bool hittable, Fn& fn) {
-  const Node& n = nodes_[i];
-  GameObject* go = n.object;
-  if (!go->activeInHierarchy() || go->destroyRequested()) return n.end;
-  if (Canvas* canvas = n.canvas) {
-    if (!canvas->enabled()) return n.end;
-    hittable = n.raycaster && n.raycaster->enabled();
-  }
-  if (n.mask && n.mask->enabled() && n.rect) {
-    Vector3 c[4];
-    n.rect->GetWorldCorners(c);
-    Rect b = BoundsOf(c);
-    clip = clipped ? Intersect(clip, b) : b;
-    clipped = true;
-  }
-  if (!for_raycast || hittable) {
-    for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k) {
-      Graphic* g = graphics_[k];
-      if (!g->isActiveAndEnabled()) continue;
-      if (for_raycast && !g->raycastTarget) continue;
-      fn(Item{g, n.rect, clipped, clip});
+void UiSystem::EvaluateScopes(const Plan& p) {
+  for (uint32_t k = p.scopes.begin; k < p.scopes.end; ++k) {
+    Scope& s = plan_scopes_[k];
+    const Scope* up = s.parent >= 0 ? &plan_scopes_[static_cast<uint32_t>(s.parent)] : nullptr;
+    s.visible = (!up || up->visible) && (!s.canvas || s.canvas->enabled());
+    s.hittable = s.canvas ? s.raycaster && s.raycaster->enabled() : up && up->hittable;
+    s.clipped = up && up->clipped;
+    s.clip = up ? up->clip : Rect{};
+    if (s.visible && s.mask && s.mask->enabled() && s.mask_rect) {
+      Vector3 c[4];
+      s.mask_rect->GetWorldCorners(c);
+      Rect b = BoundsOf(c);
+      s.clip = s.clipped ? Intersect(s.clip, b) : b;
+      s.clipped = true;
     }
   }
-  uint32_t j = i + 1;
-  while (j < n.end) j = VisitNode(j, clipped, clip, for_raycast, hittable, fn);
-  return n.end;
 }
 
 template <class Fn>
 void UiSystem::Gather(bool for_raycast, Fn&& fn) {
   for (Canvas* c : RootCanvasesInOrder()) {
-    if (!c->enabled()) continue;
-    uint32_t first, end;
-    if (TreeOf(c, first, end)) VisitNode(first, false, {}, for_raycast, false, fn);
+    const Plan* p = PlanOf(c);
+    if (!c->enabled() || !p) continue;
+    EvaluateScopes(*p);
+    for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) {
+      const Drawn& d = plan_drawn_[k];
+      const Scope& s = plan_scopes_[d.scope];
+      if (!s.visible || (for_raycast && !s.hittable)) continue;
+      Graphic* g = d.graphic;
+      if (!g->isActiveAndEnabled()) continue;
+      if (for_raycast && !g->raycastTarget) continue;
+      fn(Item{g, d.rect, s.clipped, s.clip});
+    }
   }
 }
 
@@ -330,19 +340,19 @@ void UiSystem::OnPreUpdate() {
 void UiSystem::OnPostUpdate() {
   Runtime& rt = Runtime::Current();
   float dt = rt.deltaTime(), udt = rt.unscaledDeltaTime();
-  ForActiveNodes([&](const Node& n) {
-    for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k) graphics_[k]->StepFade(dt, udt);
-  });
-  ForActiveNodes([&](const Node& n) {
-    for (uint32_t k = n.scrolls_begin; k < n.scrolls_end; ++k)
-      if (scrolls_[k]->enabled()) scrolls_[k]->UpdateScrollbars();
-  });
+  for (Canvas* c : RootCanvasesInOrder()) {
+    const Plan* p = PlanOf(c);
+    if (!p) continue;
+    for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) plan_drawn_[k].graphic->StepFade(dt, udt);
+    for (uint32_t k = p->scrolls.begin; k < p->scrolls.end; ++k)
+      if (ScrollRect* s = plan_scrolls_[k]; s->enabled()) s->UpdateScrollbars();
+  }
 }
 
 void UiSystem::OnLateFrame() {
-  ForActiveNodes([&](const Node& n) {
-    for (uint32_t k = n.selectables_begin; k < n.selectables_end; ++k) selectables_[k]->UpdateTint();
-  });
+  for (Canvas* c : RootCanvasesInOrder())
+    if (const Plan* p = PlanOf(c))
+      for (uint32_t k = p->selectables.begin; k < p->selectables.end; ++k) plan_selectables_[k]->UpdateTint();
 }
 
 void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {

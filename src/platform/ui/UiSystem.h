@@ -79,20 +79,43 @@ class UiSystem : public System, public OverlaySource {
   // are kept for one structureVersion only: nothing is freed before it moves on.
   void RefreshNodes();
   void AddNode(Transform* t);
-  // The root canvas's nodes, [first, end).
-  bool TreeOf(const Canvas* c, uint32_t& first, uint32_t& end) const;
+
+  // The active part of each root canvas, in hierarchy order, taken from the nodes again when an object
+  // went active or inactive or the nodes changed.
+  struct Scope {  // a node with a canvas or a mask, and what it makes of the nodes below it
+    int32_t parent;
+    Canvas* canvas;
+    GraphicRaycaster* raycaster;
+    RectMask2D* mask;
+    RectTransform* mask_rect;
+    // Worked out each time the canvas is gathered.
+    bool visible, hittable, clipped;
+    Rect clip;
+  };
+  struct Drawn {
+    Graphic* graphic;
+    RectTransform* rect;
+    uint32_t scope;
+  };
+  struct Range {
+    uint32_t begin, end;
+  };
+  struct Plan {
+    Canvas* canvas;
+    RectTransform* root_rect;
+    Range rects, drawn, selectables, scrolls, scopes;
+  };
+  void RefreshPlans();
+  void PlanNode(uint32_t i, int32_t scope, bool root);
+  const Plan* PlanOf(const Canvas* c) const;
+  void EvaluateScopes(const Plan& p);
   // Calls fn with the drawable graphics of every enabled canvas, in drawing order.
   template <class Fn>
   void Gather(bool for_raycast, Fn&& fn);
-  template <class Fn>
-  uint32_t VisitNode(uint32_t i, bool clipped, Rect clip, bool for_raycast, bool hittable, Fn& fn);
   // Appends the quads of one graphic.
   void Draw(const Item& it, std::vector<OverlayQuad>& out);
   // Active root canvases in drawing order.
   const std::vector<Canvas*>& RootCanvasesInOrder();
-  // Calls fn for every node of the active root canvases whose object is active.
-  template <class Fn>
-  void ForActiveNodes(Fn&& fn);
 
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> roots_in_order_;
@@ -103,6 +126,14 @@ class UiSystem : public System, public OverlaySource {
   std::vector<Graphic*> graphics_;
   std::vector<Selectable*> selectables_;
   std::vector<ScrollRect*> scrolls_;
+  uint64_t node_builds_ = 0;
+  uint64_t plans_builds_ = 0, plans_activation_ = 0;
+  std::vector<Plan> plans_;
+  std::vector<RectTransform*> plan_rects_;
+  std::vector<Drawn> plan_drawn_;
+  std::vector<Selectable*> plan_selectables_;
+  std::vector<ScrollRect*> plan_scrolls_;
+  std::vector<Scope> plan_scopes_;
   uint64_t laid_out_layout_ = 0, laid_out_structure_ = 0;
   std::vector<Item> ray_items_;
   std::shared_ptr<Font> font_;
