@@ -34,10 +34,6 @@ void Graphic::AdvanceFade(float scaled_dt, float unscaled_dt) {
   if (t >= 1) fade_duration_ = 0;
 }
 
-Color Graphic::DrawColor() const {
-  return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * canvas_alpha_};
-}
-
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
 
 Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }

@@ -33,7 +33,9 @@ class Graphic : public Behaviour {
   const Color& tint() const { return tint_; }
   void SetTint(const Color& c) { tint_ = c; }
   // The colour drawn: color x tint, alpha also x canvasAlpha.
-  Color DrawColor() const;
+  Color DrawColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * canvas_alpha_};
+  }
 
   RectTransform* rectTransform() const;
   Canvas* canvas() const;

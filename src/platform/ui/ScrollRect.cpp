@@ -101,7 +101,20 @@ void ScrollRect::Drag(const Vector2& delta) {
   }
 }
 
+ScrollRect::BarsState ScrollRect::BarsNow() const {
+  BarsState s;
+  if (RectTransform* c = content_.get()) s.content = c->transform()->version();
+  if (RectTransform* v = viewport()) s.viewport = v->transform()->version();
+  s.layout = RectTransform::layoutVersion();
+  s.structure = GameObject::structureVersion();
+  if ((s.h = h_bar_.get())) s.h_value = s.h->value(), s.h_size = s.h->size();
+  if ((s.v = v_bar_.get())) s.v_value = s.v->value(), s.v_size = s.v->size();
+  return s;
+}
+
 void ScrollRect::UpdateScrollbars() {
+  BarsState now = BarsNow();
+  if (now == bars_state_) return;
   syncing_ = true;
   for (int axis = 0; axis < 2; ++axis) {
     Scrollbar* bar = axis == 0 ? h_bar_.get() : v_bar_.get();
@@ -112,6 +125,7 @@ void ScrollRect::UpdateScrollbars() {
     bar->SetValueWithoutNotify(NormalizedPosition(axis));
   }
   syncing_ = false;
+  bars_state_ = BarsNow();
 }
 
 }  // namespace platform

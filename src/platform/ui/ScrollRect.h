@@ -44,6 +44,15 @@ class ScrollRect : public Behaviour {
   Ref<Scrollbar> h_bar_, v_bar_;
   int h_listener_ = 0, v_listener_ = 0;
   bool syncing_ = false;
+  // What the bars were last set from, and to: nothing to do while it all stands.
+  struct BarsState {
+    uint64_t content = 0, viewport = 0, layout = 0, structure = 0;
+    const Scrollbar *h = nullptr, *v = nullptr;
+    float h_value = 0, h_size = 0, v_value = 0, v_size = 0;
+    bool operator==(const BarsState&) const = default;
+  };
+  BarsState BarsNow() const;
+  BarsState bars_state_;
 };
 
 }  // namespace platform

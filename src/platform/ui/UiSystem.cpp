@@ -369,11 +369,17 @@ namespace {
 // the scissor's rounding to whole pixels may still show.
 bool OutsideClip(const Graphic::WorldMap& map, const Rect& r, const Rect& clip) {
   constexpr float kMargin = 2;
-  const Vector3 c[4] = {map.Apply(r.x, r.y), map.Apply(r.x, r.y + r.height),
-                        map.Apply(r.x + r.width, r.y + r.height), map.Apply(r.x + r.width, r.y)};
-  const Rect b = BoundsOf(c);
-  return b.x + b.width < clip.x - kMargin || b.x > clip.x + clip.width + kMargin ||
-         b.y + b.height < clip.y - kMargin || b.y > clip.y + clip.height + kMargin;
+  // The map is affine: each screen axis spans the sum of the ranges of its two terms.
+  auto span = [&](float o, float ax, float ay, float& lo, float& hi) {
+    const float x0 = ax * r.x, x1 = ax * (r.x + r.width), y0 = ay * r.y, y1 = ay * (r.y + r.height);
+    lo = o + std::min(x0, x1) + std::min(y0, y1);
+    hi = o + std::max(x0, x1) + std::max(y0, y1);
+  };
+  float x_lo, x_hi, y_lo, y_hi;
+  span(map.origin.x, map.x_axis.x, map.y_axis.x, x_lo, x_hi);
+  span(map.origin.y, map.x_axis.y, map.y_axis.y, y_lo, y_hi);
+  return x_hi < clip.x - kMargin || x_lo > clip.x + clip.width + kMargin || y_hi < clip.y - kMargin ||
+         y_lo > clip.y + clip.height + kMargin;
 }
 }  // namespace
 
