@@ -97,6 +97,8 @@ class Text : public Graphic {
  public:
   Text() : Graphic(Kind::Text) { color_ = {0.196f, 0.196f, 0.196f, 1}; }
   const std::string& text() const { return text_; }
+  // Bumped by every SetText.
+  uint64_t textVersion() const { return text_version_; }
   void SetText(std::string t) {
     text_ = std::move(t);
     ++text_version_;

@@ -153,7 +153,7 @@ void UiSystem::PlanNode(uint32_t i, int32_t scope, bool root) {
   }
   if (n.rect && !root) plan_rects_.push_back(n.rect);
   for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k)
-    plan_drawn_.push_back({graphics_[k], n.rect, static_cast<uint32_t>(scope)});
+    plan_drawn_.push_back({graphics_[k], n.rect, static_cast<uint32_t>(scope), {}});
   for (uint32_t k = n.selectables_begin; k < n.selectables_end; ++k) plan_selectables_.push_back(selectables_[k]);
   for (uint32_t k = n.scrolls_begin; k < n.scrolls_end; ++k) plan_scrolls_.push_back(scrolls_[k]);
   for (uint32_t j = i + 1; j < n.end; j = nodes_[j].end) PlanNode(j, scope, false);
@@ -228,13 +228,13 @@ void UiSystem::Gather(bool for_raycast, Fn&& fn) {
     if (!c->enabled() || !p) continue;
     EvaluateScopes(*p);
     for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) {
-      const Drawn& d = plan_drawn_[k];
+      Drawn& d = plan_drawn_[k];
       const Scope& s = plan_scopes_[d.scope];
       if (!s.visible || (for_raycast && !s.hittable)) continue;
       Graphic* g = d.graphic;
       if (!g->isActiveAndEnabled()) continue;
       if (for_raycast && !g->raycastTarget) continue;
-      fn(Item{g, d.rect, s.clipped, s.clip});
+      fn(Item{g, d.rect, s.clipped, s.clip, for_raycast ? nullptr : &d.culled});
     }
   }
 }
@@ -389,6 +389,34 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
   if (col.a <= 0) return;
   RectTransform* rt = it.rect;
   if (!rt) return;
+  // Found outside its mask before, and nothing that places or shapes it has changed since.
+  Culled now;
+  if (it.clipped && it.culled) {
+    now.valid = true;
+    now.transform = g->transform()->version();
+    now.structure = GameObject::structureVersion();
+    now.layout = RectTransform::layoutVersion();
+    now.clip = it.clip;
+    if (g->kind() == Graphic::Kind::Text) {
+      const auto* txt = static_cast<const Text*>(g);
+      now.text = txt->textVersion();
+      now.font_size = txt->fontSize;
+      now.alignment = static_cast<int>(txt->alignment);
+      now.line_spacing = txt->lineSpacing;
+      now.wrap = txt->wrap;
+    }
+    const Culled& was = *it.culled;
+    if (was.valid && was.transform == now.transform && was.structure == now.structure &&
+        was.layout == now.layout && was.text == now.text && was.clip.x == now.clip.x &&
+        was.clip.y == now.clip.y && was.clip.width == now.clip.width && was.clip.height == now.clip.height &&
+        was.font_size == now.font_size && was.alignment == now.alignment &&
+        was.line_spacing == now.line_spacing && was.wrap == now.wrap)
+      return;
+    it.culled->valid = false;
+  }
+  auto cull = [&] {
+    if (now.valid) *it.culled = now;
+  };
   Rect r = rt->rect();
   const Graphic::WorldMap& map = g->worldMap();
   auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, const TexturePtr& tex) {
@@ -418,8 +446,9 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
           box = {r.x + (r.width - w) * 0.5f, r.y, w, r.height};
         }
       }
-      // Images and texts wholly outside their mask (the grid's other pages) draw nothing.
-      if (it.clipped && OutsideClip(map, box, it.clip)) return;
+      // Images and texts wholly outside their mask (the grid's other pages) draw nothing. An image's
+      // box lies in its rect, which alone tells whether it stays outside.
+      if (it.clipped && OutsideClip(map, r, it.clip)) return cull();
       static const TexturePtr kNoTexture;
       emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
            sp ? sp->texture() : kNoTexture);
@@ -427,7 +456,7 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
     }
     case Graphic::Kind::RawImage: {
       auto* raw = static_cast<RawImage*>(g);
-      if (it.clipped && OutsideClip(map, r, it.clip)) return;
+      if (it.clipped && OutsideClip(map, r, it.clip)) return cull();
       emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
       break;
     }
@@ -452,7 +481,7 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
           row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
       if (it.clipped) {
         Rect box = txt->laidOutBox();
-        if (OutsideClip(map, {x + box.x, top + box.y, box.width, box.height}, it.clip)) return;
+        if (OutsideClip(map, {x + box.x, top + box.y, box.width, box.height}, it.clip)) return cull();
       }
       for (const GlyphQuad& gq : lay.quads)
         emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},

@@ -56,11 +56,21 @@ class UiSystem : public System, public OverlaySource {
   float dragThreshold = 10.0f;
 
  private:
+  // What a graphic found wholly outside its mask was drawn from; while it all stands, it still is.
+  struct Culled {
+    bool valid = false;
+    uint64_t transform = 0, structure = 0, layout = 0, text = 0;
+    Rect clip;
+    int font_size = 0, alignment = 0;
+    float line_spacing = 0;
+    bool wrap = false;
+  };
   struct Item {
     Graphic* graphic;
     RectTransform* rect;
     bool clipped;
     Rect clip;
+    Culled* culled;  // when drawing
   };
   // An object under a root canvas with its UI components, in hierarchy order: a node's subtree is the
   // nodes after it up to `end`. The components' lists are ranges of the vectors below.
@@ -96,6 +106,7 @@ class UiSystem : public System, public OverlaySource {
     Graphic* graphic;
     RectTransform* rect;
     uint32_t scope;
+    Culled culled;
   };
   struct Range {
     uint32_t begin, end;

@@ -9,6 +9,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Font.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -187,6 +189,51 @@ TEST_F(LayoutTest, RectsFollowChangesAboveThemAtOnce) {
   EXPECT_FLOAT_EQ(subject.bar->rect().width, 1600 + 500 - 40);
   subject.bar->transform()->SetParent(other->transform(), false);
   EXPECT_FLOAT_EQ(subject.bar->rect().width, 200 - 40);
+}
+
+// A mask's hidden content is left out of the draw list, and comes back as soon as it is moved, resized
+// or changed into view.
+TEST_F(LayoutTest, ContentOutsideAMaskIsDrawnAgainOnceItComesIntoView) {
+  RectTransform* view = Make("view", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+  view->gameObject()->AddComponent<RectMask2D>();
+  RectTransform* content = Make("content", view->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  RectTransform* far = Make("far", content->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {50, 50}});
+  far->gameObject()->GetComponent<Image>()->SetColor({0, 0, 1, 1});
+  GameObject* label_go = GameObject::Create("label");
+  label_go->transform()->SetParent(content->transform(), false);
+  auto* label = label_go->AddComponent<Text>();
+  label->SetText("Hi");
+  label->SetColor({0, 1, 0, 1});
+  label_go->GetComponent<RectTransform>()->SetAnchoredPosition({-400, 0});
+  const bool fonts = Font::Default() != nullptr;
+  auto drawn = [&](const Color& c) {
+    rt.RunFrames(1);
+    int n = 0;
+    for (const OverlayQuad& q : rt.Service<RenderWorld>().CollectOverlays()) n += q.color == c;
+    return n;
+  };
+  const Color blue{0, 0, 1, 1}, green{0, 1, 0, 1};
+  EXPECT_EQ(drawn(blue), 0);
+  EXPECT_EQ(drawn(green), 0);
+  content->transform()->SetLocalPosition({-400, 0, 0});  // scrolled to the far image
+  EXPECT_EQ(drawn(blue), 1);
+  content->transform()->SetLocalPosition({400, 0, 0});  // and to the label
+  EXPECT_EQ(drawn(blue), 0);
+  if (fonts) {
+    EXPECT_EQ(drawn(green), 2);
+  }
+  content->transform()->SetLocalPosition({0, 0, 0});
+  EXPECT_EQ(drawn(blue), 0);
+  EXPECT_EQ(drawn(green), 0);
+  far->SetSizeDelta({700, 50});  // grown into view
+  EXPECT_EQ(drawn(blue), 1);
+  label->wrap = false;
+  label->SetText("A label long enough to run from its place into the view");
+  if (fonts) {
+    EXPECT_EQ(drawn(green), 0);  // not quite
+    label->fontSize = 20;
+    EXPECT_GT(drawn(green), 0);
+  }
 }
 
 }  // namespace
