@@ -5,9 +5,6 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <optional>
 #include <thread>
 #include <utility>
@@ -200,12 +197,6 @@ bool Window::Impl::OpenSurface(int w, int h, const std::string& title, const Opt
     return false;
   }
   d.video_inited = true;
-#if defined(__GLIBC__)
-  // The software rasteriser allocates and frees large blocks every frame; returned to the system each
-  // time, they come back as fresh pages to fault in, which costs it as much as the drawing itself.
-  mallopt(M_TRIM_THRESHOLD, 512 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
