@@ -327,7 +327,7 @@ void CameraPass::PrepareStill(View& v) {
         if (!std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id()))
           res_.cache.Forget(mesh.id());
       }
-      b.Build(sources_, mat.lit, light);
+      b.Build(sources_, mat.lit, light, mat.mainTexture != nullptr);
       b.members = members_;
     }
     if (!v.frustum.Visible(b.centre, b.radius)) continue;
@@ -345,6 +345,7 @@ void CameraPass::PrepareStill(View& v) {
                                        count,
                                        b.strip_first[s] * sizeof(uint32_t),
                                        tex,
+                                       b.textured,
                                        {mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
                                         mat.mainTextureOffset.y}});
     }

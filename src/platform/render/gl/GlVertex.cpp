@@ -28,6 +28,20 @@ void SetBakedLayout() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, At(5));
 }
 
+void SetBatchLayout(bool textured) {
+  const GLsizei stride = static_cast<GLsizei>(BatchVertexFloats(textured) * sizeof(float));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, At(0));
+  if (textured) {
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, At(3));
+  } else {
+    glDisableVertexAttribArray(2);
+  }
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, At(BatchVertexFloats(textured) - 1));
+}
+
 void SetInstanceAttribs(GLintptr offset) {
   for (int i = 0; i < 5; ++i) {
     glEnableVertexAttribArray(4 + i);

@@ -97,7 +97,7 @@ void RenderWorker::Draw() {
       glUniform4fv(p.u_tex_transform, 1, d.tex_transform);
     }
     glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-    SetBakedLayout();
+    SetBatchLayout(d.textured);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
     glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
   }

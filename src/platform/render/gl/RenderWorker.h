@@ -19,6 +19,7 @@ struct StripDraw {
   GLsizei count;
   size_t offset;  // bytes into the index buffer
   GLuint tex;
+  bool textured;  // the vertex buffer's layout, see SetBatchLayout
   float tex_transform[4];
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -54,6 +55,8 @@ int LevelFor(const BatchPart& part, const float* m, float unit_pixels, bool pers
   return level;
 }
 
+uint8_t Unorm8(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
 float MaxAbs(const Vector3& s) { return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}); }
 
 }  // namespace
@@ -63,8 +66,6 @@ void StaticBatch::CreateBuffers() {
   glGenBuffers(1, &vbo);
   glGenBuffers(1, &ibo);
   glBindVertexArray(vao);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  SetBakedLayout();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
 }
 
@@ -76,7 +77,7 @@ void StaticBatch::Release() {
 
 // Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built: its vertices into
 // `verts` (emptied first), to be uploaded after those already in `positions`.
-void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m,
+void StaticBatch::AddMember(std::vector<float>& verts, const Mesh& mesh, const Matrix4x4& m,
                             const Color& c, bool lit, const LightParams& light_params, BatchPart::Level& level) {
   const Vector3 towards_light = light_params.direction * -1.0f;
   const Color &amb = light_params.ambient, &sun = light_params.sun;
@@ -94,7 +95,12 @@ void StaticBatch::AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, c
       float d = std::max(Vector3::Dot(nr, towards_light), 0.0f);
       lc.r *= amb.r + sun.r * d, lc.g *= amb.g + sun.g * d, lc.b *= amb.b + sun.b * d;
     }
-    verts.push_back({p.x, p.y, p.z, uv.x, uv.y, lc.r, lc.g, lc.b, lc.a});
+    verts.insert(verts.end(), {p.x, p.y, p.z});
+    if (textured) verts.insert(verts.end(), {uv.x, uv.y});
+    const uint8_t rgba[4] = {Unorm8(lc.r), Unorm8(lc.g), Unorm8(lc.b), Unorm8(lc.a)};
+    float packed;
+    std::memcpy(&packed, rgba, sizeof packed);
+    verts.push_back(packed);
     positions.push_back(p);
   }
   level.first_vertex = base;
@@ -121,8 +127,11 @@ void StaticBatch::FitBounds() {
   radius = positions.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
 }
 
-void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light_params) {
+void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light_params,
+                        bool with_uv) {
   if (!vao) CreateBuffers();
+  textured = with_uv;
+  const size_t vertex_bytes = BatchVertexFloats(textured) * sizeof(float);
   // The vertex buffer is made at its full size and filled one member's level at a time, so that the baked
   // vertices are never all held here beside the driver's copy.
   auto levels_of = [](const Mesh& mesh) {
@@ -139,8 +148,9 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
   }
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, vertex_total * sizeof(BakedVertex), nullptr, GL_STATIC_DRAW);
-  std::vector<BakedVertex> verts;
+  SetBatchLayout(textured);
+  glBufferData(GL_ARRAY_BUFFER, vertex_total * vertex_bytes, nullptr, GL_STATIC_DRAW);
+  std::vector<float> verts;
   positions.clear();
   positions.reserve(vertex_total);
   indices.clear();
@@ -164,8 +174,8 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
         BatchPart::Level& pl = part.levels[part.level_count++];
         pl.below_pixels = below;
         AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(pl.first_vertex * sizeof(BakedVertex)),
-                        static_cast<GLsizeiptr>(verts.size() * sizeof(BakedVertex)), verts.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(pl.first_vertex * vertex_bytes),
+                        static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data());
       }
       parts.push_back(part);
     }

@@ -59,6 +59,7 @@ struct StaticBatch {
   float radius = 0;
   std::vector<Member> members;
   LightParams light;  // what the members were lit by
+  bool textured = false;  // whether its vertices carry texture coordinates, see BatchVertexFloats
   size_t last_used = 0;
   size_t gathered_in = 0, gathered_at = 0;  // scratch of the camera pass: which pass collected it, where
   std::vector<uint32_t> indices;   // all triangles, member by member
@@ -81,8 +82,9 @@ struct StaticBatch {
     std::vector<std::vector<uint32_t>> by_strip;  // the shown triangles of each strip
   };
 
-  // Merges the members' copies of each source's mesh into world space, lit by `light` when `lit`.
-  void Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light);
+  // Merges the members' copies of each source's mesh into world space, lit by `light` when `lit`, with
+  // texture coordinates when `textured`.
+  void Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light, bool textured);
   // Keeps in the index buffer only the triangles that `view_proj` shows front on and that cover a pixel
   // centre of a `width` x `height` viewport, of members inside `frustum`, sorted into the strips of rows
   // [rows[i], rows[i + 1]) that they may cover a pixel centre of, those crossing a strip's edge into
@@ -96,7 +98,7 @@ struct StaticBatch {
 
  private:
   void CreateBuffers();
-  void AddMember(std::vector<BakedVertex>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
+  void AddMember(std::vector<float>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
                  bool lit, const LightParams& light, BatchPart::Level& level);
   void FitBounds();
   bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
