@@ -110,9 +110,6 @@ void StaticBatch::AddMember(std::vector<float>& verts, const Mesh& mesh, const M
     uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
     if (a >= n || bb >= n || cc >= n) continue;
     indices.insert(indices.end(), {base + a, base + bb, base + cc});
-    float k[4];
-    PlaneOf(positions[base + a], positions[base + bb], positions[base + cc], k);
-    planes.insert(planes.end(), k, k + 4);
   }
   level.tri_count = static_cast<uint32_t>(indices.size() / 3) - level.first_tri;
 }
@@ -154,7 +151,6 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
   positions.clear();
   positions.reserve(vertex_total);
   indices.clear();
-  planes.clear();
   parts.clear();
   for (const BatchSource& src : sources) {
     const Mesh& mesh = *src.mesh;
@@ -212,21 +208,29 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4],
   // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
   constexpr float kSnap = 1.0f / 64;
   const size_t strips = rows.size() - 1;
-  const float* k = planes.data() + static_cast<size_t>(part.first_tri) * 4;
   const uint32_t* idx = indices.data() + static_cast<size_t>(part.first_tri) * 3;
-  for (uint32_t t = 0; t < part.tri_count; ++t, k += 4, idx += 3) {
-    // Front faces wind clockwise on screen, that is a negative projected area.
-    if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
+  for (uint32_t t = 0; t < part.tri_count; ++t, idx += 3) {
     const uint32_t f = part.first_vertex;
     const float *s0 = &s.screen[(idx[0] - f) * 3], *s1 = &s.screen[(idx[1] - f) * 3], *s2 = &s.screen[(idx[2] - f) * 3];
     float row0 = -1e30f, row1 = 1e30f;
+    // Front faces wind clockwise on screen, that is a negative projected area. In front of the camera
+    // that is the area of the projected corners; triangles too thin to tell are kept for GL's own
+    // culling, which decides them the same either way.
     if (s0[2] > 1e-6f && s1[2] > 1e-6f && s2[2] > 1e-6f) {
+      const float ax = s1[0] - s0[0], ay = s1[1] - s0[1], bx = s2[0] - s0[0], by = s2[1] - s0[1];
+      const float slack = 1e-3f * (std::fabs(ax) + std::fabs(ay) + std::fabs(bx) + std::fabs(by) + 1.0f);
+      if (ax * by - bx * ay > slack) continue;
       float x0 = std::min({s0[0], s1[0], s2[0]}) - kSnap, x1 = std::max({s0[0], s1[0], s2[0]}) + kSnap;
       float y0 = std::min({s0[1], s1[1], s2[1]}) - kSnap, y1 = std::max({s0[1], s1[1], s2[1]}) + kSnap;
       row0 = std::ceil(y0 - 0.5f);
       row1 = std::floor(y1 - 0.5f);
       // No pixel centre (i + 0.5) inside the box, so no fragment.
       if (std::ceil(x0 - 0.5f) > std::floor(x1 - 0.5f) || row0 > row1) continue;
+    } else {
+      // Across the camera plane: the sign of the homogeneous area, from the triangle's plane.
+      float k[4];
+      PlaneOf(positions[idx[0]], positions[idx[1]], positions[idx[2]], k);
+      if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
     }
     float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
     ++row_load[static_cast<size_t>(mid) / kLoadRows];

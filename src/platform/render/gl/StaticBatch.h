@@ -63,7 +63,6 @@ struct StaticBatch {
   size_t last_used = 0;
   size_t gathered_in = 0, gathered_at = 0;  // scratch of the camera pass: which pass collected it, where
   std::vector<uint32_t> indices;   // all triangles, member by member
-  std::vector<float> planes;       // four per triangle, see PlaneOf
   std::vector<Vector3> positions;  // world position of each vertex
   std::vector<BatchPart> parts;
   std::vector<uint32_t> shown;        // the indices last uploaded, strip after strip
