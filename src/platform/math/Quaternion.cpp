@@ -30,19 +30,6 @@ Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
   return qy * qx * qz;
 }
 
-Quaternion Quaternion::Normalized() const {
-  float m = std::sqrt(x * x + y * y + z * z + w * w);
-  if (m < 1e-8f) return Identity();
-  return {x / m, y / m, z / m, w / m};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-  // v' = v + 2w(q x v) + 2 q x (q x v)
-  Vector3 q{x, y, z};
-  Vector3 t = Vector3::Cross(q, v) * 2.0f;
-  return v + t * w + Vector3::Cross(q, t);
-}
-
 Vector3 Quaternion::EulerAngles() const {
   // Inverse of R = Ry * Rx * Rz, worked in double so that whole angles read back whole.
   double m = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);

@@ -1,6 +1,8 @@
 #pragma once
 // Rotations with the engine's conventions: Y up, +Z forward, left-handed, degrees; Euler angles are
 // applied Z first, then X, then Y, and read back normalised to [0, 360).
+#include <cmath>
+
 #include "platform/math/Vector.h"
 
 namespace platform {
@@ -25,7 +27,11 @@ struct Quaternion {
   static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
   static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max_degrees);
 
-  Quaternion Normalized() const;
+  Quaternion Normalized() const {
+    float m = std::sqrt(x * x + y * y + z * z + w * w);
+    if (m < 1e-8f) return Identity();
+    return {x / m, y / m, z / m, w / m};
+  }
   // Euler angles in degrees, each in [0, 360).
   Vector3 EulerAngles() const;
 
@@ -33,7 +39,13 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(const Vector3& v) const;
+  // Inline: rail guidance and world poses rotate points many times a step.
+  Vector3 operator*(const Vector3& v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    Vector3 q{x, y, z};
+    Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+  }
 };
 
 }  // namespace platform
