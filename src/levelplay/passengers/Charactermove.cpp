@@ -29,6 +29,9 @@ void Charactermove::Start() {
     for (auto& path : engine->Paths)
       if (path) longest = std::max(longest, static_cast<size_t>(path->transform()->childCount()));
     Pathobj.reserve(longest);
+    if (SeatNumber >= 0 && SeatNumber < static_cast<int>(engine->Seats.size()))
+      if (GameObject* seat = engine->Seats[SeatNumber].get())
+        seat->transform()->ReserveChildren(static_cast<size_t>(seat->transform()->childCount()) + 1);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "levelplay/track/CheckTrigger.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "common/KeyValue.h"
 #include "common/Names.h"
@@ -47,7 +49,7 @@ void SetText(const Ref<TextMesh>& t, const std::string& s) {
 void EnableCollider(const Ref<Collider>& c, bool on) {
   if (Collider* k = c.get()) k->SetEnabled(on);
 }
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(std::string_view s, const char* part) { return s.find(part) != std::string_view::npos; }
 
 CheckStation* ParentStation(GameObject& stop) {
   Transform* p = stop.transform()->parent();
@@ -110,7 +112,17 @@ void CheckTrigger::OnTriggerExit(Collider* other) {
 void CheckTrigger::Dispatch(GameObject& t) {
   // Rules are tested one after another on the same call; a trigger can match a name and a tag rule.
   Ref<GameObject> alive = &t;
-  const std::string name = t.name();
+  // The rules see the name the trigger had when it was hit (a rule may rename or destroy it), copied
+  // into a fixed buffer so that passing a trigger allocates nothing.
+  char kept[64];
+  std::string spilled;
+  std::string_view name = t.name();
+  if (name.size() <= sizeof kept) {
+    name = std::string_view(kept, name.copy(kept, sizeof kept));
+  } else {
+    spilled = name;
+    name = spilled;
+  }
   if (t.CompareTag("ThemePiece")) ThemePiece(t);
   Engine* engine = _Engineref.get();
   // Before coupling only scenery spawns.

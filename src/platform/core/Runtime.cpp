@@ -124,12 +124,21 @@ void Runtime::RunFixedStep() {
 void Runtime::RunStarts() {
   // Starts queued while starting (objects spawned in Start) run in the same pass.
   while (!start_queue_.empty()) {
+    // The queue and the batch trade storage, so starting a few components in play allocates nothing.
     std::vector<Ref<Behaviour>> batch;
+    batch.swap(start_batch_);
     batch.swap(start_queue_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+    auto earlier = [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
       int oa = a ? a->execution_order_ : 0, ob = b ? b->execution_order_ : 0;
       return oa < ob;
-    });
+    };
+    if (batch.size() <= kSmallStartBatch) {
+      // The same stable order as stable_sort, without its temporary buffer.
+      for (auto it = batch.begin(); it != batch.end(); ++it)
+        std::rotate(std::upper_bound(batch.begin(), it, *it, earlier), it, it + 1);
+    } else {
+      std::stable_sort(batch.begin(), batch.end(), earlier);
+    }
     for (auto& r : batch) {
       Behaviour* b = r.get();
       if (!b) continue;
@@ -139,6 +148,8 @@ void Runtime::RunStarts() {
       b->started_ = true;
       b->Start();
     }
+    batch.clear();
+    if (batch.capacity() > start_batch_.capacity()) start_batch_.swap(batch);
   }
 }
 

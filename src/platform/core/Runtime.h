@@ -252,6 +252,8 @@ class Runtime {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
   std::vector<Ref<Behaviour>> start_queue_;
+  std::vector<Ref<Behaviour>> start_batch_;  // spare storage for RunStarts
+  static constexpr size_t kSmallStartBatch = 32;
   std::vector<Ref<Component>> build_pending_;
   int build_depth_ = 0;
   bool needs_compact_ = false;

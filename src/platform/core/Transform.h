@@ -15,6 +15,8 @@ class Transform : public Component {
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for n children, so that parenting them later allocates nothing.
+  void ReserveChildren(size_t n) { children_.reserve(n); }
   Transform* root();
   // Direct child by name; a path "a/b" descends.
   Transform* Find(const std::string& name) const;

@@ -163,8 +163,8 @@ struct PhysicsWorld::Impl {
   };
   void RebuildJoints();
   void ForgetCarriers();
-  std::vector<int> JointsInCreationOrder() const;
-  void LinkJoint(const Joint& j, std::vector<Coupling>& next, std::vector<CarriedLink>& carried);
+  void JointsInCreationOrder(std::vector<int>& order) const;
+  void LinkJoint(const Joint& j, std::vector<Coupling>& next);
   void AddCoupling(std::vector<Coupling>& next, int a, int b) const;
   void SyncConstraints();
   btTypedConstraint* MakeConstraint(const Joint& j, int owner, int other);
@@ -254,6 +254,11 @@ struct PhysicsWorld::Impl {
   std::vector<btCollisionShape*> retired;  // freed once nothing refers to them
   RailNetwork rails;
   std::vector<Coupling> couplings;
+  // Scratch of RebuildJoints, kept so that trains coupling in play allocate nothing once it has grown.
+  std::vector<int> joint_order;
+  std::vector<Coupling> next_couplings;
+  std::vector<CarriedLink> carried;  // the first n_carried are in use
+  size_t n_carried = 0;
   std::vector<int> chain;  // every chain's bodies, one chain after another
   struct Chain {
     int begin, end;

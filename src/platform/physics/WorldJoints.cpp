@@ -14,14 +14,18 @@ namespace platform {
 void PhysicsWorld::Impl::RebuildJoints() {
   joints_dirty = false;
   ForgetCarriers();
-  std::vector<Coupling> next;
-  std::vector<CarriedLink> carried;
-  for (int ji : JointsInCreationOrder()) LinkJoint(*joints[ji].j, next, carried);
+  std::vector<Coupling>& next = next_couplings;
+  next.clear();
+  n_carried = 0;
+  JointsInCreationOrder(joint_order);
+  for (int ji : joint_order) LinkJoint(*joints[ji].j, next);
   // A wheel-less body between two railed bodies couples them (a coupling link).
-  for (auto& l : carried)
+  for (size_t i = 0; i < n_carried; ++i) {
+    const auto& l = carried[i];
     for (size_t k = 1; k < l.rail_partners.size(); ++k)
       AddCoupling(next, l.rail_partners[k - 1], l.rail_partners[k]);
-  couplings = std::move(next);
+  }
+  couplings.swap(next);
   chain.reserve(bodies.size() + 1);
   chains.reserve(bodies.size() + 1);
 }
@@ -34,16 +38,14 @@ void PhysicsWorld::Impl::ForgetCarriers() {
 }
 
 // Joints in creation order, so every choice made from them is stable.
-std::vector<int> PhysicsWorld::Impl::JointsInCreationOrder() const {
-  std::vector<int> order;
+void PhysicsWorld::Impl::JointsInCreationOrder(std::vector<int>& order) const {
+  order.clear();
   for (int i = 0; i < int(joints.size()); ++i)
     if (joints[i].j) order.push_back(i);
   std::sort(order.begin(), order.end(), [&](int x, int y) { return joints[x].id < joints[y].id; });
-  return order;
 }
 
-void PhysicsWorld::Impl::LinkJoint(const Joint& j, std::vector<Coupling>& next,
-                                   std::vector<CarriedLink>& carried) {
+void PhysicsWorld::Impl::LinkJoint(const Joint& j, std::vector<Coupling>& next) {
   int owner = BodyOf(j.gameObject()->GetComponent<Rigidbody>());
   int other = BodyOf(j.connectedBody());
   if (owner < 0 || other < 0) return;
@@ -62,11 +64,13 @@ void PhysicsWorld::Impl::LinkJoint(const Joint& j, std::vector<Coupling>& next,
     a.carried_rel = {j.rel_position_, j.rel_rotation_};
   }
   CarriedLink* l = nullptr;
-  for (auto& c : carried)
-    if (c.owner == owner) l = &c;
+  for (size_t i = 0; i < n_carried; ++i)
+    if (carried[i].owner == owner) l = &carried[i];
   if (!l) {
-    carried.push_back({owner, {}});
-    l = &carried.back();
+    if (n_carried == carried.size()) carried.emplace_back();
+    l = &carried[n_carried++];
+    l->owner = owner;
+    l->rail_partners.clear();
   }
   if (bodies[other].rail_capable) l->rail_partners.push_back(other);
 }
