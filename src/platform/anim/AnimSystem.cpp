@@ -11,8 +11,22 @@ AnimSystem& AnimSystem::Get() { return Runtime::Current().Service<AnimSystem>();
 
 // ------------------------------------------------------------------------------------------- tweens
 
+// Room for a few tweens at once, so that starting one in play allocates nothing.
+AnimSystem::AnimSystem() {
+  constexpr size_t kFew = 8;
+  tweens_.reserve(kFew);
+  spare_.reserve(kFew);
+  for (size_t i = 0; i < kFew; ++i) spare_.push_back(std::make_unique<ActiveTween>());
+}
+
 void AnimSystem::AddTween(TweenRequest req) {
-  auto t = std::make_unique<ActiveTween>();
+  std::unique_ptr<ActiveTween> t;
+  if (spare_.empty()) {
+    t = std::make_unique<ActiveTween>();
+  } else {
+    t = std::move(spare_.back());
+    spare_.pop_back();
+  }
   t->object = req.object;
   t->update_target = req.update_target;
   t->complete_target = req.complete_target;
@@ -64,7 +78,16 @@ void AnimSystem::StepTweens(float dt) {
       Complete(*t);
     }
   }
-  std::erase_if(tweens_, [](const std::unique_ptr<ActiveTween>& t) { return t->done; });
+  size_t kept = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    if (tweens_[i]->done) {
+      *tweens_[i] = ActiveTween();  // lets go of its callbacks now
+      spare_.push_back(std::move(tweens_[i]));
+    } else if (kept++ != i) {
+      tweens_[kept - 1] = std::move(tweens_[i]);
+    }
+  }
+  tweens_.resize(kept);
 }
 
 void AnimSystem::Begin(ActiveTween& t) {

@@ -16,6 +16,7 @@ class AnimSystem : public System {
  public:
   // The system of the current run (created on first use).
   static AnimSystem& Get();
+  AnimSystem();
 
   enum class TweenKind { Move, Scale, Value };
   struct TweenRequest {
@@ -60,6 +61,7 @@ class AnimSystem : public System {
   void StepAnimators();
 
   std::vector<std::unique_ptr<ActiveTween>> tweens_;
+  std::vector<std::unique_ptr<ActiveTween>> spare_;  // finished records, used again by AddTween
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<Animator>> batch_;  // this frame's animators, kept for its room
 };

@@ -149,6 +149,7 @@ void PhysicsWorld::Add(Joint* j) {
   int slot = TakeSlot(im.joints, im.free_joints);
   im.joints[slot] = {j, im.next_id++};
   j->slot_ = slot;
+  im.ReserveJointScratch();
   im.joints_dirty = true;
   im.any_dirty = true;
 }

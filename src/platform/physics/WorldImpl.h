@@ -162,6 +162,7 @@ struct PhysicsWorld::Impl {
     std::vector<int> rail_partners;
   };
   void RebuildJoints();
+  void ReserveJointScratch();
   void ForgetCarriers();
   void JointsInCreationOrder(std::vector<int>& order) const;
   void LinkJoint(const Joint& j, std::vector<Coupling>& next);

@@ -30,6 +30,20 @@ void PhysicsWorld::Impl::RebuildJoints() {
   chains.reserve(bodies.size() + 1);
 }
 
+// Room for what RebuildJoints can make of the joints there are, taken when a joint is added, so that
+// trains coupling in play allocate nothing: a coupling per joint and one per link of a carried body.
+void PhysicsWorld::Impl::ReserveJointScratch() {
+  const size_t n = joints.size();
+  if (joint_order.capacity() >= n) return;
+  const size_t room = 2 * n;
+  joint_order.reserve(room);
+  next_couplings.reserve(2 * room);
+  couplings.reserve(2 * room);
+  carried.reserve(room);
+  constexpr size_t kPartners = 4;
+  while (carried.size() < room) carried.emplace_back().rail_partners.reserve(kPartners);
+}
+
 void PhysicsWorld::Impl::ForgetCarriers() {
   for (auto& b : bodies) {
     b.carrier = -1;
