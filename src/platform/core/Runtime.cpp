@@ -28,6 +28,9 @@ Runtime::Runtime() {
   previous_ = g_current;
   g_current = this;
   active_scene_ = {"", -1, next_scene_handle_++};
+  // The start queue and its batch trade storage; both keep room for a few starts in play.
+  start_queue_.reserve(kSmallStartBatch);
+  start_batch_.reserve(kSmallStartBatch);
 }
 
 Runtime::~Runtime() {
