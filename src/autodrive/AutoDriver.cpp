@@ -45,7 +45,9 @@ class Run {
  public:
   Run(Runtime& rt, const content::world::LevelDef& def, bool steer, std::function<void()> each_frame,
       bool mind_traffic)
-      : rt_(rt), def_(def), steer_(steer), each_frame_(std::move(each_frame)), mind_traffic_(mind_traffic) {}
+      : rt_(rt), def_(def), steer_(steer), each_frame_(std::move(each_frame)), mind_traffic_(mind_traffic) {
+    inside_.reserve(kJunctionNameRoom);  // so that the drive itself allocates nothing per junction
+  }
 
   Result Go() {
     Result r;
@@ -202,6 +204,7 @@ class Run {
   game::Engine* engine_ = nullptr;
   Vector3 stop_;
   std::map<std::string, content::world::Turn> switches_;
+  static constexpr size_t kJunctionNameRoom = 64;
   std::string inside_;
   float throttle_ = 0;
   bool steer_ = true;
