@@ -96,7 +96,13 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   for (const OwnDraw& od : own_) v.layout->triangles += od.batch->strip_first.back() / 3;
   if (v.threaded) DispatchStrips(v);
   DrawStill(v);
-  if (v.threaded) CollectStrips(v, depth_read_later, scene_fbo);
+  if (v.threaded) {
+    if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
+      DrawSky(v, false);
+      SetOpaqueState();
+    }
+    CollectStrips(v, depth_read_later, scene_fbo);
+  }
   if (res_.capture) CaptureOpaque();
   glUseProgram(res_.program.program);
   DrawInstanced();
@@ -159,8 +165,8 @@ void CameraPass::Clear(const View& v) {
     glClear(GL_DEPTH_BUFFER_BIT);
   } else if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    // The workers' strips start from the sky; on one thread it goes behind the opaque geometry.
-    if (v.threaded) DrawSky(v, false);
+    // The workers draw the sky from this buffer behind their strips' geometry.
+    if (v.threaded) BuildSky(v);
   }
   glScissor(vx, vy, vw, vh);
   glUseProgram(res_.program.program);
@@ -168,8 +174,7 @@ void CameraPass::Clear(const View& v) {
   res_.program.fog.Set(v.fog);
 }
 
-// The sky over this thread's part of the viewport; the workers draw it on theirs from the same buffer.
-void CameraPass::DrawSky(const View& v, bool behind) {
+void CameraPass::BuildSky(const View& v) {
   SkyPass::Build(*v.cam, *v.settings, res_.sky_verts);
   if (res_.capture)
     for (size_t i = 0; i + 2 < res_.sky_verts.size(); i += 3) {
@@ -181,8 +186,13 @@ void CameraPass::DrawSky(const View& v, bool behind) {
   glBindBuffer(GL_ARRAY_BUFFER, res_.sky_vbo);
   glBufferData(GL_ARRAY_BUFFER, res_.sky_verts.size() * sizeof(BakedVertex), res_.sky_verts.data(),
                GL_STREAM_DRAW);
+}
+
+// The sky behind this thread's part of the viewport; the workers draw it on theirs from the same buffer.
+void CameraPass::DrawSky(const View& v, bool build) {
+  if (build) BuildSky(v);
   SkyPass::Draw(res_.baked.Get(false, false), res_.sky_vao, res_.sky_vbo,
-                static_cast<GLsizei>(res_.sky_verts.size()), behind);
+                static_cast<GLsizei>(res_.sky_verts.size()), true);
 }
 
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or

@@ -87,7 +87,8 @@ class CameraPass {
   };
 
   bool Begin(RenderWorld& world, Camera* cam, int width, int height, bool own_buffers, bool first, View& v);
-  void DrawSky(const View& v, bool behind);
+  void BuildSky(const View& v);
+  void DrawSky(const View& v, bool build);
   void Clear(const View& v);
   void SortRenderers(RenderWorld& world, const View& v);
   void NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int cz);

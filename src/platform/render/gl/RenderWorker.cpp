@@ -45,7 +45,7 @@ void RenderWorker::Main() {
   if (bound) TearDown();
 }
 
-// Clears the strip to what is under the camera's geometry and sets the opaque state.
+// Clears the strip to the camera's background and sets the opaque state.
 void RenderWorker::BeginStrip() {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   if (attached_gen != rb_gen) {
@@ -60,7 +60,6 @@ void RenderWorker::BeginStrip() {
   glClearColor(clear[0], clear[1], clear[2], clear[3]);
   glClearDepth(1.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count, false);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -101,6 +100,8 @@ void RenderWorker::Draw() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
     glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
   }
+  // After the geometry, so the depth test leaves the sky's pixels behind it unshaded.
+  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count, true);
   glFinish();
 }
 
