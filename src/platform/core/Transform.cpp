@@ -65,23 +65,17 @@ void Transform::SetParent(Transform* parent, bool world_position_stays) {
   gameObject()->RefreshActive();
 }
 
-Vector3 Transform::position() const {
-  if (!parent_) return local_position_;
-  if (!(kept_ & kPosition)) {
-    world_position_ = ComputePosition();
-    Keep(kPosition);
-  }
+Vector3 Transform::KeepPosition() const {
+  world_position_ = ComputePosition();
+  Keep(kPosition);
   return world_position_;
 }
 
 Vector3 Transform::ComputePosition() const { return parent_->TransformPoint(local_position_); }
 
-Quaternion Transform::rotation() const {
-  if (!parent_) return local_rotation_;
-  if (!(kept_ & kRotation)) {
-    world_rotation_ = (parent_->rotation() * local_rotation_).Normalized();
-    Keep(kRotation);
-  }
+Quaternion Transform::KeepRotation() const {
+  world_rotation_ = (parent_->rotation() * local_rotation_).Normalized();
+  Keep(kRotation);
   return world_rotation_;
 }
 
@@ -135,11 +129,9 @@ void Transform::LookAt(const Vector3& world_target, const Vector3& up) {
   SetRotation(Quaternion::LookRotation(d, up));
 }
 
-uint64_t Transform::version() const {
-  if (!(kept_ & kVersion)) {
-    world_version_ = local_version_ + parent_change_version_ + (parent_ ? parent_->version() : 0);
-    Keep(kVersion);
-  }
+uint64_t Transform::KeepVersion() const {
+  world_version_ = local_version_ + parent_change_version_ + (parent_ ? parent_->version() : 0);
+  Keep(kVersion);
   return world_version_;
 }
 

@@ -32,8 +32,15 @@ class Transform : public Component {
   Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
   void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
-  Quaternion rotation() const;
+  // Kept world values are read inline; only a dropped one is computed out of line.
+  Vector3 position() const {
+    if (!parent_) return local_position_;
+    return (kept_ & kPosition) ? world_position_ : KeepPosition();
+  }
+  Quaternion rotation() const {
+    if (!parent_) return local_rotation_;
+    return (kept_ & kRotation) ? world_rotation_ : KeepRotation();
+  }
   Vector3 lossyScale() const;
   Vector3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetPosition(const Vector3& p);
@@ -60,7 +67,7 @@ class Transform : public Component {
   void LookAt(const Vector3& world_target, const Vector3& up = Vector3::Up());
 
   // Bumped on every write here or above; systems compare it to notice teleports.
-  uint64_t version() const;
+  uint64_t version() const { return (kept_ & kVersion) ? world_version_ : KeepVersion(); }
 
   // Tells `list` (by pushing `tag` once) when this transform's world pose next changes: a write here
   // or above. The list is told again after the pose has been read since. A null list stops watching.
@@ -79,6 +86,9 @@ class Transform : public Component {
   void Keep(uint8_t what) const;
   void Notify() const;
   Vector3 ComputePosition() const;
+  Vector3 KeepPosition() const;
+  Quaternion KeepRotation() const;
+  uint64_t KeepVersion() const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
