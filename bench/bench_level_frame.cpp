@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "autodrive/AutoDriver.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "menus/pages/Levelselction.h"
@@ -84,15 +85,9 @@ int main() {
   Log::SetStderrEnabled(false);
   Window win;
   std::string err;
-  Window::Options opts;
-  opts.offscreen = true;
-  opts.resizable = false;
-  if (!win.Open(1280, 720, "bench_level_frame", opts, &err)) {
-    std::string why;
-    if (!Window::DisplayAvailable(&why) || !win.Open(1280, 720, "bench_level_frame", &err)) {
-      std::printf("bench_level_frame: skipped, no GL window can be opened here (%s)\n", err.c_str());
-      return 0;
-    }
+  if (!OpenBenchWindow(win, "bench_level_frame", &err)) {
+    std::printf("bench_level_frame: skipped, no GL window can be opened here (%s)\n", err.c_str());
+    return 0;
   }
   PlayerPrefs::OpenInMemory();
   game::Levelselction::Initializedata();

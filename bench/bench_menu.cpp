@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "content/Content.h"
 #include "content/menu/MenuScene.h"
 #include "platform/core/Log.h"
@@ -85,14 +86,7 @@ int main() {
   Log::SetStderrEnabled(false);
   Window win;
   std::string err;
-  Window::Options opts;
-  opts.offscreen = true;
-  opts.resizable = false;
-  bool drawn = win.Open(1280, 720, "bench_menu", opts, &err);
-  if (!drawn) {
-    std::string why;
-    drawn = Window::DisplayAvailable(&why) && win.Open(1280, 720, "bench_menu", &err);
-  }
+  bool drawn = OpenBenchWindow(win, "bench_menu", &err);
   if (!drawn) {
     std::printf("bench_menu: no GL window can be opened here (%s); headless figures only\n", err.c_str());
     Screen::SetSize(1280, 720);
