@@ -86,7 +86,7 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   if (!Begin(world, cam, width, height, own_buffers, first, v)) return;
   Clear(v);
   SortRenderers(world, v);
-  SetOpaqueState();
+  SetOpaqueGlState();
   UploadInstances();
   // Still geometry first, with the projecting-only programs. With workers, each draws a strip of the
   // viewport and this thread the bottom one.
@@ -99,7 +99,7 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   if (v.threaded) {
     if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
       DrawSky(v, false);
-      SetOpaqueState();
+      SetOpaqueGlState();
     }
     CollectStrips(v, depth_read_later, scene_fbo);
   }
@@ -108,7 +108,7 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
   DrawInstanced();
   if (v.cam->clearFlags() == CameraClearFlags::Skybox && !v.threaded) {
     DrawSky(v, true);
-    SetOpaqueState();
+    SetOpaqueGlState();
     glUseProgram(res_.program.program);
   }
   transparent_pass_.Draw(transparent_, v.cam_pos);
@@ -255,15 +255,6 @@ void CameraPass::NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int 
   g.instances.clear();
   g.still.clear();
   g.members.clear();
-}
-
-void CameraPass::SetOpaqueState() {
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
 }
 
 // All groups' instances in one buffer.

@@ -92,7 +92,6 @@ class CameraPass {
   void Clear(const View& v);
   void SortRenderers(RenderWorld& world, const View& v);
   void NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int cz);
-  void SetOpaqueState();
   void UploadInstances();
   void PrepareStill(View& v);
   void BalanceStrips(View& v);

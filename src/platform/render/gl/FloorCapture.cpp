@@ -118,12 +118,7 @@ void FloorCapture::Draw(const BakedProgram& p, int width, int height) {
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
+  SetOpaqueGlState();
   glUseProgram(p.program);
   p.fog.Set(fog_);
   glBindVertexArray(vao_);
