@@ -127,19 +127,27 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void saveKinematicState(btScalar dt) override {
     PhysicsWorld::Impl* w = g_stepping;
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-      btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+    if (!w) {
+      for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+          body->saveKinematicState(dt);
+      }
+      return;
+    }
+    // Every rigid body in the world is one of the records' (and each measure stands alone), so the
+    // records are walked rather than the hundreds of static objects.
+    for (BodyRec& rec : w->bodies) {
+      btRigidBody* body = rec.rb ? rec.bt : nullptr;
       if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
-      const int slot = body->getUserIndex2();
-      BodyRec* rec = w && slot >= 0 && slot < int(w->bodies.size()) ? &w->bodies[slot] : nullptr;
-      if (!rec || w->any_free) {
+      if (w->any_free) {
         body->saveKinematicState(dt);
-        if (rec) rec->unmeasured = false;
+        rec.unmeasured = false;
         continue;
       }
-      rec->measured_from = body->getInterpolationWorldTransform();
-      rec->measured_dt = dt;
-      rec->unmeasured = dt != 0;
+      rec.measured_from = body->getInterpolationWorldTransform();
+      rec.measured_dt = dt;
+      rec.unmeasured = dt != 0;
       if (dt != 0) body->setInterpolationWorldTransform(body->getWorldTransform());
     }
   }
