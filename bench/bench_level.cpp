@@ -4,8 +4,10 @@
 //   level_sim_speed  game seconds per wall-clock second of the drives, the builds left out
 //   frame_allocs     heap allocations per frame while driving, after each drive's first second and
 //                    outside frames that create or destroy objects (scene loads, spawns)
+// With TRAIN_ALLOC_TRACE set, the call stacks of the counted frames' allocations go to stderr.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,7 +20,8 @@ namespace {
 // Counts the allocations from one frame's start to the next.
 class FrameAllocations : public platform::System {
  public:
-  explicit FrameAllocations(platform::Runtime& rt) : rt_(rt) {}
+  FrameAllocations(platform::Runtime& rt, int level, bool trace) : rt_(rt), level_(level), trace_(trace) {}
+  ~FrameAllocations() override { bench::SetTracing(false); }
   void OnFrameBegin() override {
     long long now = bench::Allocations();
     size_t objects = rt_.objectCount();
@@ -26,7 +29,14 @@ class FrameAllocations : public platform::System {
       ++counted;
       allocations += now - last_;
       if (now > last_) ++allocating;
+      if (trace_) {
+        char heading[64];
+        std::snprintf(heading, sizeof heading, "level %d frame %lld", level_, frames_ - 1);
+        bench::PrintTraces(2, heading);
+      }
     }
+    bench::DropTraces();
+    bench::SetTracing(trace_ && frames_ >= kSkipFrames);
     last_ = now;
     objects_ = objects;
   }
@@ -37,6 +47,8 @@ class FrameAllocations : public platform::System {
  private:
   static constexpr int kSkipFrames = 51;  // the first second at 50 frames a second, and its first frame
   platform::Runtime& rt_;
+  int level_;
+  bool trace_;
   long long frames_ = 0, last_ = 0;
   size_t objects_ = 0;
 };
@@ -45,6 +57,7 @@ class FrameAllocations : public platform::System {
 
 int main() {
   platform::Log::SetStderrEnabled(false);
+  const bool trace = std::getenv("TRAIN_ALLOC_TRACE") != nullptr;
   const int kLevels[] = {2, 30, 60, 90};
   std::vector<double> builds;
   double game = 0, wall = 0;
@@ -52,7 +65,7 @@ int main() {
   for (int level : kLevels) {
     std::unique_ptr<FrameAllocations> probe;
     bench::LevelRun run = bench::RunLevel(level, [&](platform::Runtime& rt) {
-      probe = std::make_unique<FrameAllocations>(rt);
+      probe = std::make_unique<FrameAllocations>(rt, level, trace);
       rt.AddSystem(probe.get());
     });
     if (!run.ok) {

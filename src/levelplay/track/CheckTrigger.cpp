@@ -1,5 +1,6 @@
 #include "levelplay/track/CheckTrigger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -43,13 +44,30 @@ void Show(const Ref<GameObject>& g, bool on) { Show(g.get(), on); }
 void Show(const Ref<TextMesh>& t, bool on) {
   if (TextMesh* m = t.get()) m->gameObject()->SetActive(on);
 }
-void SetText(const Ref<TextMesh>& t, const std::string& s) {
+void SetText(const Ref<TextMesh>& t, std::string_view s) {
   if (TextMesh* m = t.get()) m->SetText(s);
 }
 void EnableCollider(const Ref<Collider>& c, bool on) {
   if (Collider* k = c.get()) k->SetEnabled(on);
 }
 bool Contains(std::string_view s, const char* part) { return s.find(part) != std::string_view::npos; }
+
+constexpr std::string_view kReached = " REACHED!";
+constexpr std::string_view kStationReached = "STATION ";
+constexpr std::string_view kResumeJourney = " REACHED  \n RESUME JOURNEY TO ";
+
+// The longest name a stop of this level can show.
+size_t LongestStationName() {
+  size_t n = std::max(AllstationsContainer::TargetDestinationName.size(),
+                      AllstationsContainer::TargetSubStationName.size());
+  if (AllstationsContainer* all = AllstationsContainer::Obj.get()) {
+    for (auto& f : all->_AllstationFinishpoints)
+      if (f) n = std::max(n, common::NameAfterPrefix(f->name(), common::kMainStopPrefix).size());
+    for (auto& m : all->_Allmiddlestations)
+      if (m) n = std::max(n, common::NameAfterPrefix(m->name(), common::kMiddleStopPrefix).size());
+  }
+  return n;
+}
 
 CheckStation* ParentStation(GameObject& stop) {
   Transform* p = stop.transform()->parent();
@@ -88,6 +106,16 @@ void CheckTrigger::Start() {
   Finishpointobj = nullptr;
   IsStationSkipped = false;
   IsCrashed = false;
+  // Room for the stop texts now, so that serving a stop mid-drive allocates nothing.
+  const size_t name = LongestStationName();
+  const size_t room = kStationReached.size() + kResumeJourney.size() + 2 * name;
+  stationname.reserve(name);
+  destinationstationname.reserve(name);
+  status_text_.reserve(room);
+  if (UIcontrols* ui = _UIcontrolsref.get()) {
+    if (TextMesh* t = ui->_TargetReachedobj.get()) t->ReserveText(name + kReached.size());
+    if (TextMesh* t = ui->_GotoNextStationobj.get()) t->ReserveText(room);
+  }
 }
 
 bool CheckTrigger::HeadingTest(const Transform* trigger) {
@@ -340,18 +368,19 @@ void CheckTrigger::ServeStop(GameObject& stop) {
     Show(ui->_Fillamount, false);
   }
   EnableListener(ui);
-  const std::string n = stop.name();
+  const std::string_view n = stop.name();
   const bool middle = Contains(n, kMiddleStop);
-  const std::string main_name(common::NameAfterPrefix(n, common::kMainStopPrefix));
-  const std::string middle_name(common::NameAfterPrefix(n, common::kMiddleStopPrefix));
+  const bool any_middle = Contains(n, "Middle");
+  const std::string_view main_name = common::NameAfterPrefix(n, common::kMainStopPrefix);
+  const std::string_view middle_name = common::NameAfterPrefix(n, common::kMiddleStopPrefix);
   const std::string& dest = AllstationsContainer::TargetDestinationName;
   const std::string& sub = AllstationsContainer::TargetSubStationName;
   const bool target = (dest == main_name && sub.empty()) || (middle && !sub.empty() && middle_name == sub);
   if (target) {
     if (ui) {
       Show(ui->_TargetReachedobj, true);
-      if (!dest.empty()) SetText(ui->_TargetReachedobj, dest + " REACHED!");
-      if (!sub.empty()) SetText(ui->_TargetReachedobj, sub + " REACHED!");
+      if (!dest.empty()) SetText(ui->_TargetReachedobj, status_text_.assign(dest).append(kReached));
+      if (!sub.empty()) SetText(ui->_TargetReachedobj, status_text_.assign(sub).append(kReached));
     }
     CancelInvoke("HideStationStatus");
     Invoke("HideStationStatus", 2.0f);
@@ -366,13 +395,13 @@ void CheckTrigger::ServeStop(GameObject& stop) {
     if (!sub.empty()) destinationstationname = sub;
     if (ui) {
       Show(ui->_GotoNextStationobj, true);
-      SetText(ui->_GotoNextStationobj,
-              "STATION " + stationname + " REACHED  \n RESUME JOURNEY TO " + destinationstationname);
+      status_text_.assign(kStationReached).append(stationname).append(kResumeJourney);
+      SetText(ui->_GotoNextStationobj, status_text_.append(destinationstationname));
     }
     CancelInvoke("HideStationStatus");
     Invoke("HideStationStatus", 2.0f);
-    if (AllstationsContainer::Obj && !Contains(n, "Middle"))
-      AllstationsContainer::Obj->EnableStationsNow(main_name);
+    // Not a middle stop, so the station's name is the main stop's.
+    if (AllstationsContainer::Obj && !any_middle) AllstationsContainer::Obj->EnableStationsNow(stationname);
   }
   if (CheckStation* st = ParentStation(stop)) st->DisableTrainobj();
   if (ui) ui->Totalstops += 1;

@@ -69,6 +69,8 @@ class CheckTrigger : public platform::Behaviour {
   void ServeStop(platform::GameObject& stop);
   void MissStop();
   void Crash(bool move_camera);
+
+  std::string status_text_;  // the stop text being composed, kept between stops
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 namespace platform {
 
-void TextMesh::SetText(std::string t) {
+void TextMesh::SetText(std::string_view t) {
   if (t == text_) return;
-  text_ = std::move(t);
+  text_.assign(t);
   dirty_ = true;
 }
 void TextMesh::SetCharacterSize(float s) { character_size_ = s, dirty_ = true; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
@@ -13,7 +14,9 @@ class TextMesh : public Renderer {
   TextMesh() : Renderer(Kind::Text) { material_.lit = false; }
 
   const std::string& text() const { return text_; }
-  void SetText(std::string t);
+  // Copies into the kept text, so a text that fits the room already made allocates nothing.
+  void SetText(std::string_view t);
+  void ReserveText(size_t n) { text_.reserve(n); }
   const Color& color() const { return material_.color; }
   void SetColor(const Color& c) { material_.color = c; }
   float characterSize() const { return character_size_; }
