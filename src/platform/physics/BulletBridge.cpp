@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
 #include <mutex>
@@ -153,6 +154,45 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
   }
 };
 
+// Room made once in the arrays a step works in, so that a step with more contacts than any before
+// finds it instead of growing them on the heap. The shipped levels need at most 4 contact points,
+// 4 bodies, 2 manifolds and 15 joint rows in one step.
+constexpr int kStepContacts = 128, kStepBodies = 128, kStepJointRows = 128;
+
+struct Solver : btSequentialImpulseConstraintSolver {
+  void Reserve(int bodies, int contacts, int joint_rows) {
+    m_tmpSolverBodyPool.reserve(bodies + 1);
+    m_tmpSolverContactConstraintPool.reserve(contacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(contacts);
+    m_orderTmpConstraintPool.reserve(contacts);
+    m_orderFrictionConstraintPool.reserve(contacts);
+    m_tmpSolverNonContactConstraintPool.reserve(joint_rows);
+    m_orderNonContactConstraintPool.reserve(joint_rows);
+    m_tmpConstraintSizesPool.reserve(joint_rows);
+  }
+};
+
+// Bullet's island manager keeps the manifolds and bodies of the island being solved in arrays of
+// its own that it lets nobody reserve; an explicit instantiation may name private members, which
+// hands out pointers to them.
+template <auto Member, class Tag>
+struct PrivateMember {
+  friend constexpr auto Pointer(Tag) { return Member; }
+};
+struct IslandManifolds {
+  friend constexpr auto Pointer(IslandManifolds);
+};
+struct IslandBodies {
+  friend constexpr auto Pointer(IslandBodies);
+};
+template struct PrivateMember<&btSimulationIslandManager::m_islandmanifold, IslandManifolds>;
+template struct PrivateMember<&btSimulationIslandManager::m_islandBodies, IslandBodies>;
+
+void ReserveIslands(btSimulationIslandManager& m, int manifolds, int bodies) {
+  (m.*Pointer(IslandManifolds{})).reserve(manifolds);
+  (m.*Pointer(IslandBodies{})).reserve(bodies);
+}
+
 struct InstallHooks {
   InstallHooks() {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);
@@ -177,8 +217,18 @@ PhysicsWorld::Impl::Impl() {
   broadphase = new btDbvtBroadphase();
   broadphase->setVelocityPrediction(1);  // and stretched by half its size the way it moves
   PrewarmPairCache(broadphase->getOverlappingPairCache(), dispatcher, 4096);
-  solver = new btSequentialImpulseConstraintSolver();
+  // The broadphase trees' pair search and the ray cast make their stacks on first use.
+  for (btDbvt& tree : broadphase->m_sets) tree.m_stkStack.reserve(btDbvt::DOUBLE_STACKSIZE);
+  if (broadphase->m_rayTestStacks.size() > 0) broadphase->m_rayTestStacks[0].reserve(btDbvt::DOUBLE_STACKSIZE);
+  auto* s = new Solver();
+  s->Reserve(kStepBodies, kStepContacts, kStepJointRows);
+  solver = s;
   world = new DynamicsWorld(dispatcher, broadphase, solver, config);
+  ReserveIslands(*world->getSimulationIslandManager(), kStepContacts, kStepBodies);
+  // Each island goes to the solver as it is found. Bullet would otherwise gather small islands into
+  // batches in arrays of its own that nothing can reserve; the result is the same, as islands share
+  // no body that moves.
+  world->getSolverInfo().m_minimumSolverBatchSize = 1;
   world->setGravity(btVector3(0, 0, 0));
   world->setForceUpdateAllAabbs(false);
   filter = new OverlapFilter(this);
