@@ -3,7 +3,8 @@
 //   level_build_ms   the level scene's build (median of the levels)
 //   level_sim_speed  game seconds per wall-clock second of the drives, the builds left out
 //   frame_allocs     heap allocations per frame while driving, after each drive's first second and
-//                    outside frames that create or destroy objects (scene loads, spawns)
+//                    outside frames that create or destroy objects (scene loads, spawns); with their
+//                    total over the counted frames and how many frames allocated
 // With TRAIN_ALLOC_TRACE set, the call stacks of the counted frames' allocations go to stderr.
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +87,7 @@ int main() {
   std::printf("level_build_ms: %.1f ms\n", median);
   std::printf("level_sim_speed: %.0f x\n", game / wall);
   std::printf("frame_allocs: %.2f allocs/frame\n", counted ? double(allocations) / double(counted) : 0.0);
+  std::printf("frame_allocs_total: %lld allocs\n", allocations);
   std::printf("frame_allocs_frames: %lld of %lld frames\n", allocating, counted);
   return 0;
 }
