@@ -32,6 +32,10 @@ struct ColliderRec {
   Pose local;                        // relative to the body's object, or to its own object without a body
   uint64_t rel_version = 0;          // its object's version minus its body object's, when `local` was read
   uint64_t seen_version = ~0ull;     // without a body: its object's version when placed
+  // Without a body: moved, but its Bullet object left where it was while it can touch nothing;
+  // `lag_pose` is where it now is.
+  bool lagging = false;
+  Pose lag_pose;
   int next_same = -1;                // without a body: the next such collider on the same object
   Vector3 built_extent;
   float built_radius = -1;
@@ -144,6 +148,8 @@ struct PhysicsWorld::Impl {
   void PlaceOwnObject(int slot, const Pose& body_pose);
   void SyncPlacements();
   void PlaceStatic(int slot);
+  void PlaceLaggingStatics(bool all);
+  void PutStatic(int slot);
   void RestStatics();
 
   // Bodies (BodyBuild.cpp).
@@ -251,6 +257,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::pair<Transform*, int>> static_owners;  // scratch: statics by object
   // Statics that moved this step: awake in Bullet, so they meet sleeping bodies.
   std::vector<int> active_statics;
+  // Statics that moved and are not yet placed in Bullet, in the order they moved; and scratch.
+  std::vector<int> lagging_statics, still_lagging;
   bool poll_statics = true;  // look at every static once (after a change of the records)
   std::vector<btCollisionShape*> retired;  // freed once nothing refers to them
   RailNetwork rails;

@@ -82,6 +82,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit* hit, float max_distance, 
   Impl& im = *impl_;
   im.Sync();
   im.SyncPlacements();
+  im.PlaceLaggingStatics(true);
   im.CatchUpMovedBodies();
   Vector3 dir = ray.direction.Normalized();
   if (dir.SqrMagnitude() == 0 || !(max_distance > 0)) return false;

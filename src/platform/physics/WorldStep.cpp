@@ -26,6 +26,7 @@ void PhysicsWorld::Impl::Step(float dt) {
   SettleBodies();
   for (auto& b : bodies)
     if (b.rb) b.pre_velocity = b.rb->velocity();
+  PlaceLaggingStatics(false);
   world->stepSimulation(dt, 0, dt);
   RestStatics();
   ReadBack();

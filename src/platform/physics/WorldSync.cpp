@@ -43,6 +43,8 @@ void PhysicsWorld::Impl::ListStatics() {
   moved_statics.reserve(statics.size());
   active_statics.reserve(statics.size());
   taking_statics.reserve(statics.size());
+  lagging_statics.reserve(statics.size());
+  still_lagging.reserve(statics.size());
   poll_statics = true;
 }
 
@@ -176,12 +178,15 @@ void PhysicsWorld::Impl::ConfigureOwnObject(ColliderRec& r) {
   if (r.body >= 0) {
     r.obj->forceActivationState(DISABLE_DEACTIVATION);
   } else {
-    // Static: Bullet leaves it alone unless we move it.
+    // Static: Bullet leaves it alone unless we move it. Awake for the next step, as after a move, so
+    // that one shown or enabled next to a resting body meets it.
     const Transform* tf = r.c->transform();
-    r.obj->forceActivationState(ISLAND_SLEEPING);
     r.seen_version = tf->version();
+    r.lagging = false;
     r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
     world->updateSingleAabb(r.obj);
+    r.obj->forceActivationState(ACTIVE_TAG);
+    active_statics.push_back(r.obj->getUserIndex());
   }
 }
 
@@ -251,16 +256,52 @@ void PhysicsWorld::Impl::RestStatics() {
   active_statics.clear();
 }
 
+// Notes where a moved static now is; PlaceLaggingStatics puts it there in Bullet.
 void PhysicsWorld::Impl::PlaceStatic(int slot) {
   ColliderRec& r = colliders[slot];
   const Transform* tf = r.c->transform();
   uint64_t v = tf->version();
   if (v == r.seen_version) return;
   r.seen_version = v;
-  r.obj->setWorldTransform(B(Mul(PoseOf(tf), r.local)));
+  r.lag_pose = Mul(PoseOf(tf), r.local);
+  if (!r.lagging) {
+    r.lagging = true;
+    lagging_statics.push_back(slot);
+  }
+}
+
+void PhysicsWorld::Impl::PutStatic(int slot) {
+  ColliderRec& r = colliders[slot];
+  r.lagging = false;
+  r.obj->setWorldTransform(B(r.lag_pose));
   world->updateSingleAabb(r.obj);
   r.obj->forceActivationState(ACTIVE_TAG);
   active_statics.push_back(slot);
+}
+
+// Statics that moved are put in Bullet, except those that can touch nothing (disabled, or on an
+// inactive object): they wait, which spares the broadphase the hidden cab's controls carried along with
+// the train. Enabling or activating one places it anew; a raycast takes them all in.
+void PhysicsWorld::Impl::PlaceLaggingStatics(bool all) {
+  if (lagging_statics.empty()) return;
+  still_lagging.clear();
+  for (int slot : lagging_statics) {
+    if (slot < 0 || slot >= int(colliders.size())) continue;
+    ColliderRec& r = colliders[slot];
+    if (!r.lagging) continue;
+    if (!r.c || !r.obj || r.body >= 0) {
+      r.lagging = false;
+      continue;
+    }
+    if (all || (r.c->enabled() && r.c->physicsActive())) {
+      PutStatic(slot);
+    } else {
+      r.lagging = false;  // listed once, even when a slot was listed twice
+      still_lagging.push_back(slot);
+    }
+  }
+  for (int slot : still_lagging) colliders[slot].lagging = true;
+  lagging_statics.swap(still_lagging);
 }
 
 }  // namespace platform

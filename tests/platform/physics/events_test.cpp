@@ -145,6 +145,7 @@ TEST_F(EventsTest, KinematicBodyHitsRailedCarAndBothHearOfIt) {
   EXPECT_EQ(on_ai->last.gameObject->tag(), "Playerbhogies");
 }
 
+
 }  // namespace
 }  // namespace physics_test
 
@@ -243,6 +244,52 @@ TEST_F(EventsTest, ResumingFromRestMissesNoContact) {
     RaycastHit hit;
     float at = c.move_body ? x + 10 : x;
     EXPECT_TRUE(Physics::Raycast(Ray{{at, 10, 0}, {0, -1, 0}}, &hit));
+  }
+}
+
+
+// The cab's controls ride along with the train while the cab is hidden; shown again, they touch (and
+// are hit) where they are then, not where they were hidden.
+TEST_F(EventsTest, CollidersMovedWhileHiddenTouchWhereTheyAreOnceShown) {
+  struct Case {
+    const char* what;
+    bool deactivate;  // the object is made inactive; otherwise the collider is disabled
+  } cases[] = {{"on an inactive object", true}, {"disabled", false}};
+  float z = 0;
+  for (const Case& c : cases) {
+    z += 100;
+    SCOPED_TRACE(c.what);
+    Rigidbody* here = fixtures::MakeBody("Here", {0, 0, z}, {2, 2, 2}, 0, true);
+    Rigidbody* there = fixtures::MakeBody("There", {30, 0, z}, {2, 2, 2}, 0, true);
+    GameObject* cab = GameObject::Create("Cab");
+    cab->transform()->SetPosition({0, 0, z});
+    GameObject* lever = fixtures::MakeBox("Lever", {0, 0, z}, {1, 1, 1}, LayerMask::kControls3d, true);
+    lever->transform()->SetParent(cab->transform());
+    auto* at_here = here->gameObject()->AddComponent<Recorder>();
+    auto* at_there = there->gameObject()->AddComponent<Recorder>();
+    auto show = [&](bool on) {
+      if (c.deactivate) {
+        cab->SetActive(on);
+      } else {
+        lever->GetComponent<BoxCollider>()->SetEnabled(on);
+      }
+    };
+    Step(2);
+    EXPECT_EQ(at_here->Count("TriggerEnter Lever"), 1);
+    show(false);
+    for (int i = 1; i <= 30; ++i) {
+      cab->transform()->SetPosition({float(i), 0, z});
+      Step();
+    }
+    EXPECT_TRUE(at_there->log.empty());
+    at_here->log.clear();
+    show(true);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray{{30, 10, z}, {0, -1, 0}}, &hit, 20, LayerMask::GetMask("Controls3d")));
+    EXPECT_EQ(hit.transform, lever->transform());
+    Step(2);
+    EXPECT_EQ(at_there->Count("TriggerEnter Lever"), 1);
+    EXPECT_TRUE(at_here->log.empty());
   }
 }
 
