@@ -14,6 +14,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace content {
@@ -33,6 +34,21 @@ GameObject* UiRect(GameObject* parent, const std::string& name, Vector2 at, Vect
   r->SetSizeDelta(size);
   r->SetAnchoredPosition(at);
   return g;
+}
+
+CanvasScaler* DesignScaler(GameObject* canvas) {
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  scaler->referenceResolution = kDesignScreen;
+  return scaler;
+}
+
+void PinToEdge(GameObject* g, Vector2 anchor) {
+  RectTransform* r = RectTransform::Ensure(g);
+  const Vector2 at = r->anchoredPosition();
+  r->SetAnchors(anchor, anchor);
+  r->SetAnchoredPosition({at.x - (anchor.x - 0.5f) * kDesignScreen.x, at.y - (anchor.y - 0.5f) * kDesignScreen.y});
 }
 
 void TrainSpawner(float z) {

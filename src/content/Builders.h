@@ -7,6 +7,7 @@
 
 namespace platform {
 class Camera;
+class CanvasScaler;
 class RailPath;
 class RailTrack;
 }  // namespace platform
@@ -24,6 +25,15 @@ platform::GameObject* Child(platform::GameObject* parent, const std::string& nam
 // A canvas rect under `parent` (if any), at anchored position `at`, of `size` in canvas units.
 platform::GameObject* UiRect(platform::GameObject* parent, const std::string& name, platform::Vector2 at,
                              platform::Vector2 size);
+// The pages' canvases are laid out for this screen.
+inline constexpr platform::Vector2 kDesignScreen{1280, 720};
+// Scales the canvas on `canvas` from kDesignScreen so that the whole design rect stays on screen: the
+// canvas grows in width on a wider screen and in height on a narrower one.
+platform::CanvasScaler* DesignScaler(platform::GameObject* canvas);
+// Anchors a canvas rect, placed from the centre of a parent that covers the screen, to the point `anchor`
+// of that parent (normalised, origin bottom-left), at the same place on the design screen: on other
+// shapes it keeps its distance from that edge or corner.
+void PinToEdge(platform::GameObject* g, platform::Vector2 anchor);
 // The train's spawner on the main line at `z`: "Instancepos" on the rails, "MainEnginepos" the
 // locomotive's pose above them, and "InstantiateEnginenow". Build it last in a scene.
 void TrainSpawner(float z);

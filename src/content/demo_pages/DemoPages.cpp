@@ -64,21 +64,28 @@ GameObject* SceneCanvas(const std::string& title) {
   GameObject* canvas = GameObject::Create("Canvas");
   RectTransform::Ensure(canvas);
   canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.5f;
+  DesignScaler(canvas);
   canvas->AddComponent<GraphicRaycaster>();
-  Label(canvas, "Title", {0, 320}, title);
-  Label(canvas, "SessionCountText", {450, 320})
-      ->gameObject()
-      ->AddComponent<game::Session_N_PageNav_CountDisplay>();
+  // The header row keeps to the top of the screen.
+  PinToEdge(Label(canvas, "Title", {0, 320}, title)->gameObject(), {0.5f, 1});
+  GameObject* sessions = Label(canvas, "SessionCountText", {450, 320})->gameObject();
+  sessions->AddComponent<game::Session_N_PageNav_CountDisplay>();
+  PinToEdge(sessions, {1, 1});
   return canvas;
+}
+
+// The player's coins in the top-left corner, the coin icon inside the design screen.
+Text* CoinsLabel(GameObject* canvas) {
+  Text* t = Label(canvas, "CoinsTxt", {-450, 320}, "", {300, 50});
+  art::CoinBeside(t);
+  PinToEdge(t->gameObject(), {0, 1});
+  return t;
 }
 
 // A popup of the in-game page: a full-screen root holding the animated panel.
 GameObject* PopupRoot(GameObject* canvas, const std::string& name, GameObject*& panel) {
-  GameObject* root = UiRect(canvas, name, {0, 0}, {1280, 720});
+  GameObject* root = UiRect(canvas, name, {0, 0}, {0, 0});
+  RectTransform::Ensure(root)->SetAnchors({0, 0}, {1, 1});
   root->AddComponent<Image>()->SetColor({0, 0, 0, 0.6f});
   panel = UiRect(root, "PopUp", {0, 0}, {700, 500});
   panel->AddComponent<Image>()->SetColor(kPanel);
@@ -90,8 +97,7 @@ GameObject* PopupRoot(GameObject* canvas, const std::string& name, GameObject*& 
 void BuildMenuSample() {
   GameObject* canvas = SceneCanvas("MENU");
   auto* page = canvas->AddComponent<game::MenuSample>();
-  page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
-  art::CoinBeside(page->CoinsTxt.get());
+  page->CoinsTxt = CoinsLabel(canvas);
   // The video callback thanks the player through CoinsAddedPopUp.instance, the reward popup that the
   // first scene keeps alive; without it the coins are still added.
   struct Entry {
@@ -127,8 +133,7 @@ void BuildMenuSample() {
 void BuildLevelSelectionSample() {
   GameObject* canvas = SceneCanvas("LEVEL SELECTION");
   auto* page = canvas->AddComponent<game::LevelSelectionSample>();
-  page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
-  art::CoinBeside(page->CoinsTxt.get());
+  page->CoinsTxt = CoinsLabel(canvas);
   for (int level = 1; level <= L::kLevels; ++level) {
     float x = -440.0f + 300.0f * static_cast<float>((level - 1) % 4);
     float y = 180.0f - 100.0f * static_cast<float>((level - 1) / 4);
@@ -143,8 +148,7 @@ void BuildLevelSelectionSample() {
 void BuildUpgradeSample() {
   GameObject* canvas = SceneCanvas("TRAINS");
   auto* page = canvas->AddComponent<game::UpgradeSample>();
-  page->CoinsTxt = Label(canvas, "CoinsTxt", {-450, 320});
-  art::CoinBeside(page->CoinsTxt.get());
+  page->CoinsTxt = CoinsLabel(canvas);
   for (int car = 1; car <= L::kCars; ++car)
     Btn(canvas, "Car" + std::to_string(car), {-300.0f + 300.0f * static_cast<float>(car - 1), 120},
         "Train " + std::to_string(car), page, "CarClick", car);

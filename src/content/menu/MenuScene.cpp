@@ -48,6 +48,9 @@ const Color kButton{0.95f, 0.65f, 0.1f, 1};
 const Color kBack{0.6f, 0.6f, 0.65f, 1};
 const Color kWhite{1, 1, 1, 1};
 
+// Screen edges and corners the side widgets keep to (normalised, origin bottom-left).
+constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomEdge{0.5f, 0};
+
 RectTransform* Place(GameObject* g, Vector2 at, Vector2 size) {
   RectTransform* r = RectTransform::Ensure(g);
   r->SetSizeDelta(size);
@@ -157,6 +160,8 @@ void BuildFavourButtons(game::Menupage* menu, game::SharePage* share, game::Rate
   GameObject* panel = menu->gameObject();
   GameObject* share_btn = ButtonOn(panel, "Sharebtn", "SHARE", {190, -260}, {200, 70}, share, "Open");
   game::RateBtnHandler* rate_btn = BuildRateButton(panel, "Ratebtn", {420, -260});
+  PinToEdge(share_btn, kBottomEdge);
+  PinToEdge(rate_btn->gameObject(), kBottomEdge);
   auto* button = rate_btn->gameObject()->GetComponent<Button>();
   button->onClick.AddPersistentCall(menu, "Showratingnow");
   button->onClick.AddPersistentCall(rate, "Open");
@@ -175,11 +180,16 @@ game::Menupage* BuildMainMenu(GameObject* canvas) {
   widget(ButtonOn(panel, "Playbtn", "PLAY", {0, 90}, {320, 90}, menu, "ShowUpgradepage"));
   widget(ButtonOn(panel, "Levelsbtn", "LEVELS", {0, -20}, {320, 90}, menu, "ShowLevelSelection"));
   widget(ButtonOn(panel, "Settingsbtn", "SETTINGS", {0, -130}, {320, 90}, menu, "ShowSettingsPage"));
-  widget(ButtonOn(panel, "Achievementsbtn", "ACHIEVE", {-420, -260}, {200, 70}, menu, "Showachievements"));
-  widget(ButtonOn(panel, "Leaderboardbtn", "SCORES", {-190, -260}, {200, 70}, menu, "Showleaderboard"));
+  // The row of small buttons keeps to the bottom of the screen, the corner widgets to their corners.
+  PinToEdge(widget(ButtonOn(panel, "Achievementsbtn", "ACHIEVE", {-420, -260}, {200, 70}, menu, "Showachievements")),
+            kBottomEdge);
+  PinToEdge(widget(ButtonOn(panel, "Leaderboardbtn", "SCORES", {-190, -260}, {200, 70}, menu, "Showleaderboard")),
+            kBottomEdge);
   GameObject* more = widget(ButtonOn(panel, "Moregamesbtn", "MORE GAMES", {-440, 300}, {220, 60}, nullptr, ""));
   more->GetComponent<Button>()->onClick.AddListener([] { OpenMoreGames(); });
+  PinToEdge(more, kTopLeft);
   GameObject* coins = widget(Box(panel, "Coinsbar", {480, 300}, {260, 60}));
+  PinToEdge(coins, kTopRight);
   Fill(coins, kPanel);
   auto* show = Child(coins, "Coins")->AddComponent<game::Showcoins>();
   Place(show->gameObject(), {0, 0}, {260, 60});
@@ -218,17 +228,21 @@ game::Levelselction* BuildLevelPage(GameObject* canvas, game::Menupage* menu) {
   page->SubstationNames = world::SubstationNames();
   page->LevelPrices = world::LevelPrices();  // the first nine are also the map's slot prices
 
+  // The header row keeps to the top of the screen, clear of the map's drop-down on a taller screen; its
+  // ends keep to the corners.
   constexpr float kHeaderY = 320;
-  Label(panel, "Leveltitle", "SELECT LEVEL", {-270, kHeaderY}, {340, 70}, 40);
+  PinToEdge(Label(panel, "Leveltitle", "SELECT LEVEL", {-270, kHeaderY}, {340, 70}, 40)->gameObject(), kTopLeft);
   GameObject* cash = Box(panel, "Cashbar", {310, kHeaderY}, {220, 56});
+  PinToEdge(cash, kTopRight);
   Fill(cash, {0, 0, 0, 0.4f});
   page->Availabelcashtext = Label(cash, "Availabelcashtext", "", {0, 0}, {220, 56}, 30);
   art::CoinBeside(page->Availabelcashtext.get());
   page->WatchADButton =
       ButtonOn(panel, "WatchADButton", "FREE COINS", {525, kHeaderY}, {200, 56}, page, "WatchVedio");
+  PinToEdge(page->WatchADButton.get(), kTopRight);
   page->WatchADButton->SetActive(false);
-  ButtonOn(panel, "Levelback", "BACK", {-540, kHeaderY}, {160, 56}, page, "ShowMenu", kBack);
-  ButtonOn(panel, "Leveltrain", "TRAINS", {-540, -305}, {160, 56}, page, "Showupgradepage");
+  PinToEdge(ButtonOn(panel, "Levelback", "BACK", {-540, kHeaderY}, {160, 56}, page, "ShowMenu", kBack), kTopLeft);
+  PinToEdge(ButtonOn(panel, "Leveltrain", "TRAINS", {-540, -305}, {160, 56}, page, "Showupgradepage"), kBottomLeft);
 
   // The grid, left of the map: ten buttons a page under a viewport, the pages side by side in one
   // container at a stride of kPageWidth, so that page k stands at local x = k * -kPageWidth. Each page's
@@ -333,7 +347,7 @@ game::Settingspage* BuildSettings(GameObject* canvas, game::Menupage* menu) {
   settings->Unmutetex = Label(mute, "Unmutetex", "SOUND OFF", {0, 0}, {320, 90}, 30)->gameObject();
   settings->Unmutetex->SetActive(false);
   ButtonOn(panel, "Subscribebtn", "SUBSCRIBE", {0, -60}, {320, 90}, settings, "Subscribenow");
-  ButtonOn(panel, "Settingsback", "BACK", {-520, 300}, {180, 60}, settings, "ShowMenu", kBack);
+  PinToEdge(ButtonOn(panel, "Settingsback", "BACK", {-520, 300}, {180, 60}, settings, "ShowMenu", kBack), kTopLeft);
   return settings;
 }
 
@@ -373,10 +387,7 @@ void BuildMenuScene() {
   GameObject* canvas = GameObject::Create("MenuCanvas");
   RectTransform::Ensure(canvas);
   canvas->AddComponent<Canvas>();
-  auto* scaler = canvas->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.5f;
+  DesignScaler(canvas);
   canvas->AddComponent<GraphicRaycaster>();
 
   game::Menupage* menu = BuildMainMenu(canvas);

@@ -12,6 +12,7 @@
 #include "menus/pages/Upgradepage.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 using namespace platform;
@@ -67,20 +68,26 @@ void BuildSet(game::Upgradepage* page) {
 }  // namespace
 
 game::Upgradepage* BuildUpgradePage(GameObject* canvasRoot) {
-  GameObject* root = Panel(canvasRoot, "Upgradepage", {0, 0}, {1280, 720});
+  // The page covers the screen; its title and the corner widgets keep to the top, the train steppers to
+  // the sides and the buy or select button to the bottom, the train seen between them.
+  GameObject* root = Panel(canvasRoot, "Upgradepage", {0, 0}, {0, 0});
+  RectTransform::Ensure(root)->SetAnchors({0, 0}, {1, 1});
   auto* page = root->AddComponent<game::Upgradepage>();
   for (int i = 0; i < game::Upgradepage::kTrains; ++i) {
     page->_AllTrainPrices.push_back(L::kPrices[i]);
     page->Shareunlocktrains.push_back(L::kShareUnlock[i]);
   }
+  constexpr Vector2 kTop{0.5f, 1}, kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f},
+      kBottom{0.5f, 0};
 
-  Label(root, "Title", {0, 320}, {600, 60}, "SELECT TRAIN", 40);
+  PinToEdge(Label(root, "Title", {0, 320}, {600, 60}, "SELECT TRAIN", 40)->gameObject(), kTop);
   GameObject* coins = Panel(root, "Coins", {520, 320}, {220, 56}, {0, 0, 0, 0.5f});
+  PinToEdge(coins, kTopRight);
   page->_Storetext = Label(coins, "Storetext", {0, 0}, {220, 56}, "0");
   art::CoinBeside(page->_Storetext.get());
-  PageButton(root, "Back", {-560, 320}, {120, 60}, "BACK", page, "ShowMenu");
-  PageButton(root, "Previous", {-560, 0}, {100, 100}, "<", page, "Previousbuttonclicked");
-  PageButton(root, "Next", {560, 0}, {100, 100}, ">", page, "Nextbuttonclicked");
+  PinToEdge(PageButton(root, "Back", {-560, 320}, {120, 60}, "BACK", page, "ShowMenu"), kTopLeft);
+  PinToEdge(PageButton(root, "Previous", {-560, 0}, {100, 100}, "<", page, "Previousbuttonclicked"), kLeft);
+  PinToEdge(PageButton(root, "Next", {560, 0}, {100, 100}, ">", page, "Nextbuttonclicked"), kRight);
 
   page->Selectbtn = PageButton(root, "Select", {0, -280}, {260, 80}, "SELECT", page, "GotoIngame");
   page->Buybtn = PageButton(root, "Buy", {0, -280}, {260, 80}, "BUY", page, "PurchaseTrain");
@@ -89,6 +96,8 @@ game::Upgradepage* BuildUpgradePage(GameObject* canvasRoot) {
   page->Sharebuttontounlock =
       PageButton(root, "Share", {0, -280}, {300, 80}, "SHARE TO UNLOCK", page, "ShareFunc");
   GameObject* hand = Panel(root, "Handanim", {120, -320}, {60, 60}, {1, 0.85f, 0.7f, 1});
+  for (GameObject* g : {page->Selectbtn.get(), page->Buybtn.get(), page->Sharebuttontounlock.get(), hand})
+    PinToEdge(g, kBottom);
   hand->SetActive(false);
   page->Handanim = hand;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Builders.h"
 #include "content/promotion/MoreGamesCatalogue.h"
 #include "content/promotion/PromotionUi.h"
 #include "platform/ui/Canvas.h"
@@ -126,10 +127,7 @@ PromotionPanels BuildPromotionPanels(GameObject* root, std::shared_ptr<const Tex
   PromotionPanels out;
   RectTransform::Ensure(root);
   root->AddComponent<Canvas>()->SetSortingOrder(80);
-  auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.5f;
+  DesignScaler(root);
   root->AddComponent<GraphicRaycaster>();
 
   out.games = root->AddComponent<MoreGames>();

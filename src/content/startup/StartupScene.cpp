@@ -41,10 +41,7 @@ GameObject* KeptCanvas(const std::string& name, int sorting_order) {
   GameObject* go = Kept(name);
   RectOf(go);
   go->AddComponent<Canvas>()->SetSortingOrder(sorting_order);
-  auto* scaler = go->AddComponent<CanvasScaler>();
-  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.5f;
+  DesignScaler(go);
   go->AddComponent<GraphicRaycaster>();
   return go;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -48,6 +49,7 @@ void Canvas::CheckSize() const {
     now.scaling = s->enabled();
     if (now.scaling) {
       now.mode = static_cast<int>(s->uiScaleMode);
+      now.match_mode = static_cast<int>(s->screenMatchMode);
       now.reference = s->referenceResolution;
       now.match = s->matchWidthOrHeight;
       now.factor = s->scaleFactor;
@@ -63,9 +65,14 @@ float CanvasScaler::ComputeScale(float w, float h) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) {
     s = scaleFactor;
   } else if (referenceResolution.x > 0 && referenceResolution.y > 0 && w > 0 && h > 0) {
-    float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
-    float m = Mathf::Clamp01(matchWidthOrHeight);
-    s = std::pow(2.0f, lw + (lh - lw) * m);
+    const float rw = w / referenceResolution.x, rh = h / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+      s = std::min(rw, rh);
+    } else {
+      float lw = std::log2(rw), lh = std::log2(rh);
+      float m = Mathf::Clamp01(matchWidthOrHeight);
+      s = std::pow(2.0f, lw + (lh - lw) * m);
+    }
   }
   return s > 1e-4f ? s : 1e-4f;
 }

@@ -39,7 +39,7 @@ class Canvas : public Behaviour {
     int width = 0, height = 0;
     const CanvasScaler* scaler = nullptr;
     bool scaling = false;
-    int mode = 0;
+    int mode = 0, match_mode = 0;
     Vector2 reference;
     float match = 0, factor = 0;
     bool operator==(const SizeInputs&) const = default;
@@ -55,7 +55,12 @@ class Canvas : public Behaviour {
 class CanvasScaler : public Behaviour {
  public:
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  // For ScaleWithScreenSize on a screen of another shape than the reference: a blend of its width and
+  // height ratios, or the one canvas size that holds the whole reference rect (it grows in width on a
+  // wider screen, in height on a narrower one).
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   Vector2 referenceResolution{800, 600};
   // 0 matches the width, 1 the height, between them a blend (in log space).
   float matchWidthOrHeight = 0;

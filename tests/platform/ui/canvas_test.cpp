@@ -96,6 +96,36 @@ TEST_F(CanvasTest, ReferencePixelsScaleWithTheScreenAndAnchorsHoldOnResize) {
   EXPECT_NEAR(r->anchoredPosition().x, -1510, 1e-3f);
 }
 
+TEST_F(CanvasTest, ExpandKeepsTheWholeReferenceRectOnEveryScreenShape) {
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  scaler->matchWidthOrHeight = 1;  // not used by Expand
+  struct Case {
+    int w, h;
+    float scale, canvas_w, canvas_h;
+  };
+  for (const Case& c : {Case{1600, 1200, 2, 800, 600}, Case{1024, 600, 1024.0f / 800, 800, 468.75f},
+                        Case{800, 800, 1, 800, 800}, Case{2400, 1200, 2, 1200, 600}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    Screen::SetSize(c.w, c.h);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), std::min(c.w / 800.0f, c.h / 600.0f));
+    EXPECT_GE(canvas->CanvasSize().x, 800 - 1e-3f);
+    EXPECT_GE(canvas->CanvasSize().y, 600 - 1e-3f);
+  }
+  // A change of mode alone lays the canvas out again: on a square screen Expand keeps two pixels a unit,
+  // matching the height gives eight thirds.
+  auto* img = Add<Image>("edge", {0, 0}, {100, 100});
+  img->rectTransform()->SetAnchors({1, 0.5f}, {1, 0.5f});
+  Screen::SetSize(1600, 1600);
+  ui().Layout();
+  Vector3 c[4];
+  img->rectTransform()->GetWorldCorners(c);
+  EXPECT_NEAR(c[0].x, 1600 - 50 * 2.0f, 1e-2f);
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+  ui().Layout();
+  img->rectTransform()->GetWorldCorners(c);
+  EXPECT_NEAR(c[0].x, 1600 - 50 * 8 / 3.0f, 1e-2f);
+}
+
 TEST_F(CanvasTest, HitTestingFindsTheTopmostTarget) {
   auto* back = Add<Image>("back", {0, 0}, {400, 400});
   auto* front = Add<Image>("front", {50, 0}, {200, 200});
