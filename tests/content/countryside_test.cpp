@@ -34,11 +34,23 @@ TEST(CountrysideTest, ReusesTheCountryOnlyForTheSameTrack) {
   EXPECT_NE(moved.front(), a.front());
   EXPECT_NE(moved.size(), a.size());  // the land near the other line, not the first line's
 
+  // Built anew for the first line again: the same land. Its arrays are let go until something draws it,
+  // and made again as they were built.
   auto back = LandMeshes(content::art::Countryside(centre, size, LineAt(0), 600, 7));
   ASSERT_EQ(back.size(), a.size());
   for (size_t i = 0; i < a.size(); ++i) {
-    EXPECT_EQ(back[i]->vertices.size(), a[i]->vertices.size());
+    EXPECT_TRUE(back[i]->released());
+    EXPECT_EQ(back[i]->vertexCount(), a[i]->vertexCount());
+    back[i]->Restore();
+    a[i]->Restore();
+    ASSERT_GT(back[i]->vertexCount(), 0);
+    EXPECT_EQ(back[i]->vertices.size(), static_cast<size_t>(a[i]->vertexCount()));
     EXPECT_EQ(back[i]->triangles, a[i]->triangles);
+    ASSERT_EQ(back[i]->lods.size(), a[i]->lods.size());
+    for (size_t l = 0; l < a[i]->lods.size(); ++l) {
+      EXPECT_FALSE(back[i]->lods[l].mesh->triangles.empty());
+      EXPECT_EQ(back[i]->lods[l].mesh->triangles, a[i]->lods[l].mesh->triangles);
+    }
   }
 }
 

@@ -213,14 +213,18 @@ void MeshKit::Ground(const Vector3& at, Vector2 size, const Color& color, float 
 }
 
 MeshPtr MeshKit::Build() {
-  // Copied at their size: the mesh carries no spare room, and a kit used again keeps its own.
   auto m = std::make_shared<Mesh>();
-  m->vertices = mesh_.vertices;
-  m->normals = mesh_.normals;
-  m->colors = mesh_.colors;
-  m->triangles = mesh_.triangles;
-  Clear();
+  BuildInto(*m);
   return m;
+}
+
+void MeshKit::BuildInto(Mesh& m) {
+  // Copied at their size: the mesh carries no spare room, and a kit used again keeps its own.
+  m.vertices = mesh_.vertices;
+  m.normals = mesh_.normals;
+  m.colors = mesh_.colors;
+  m.triangles = mesh_.triangles;
+  Clear();
 }
 
 void MeshKit::Clear() {

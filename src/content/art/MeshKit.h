@@ -44,6 +44,8 @@ class MeshKit {
   bool empty() const { return mesh_.triangles.empty(); }
   // The mesh built so far; the kit is left empty.
   platform::MeshPtr Build();
+  // The same into the arrays of `mesh`, whose id and version stay: for a mesh made again as it was.
+  void BuildInto(platform::Mesh& mesh);
   // Empties the kit, keeping its room for the next mesh.
   void Clear();
 

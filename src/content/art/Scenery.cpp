@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -264,91 +265,105 @@ std::vector<std::vector<Vector3>> TrackLines() {
 
 namespace {
 
-// The meshes of each patch of land, in order.
+// One patch of land centred at `c0`, thrown by `dice`: its full mesh into `kit`, its plainer stand-ins
+// into `far` and `coarse` (all emptied first).
+void BuildPatch(const TrackIndex& near, const Vector3& c0, Dice dice, MeshKit& kit, MeshKit& far, MeshKit& coarse) {
+  kit.Clear();
+  far.Clear();
+  coarse.Clear();
+  // Clear of the track: nothing tall within 14 units of it, nothing flat within 6.
+  auto clear = [&](const Vector3& p, float margin) { return near.Distance(p, margin + 1) > margin; };
+  auto spot = [&] { return c0 + Vector3(dice.Range(-kCell / 2, kCell / 2), 0, dice.Range(-kCell / 2, kCell / 2)); };
+  // Fields, a road across the cell, sometimes a pond; flat, a few centimetres above the ground.
+  for (int f = 0; f < 3; ++f) {
+    const Vector3 p = spot() + Vector3(0, 0.02f + 0.005f * f, 0);
+    const Vector2 s{dice.Range(60, 140), dice.Range(60, 140)};
+    if (!clear(p, 6 + std::max(s.x, s.y) * 0.71f)) continue;
+    const float yaw = dice.Range(0, 90);
+    const Color col = kFields[dice.Pick(5)];
+    for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, s, col, yaw);
+  }
+  if (dice.Next() < 0.5f) {
+    const Vector3 p = c0 + Vector3(0, 0.05f, 0);
+    const float yaw = dice.Range(0, 180);
+    if (clear(p, kCell * 0.72f)) {
+      for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, {7, kCell}, kRoad, yaw);
+    }
+  }
+  if (dice.Next() < 0.3f) {
+    const Vector3 p = spot() + Vector3(0, 0.06f, 0);
+    const float r = dice.Range(20, 45);
+    if (clear(p, r + 8))
+      for (MeshKit* k : {&kit, &far, &coarse}) Pond(*k, p, r);
+  }
+  // Trees in small clumps.
+  const int clumps = 2 + dice.Pick(3);
+  for (int k = 0; k < clumps; ++k) {
+    const Vector3 p = spot();
+    const int kind = dice.Pick(3), trees = 3 + dice.Pick(4);
+    for (int t = 0; t < trees; ++t) {
+      const Vector3 q = p + Vector3(dice.Range(-18, 18), 0, dice.Range(-18, 18));
+      if (!clear(q, 14)) continue;
+      const float h = dice.Range(7, 13);
+      Tree(kit, q, h, kind);
+      FarTree(far, q, h, kind);
+    }
+  }
+  // A hamlet of houses along the cell's road side.
+  if (dice.Next() < 0.55f) {
+    const Vector3 p = spot();
+    const int houses = 2 + dice.Pick(4);
+    const float yaw = dice.Range(0, 360);
+    for (int h = 0; h < houses; ++h) {
+      const Vector3 q = p + Vector3(dice.Range(-30, 30), 0, dice.Range(-30, 30));
+      if (!clear(q, 16)) continue;
+      const float turn = yaw + 90.0f * dice.Pick(2);
+      const int kind = dice.Pick(12);
+      HouseOf(kit, q, turn, kind, true);
+      HouseOf(far, q, turn, kind, false);
+    }
+  }
+  // Far from the line, a hill.
+  const Vector3 p = spot();
+  const float r = dice.Range(80, 160);
+  const float h = dice.Range(25, 60);
+  if (clear(p, r + 40)) {
+    for (MeshKit* k : {&kit, &far, &coarse}) Hill(*k, p, r, h);
+  }
+}
+
+// The meshes of each patch of land, in order. Each can make itself again from its seed, so that its
+// arrays need not be kept once the renderer has merged them.
 std::vector<MeshPtr> BuildCountry(const Vector3& centre, Vector2 size, const std::vector<std::vector<Vector3>>& track,
                                   float reach, unsigned seed) {
   std::vector<MeshPtr> land;
-  const TrackIndex near(track, 50.0f);
+  auto near = std::make_shared<const TrackIndex>(track, 50.0f);
   const int nx = static_cast<int>(std::ceil(size.x / kCell)), nz = static_cast<int>(std::ceil(size.y / kCell));
   const float y = centre.y;
   MeshKit kit, far, coarse;  // kept between patches, so that their room is made once
   for (int ix = 0; ix < nx; ++ix)
     for (int iz = 0; iz < nz; ++iz) {
       const Vector3 c0{centre.x - size.x / 2 + (ix + 0.5f) * kCell, y, centre.z - size.y / 2 + (iz + 0.5f) * kCell};
-      if (near.Distance(c0, reach + kCell) > reach + kCell * 0.7f) continue;
-      Dice dice(seed * 7919u + static_cast<uint32_t>(ix * 1031 + iz));
-      kit.Clear();
-      far.Clear();
-      coarse.Clear();
-      // Clear of the track: nothing tall within 14 units of it, nothing flat within 6.
-      auto clear = [&](const Vector3& p, float margin) { return near.Distance(p, margin + 1) > margin; };
-      auto spot = [&] {
-        return c0 + Vector3(dice.Range(-kCell / 2, kCell / 2), 0, dice.Range(-kCell / 2, kCell / 2));
-      };
-      // Fields, a road across the cell, sometimes a pond; flat, a few centimetres above the ground.
-      for (int f = 0; f < 3; ++f) {
-        const Vector3 p = spot() + Vector3(0, 0.02f + 0.005f * f, 0);
-        const Vector2 s{dice.Range(60, 140), dice.Range(60, 140)};
-        if (!clear(p, 6 + std::max(s.x, s.y) * 0.71f)) continue;
-        const float yaw = dice.Range(0, 90);
-        const Color col = kFields[dice.Pick(5)];
-        for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, s, col, yaw);
-      }
-      if (dice.Next() < 0.5f) {
-        const Vector3 p = c0 + Vector3(0, 0.05f, 0);
-        const float yaw = dice.Range(0, 180);
-        if (clear(p, kCell * 0.72f)) {
-          for (MeshKit* k : {&kit, &far, &coarse}) k->Ground(p, {7, kCell}, kRoad, yaw);
-        }
-      }
-      if (dice.Next() < 0.3f) {
-        const Vector3 p = spot() + Vector3(0, 0.06f, 0);
-        const float r = dice.Range(20, 45);
-        if (clear(p, r + 8))
-          for (MeshKit* k : {&kit, &far, &coarse}) Pond(*k, p, r);
-      }
-      // Trees in small clumps.
-      const int clumps = 2 + dice.Pick(3);
-      for (int k = 0; k < clumps; ++k) {
-        const Vector3 p = spot();
-        const int kind = dice.Pick(3), trees = 3 + dice.Pick(4);
-        for (int t = 0; t < trees; ++t) {
-          const Vector3 q = p + Vector3(dice.Range(-18, 18), 0, dice.Range(-18, 18));
-          if (!clear(q, 14)) continue;
-          const float h = dice.Range(7, 13);
-          Tree(kit, q, h, kind);
-          FarTree(far, q, h, kind);
-        }
-      }
-      // A hamlet of houses along the cell's road side.
-      if (dice.Next() < 0.55f) {
-        const Vector3 p = spot();
-        const int houses = 2 + dice.Pick(4);
-        const float yaw = dice.Range(0, 360);
-        for (int h = 0; h < houses; ++h) {
-          const Vector3 q = p + Vector3(dice.Range(-30, 30), 0, dice.Range(-30, 30));
-          if (!clear(q, 16)) continue;
-          const float turn = yaw + 90.0f * dice.Pick(2);
-          const int kind = dice.Pick(12);
-          HouseOf(kit, q, turn, kind, true);
-          HouseOf(far, q, turn, kind, false);
-        }
-      }
-      // Far from the line, a hill.
-      {
-        const Vector3 p = spot();
-        const float r = dice.Range(80, 160);
-        const float h = dice.Range(25, 60);
-        if (clear(p, r + 40)) {
-          for (MeshKit* k : {&kit, &far, &coarse}) Hill(*k, p, r, h);
-        }
-      }
+      if (near->Distance(c0, reach + kCell) > reach + kCell * 0.7f) continue;
+      const Dice dice(seed * 7919u + static_cast<uint32_t>(ix * 1031 + iz));
+      BuildPatch(*near, c0, dice, kit, far, coarse);
       if (kit.empty()) continue;
       MeshPtr mesh = kit.Build();
       // Seen from afar (a cell is a few hundred units across) the trees and houses get plainer, then
       // drop out.
       if (!far.empty()) mesh->lods.push_back({far.Build(), kFarBelowPixels});
       if (!coarse.empty()) mesh->lods.push_back({coarse.Build(), kCoarseBelowPixels});
+      mesh->SetRemake([near, c0, dice](Mesh& m) {
+        MeshKit k, f, c;
+        BuildPatch(*near, c0, dice, k, f, c);
+        k.BuildInto(m);
+        // The stand-ins come in the order they were first made, each only if it was not empty.
+        size_t next = 0;
+        for (MeshKit* kit_of : {&f, &c})
+          if (!kit_of->empty() && next < m.lods.size()) kit_of->BuildInto(*m.lods[next++].mesh);
+      });
+      // Made again when it is drawn; a scene without a renderer never needs it.
+      mesh->Release();
       land.push_back(mesh);
     }
   return land;

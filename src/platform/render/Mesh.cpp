@@ -30,6 +30,32 @@ Mesh::Mesh() : id_(g_next_mesh_id++) {}
 
 void Mesh::MarkChanged() { ++version_; }
 
+void Mesh::Release() {
+  if (!remake_ || released_) return;
+  auto drop = [](Mesh& m) {
+    m.bounds();  // kept for culling while the arrays are gone
+    m.released_vertices_ = m.vertices.size();
+    std::vector<Vector3>().swap(m.vertices);
+    std::vector<Vector3>().swap(m.normals);
+    std::vector<Vector2>().swap(m.uv);
+    std::vector<Color>().swap(m.colors);
+    std::vector<uint32_t>().swap(m.triangles);
+  };
+  drop(*this);
+  for (const Lod& lod : lods)
+    if (lod.mesh) drop(*lod.mesh);
+  released_ = true;
+}
+
+void Mesh::Restore() {
+  if (!released_) return;
+  released_ = false;
+  remake_(*this);
+  released_vertices_ = 0;
+  for (const Lod& lod : lods)
+    if (lod.mesh) lod.mesh->released_vertices_ = 0;
+}
+
 void Mesh::RecalculateNormals() {
   normals.assign(vertices.size(), Vector3());
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {

@@ -1,6 +1,7 @@
 #pragma once
 // Geometry made by code. Renderers share meshes through shared_ptr; the GPU copy follows `version()`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,18 +36,33 @@ class Mesh {
 
   // Call after editing the arrays so the renderer uploads the new data.
   void MarkChanged();
+  // Code that fills the arrays of this mesh and of its stand-ins again, the same each time. A mesh that has
+  // it may let them go while the renderer holds its own merged copy, and makes them again when next asked
+  // for: the landscape is too big to be kept twice.
+  void SetRemake(std::function<void(Mesh&)> remake) { remake_ = std::move(remake); }
+  bool remakable() const { return static_cast<bool>(remake_); }
+  // Lets the arrays of this mesh and its stand-ins go, keeping their bounds, id and version; nothing
+  // without remake code.
+  void Release();
+  // Makes the arrays again if they were let go.
+  void Restore();
+  bool released() const { return released_; }
   void RecalculateNormals();
   // Axis-aligned box around the vertices; cached until the next MarkChanged.
   Bounds bounds() const;
   uint64_t id() const { return id_; }
   uint64_t version() const { return version_; }
-  int vertexCount() const { return static_cast<int>(vertices.size()); }
+  // Also while the arrays are let go.
+  int vertexCount() const { return static_cast<int>(released_vertices_ ? released_vertices_ : vertices.size()); }
 
  private:
   uint64_t id_;
   uint64_t version_ = 1;
   mutable Bounds bounds_;
   mutable uint64_t bounds_version_ = 0;
+  std::function<void(Mesh&)> remake_;
+  bool released_ = false;
+  size_t released_vertices_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -68,4 +68,54 @@ TEST(MeshTest, RecalculateNormalsIgnoresBadIndices) {
   EXPECT_NEAR(m.normals[0].z, -1, 1e-5f);
 }
 
+// A mesh that can be made again lets its arrays and its stand-ins' go and gets them back as they were;
+// one that cannot keeps them.
+TEST(MeshTest, ReleasedMeshKeepsItsBoundsAndIsMadeAgainAsItWas) {
+  auto fill = [](Mesh& m) {
+    MeshPtr box = MeshBuilder::Box({2, 4, 6});
+    m.vertices = box->vertices;
+    m.normals = box->normals;
+    m.triangles = box->triangles;
+    MeshPtr stand_in = MeshBuilder::Box({2, 4, 6});
+    m.lods.at(0).mesh->vertices = stand_in->vertices;
+    m.lods.at(0).mesh->triangles = stand_in->triangles;
+  };
+  int made = 0;
+  Mesh m;
+  m.lods.push_back({std::make_shared<Mesh>(), 10});
+  fill(m);
+  m.SetRemake([&](Mesh& again) {
+    ++made;
+    fill(again);
+  });
+  const std::vector<Vector3> vertices = m.vertices;
+  const std::vector<uint32_t> triangles = m.triangles;
+  const uint64_t version = m.version();
+
+  m.Release();
+  EXPECT_TRUE(m.released());
+  EXPECT_TRUE(m.vertices.empty());
+  EXPECT_TRUE(m.triangles.empty());
+  EXPECT_TRUE(m.lods[0].mesh->vertices.empty());
+  EXPECT_EQ(m.vertexCount(), static_cast<int>(vertices.size()));
+  EXPECT_EQ(m.lods[0].mesh->vertexCount(), static_cast<int>(vertices.size()));
+  EXPECT_FLOAT_EQ(m.bounds().size().z, 6);
+  EXPECT_EQ(m.version(), version);
+
+  m.Restore();
+  m.Restore();  // made once, however often asked
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(m.released());
+  EXPECT_EQ(m.vertices.size(), vertices.size());
+  EXPECT_EQ(m.triangles, triangles);
+  EXPECT_EQ(m.lods[0].mesh->vertexCount(), static_cast<int>(vertices.size()));
+  EXPECT_EQ(m.version(), version);
+
+  Mesh kept;
+  kept.vertices = vertices;
+  kept.Release();
+  EXPECT_FALSE(kept.released());
+  EXPECT_EQ(kept.vertices.size(), vertices.size());
+}
+
 }  // namespace

@@ -333,6 +333,70 @@ TEST(RenderStandInsTest, FarRoundMeshesLookAlikeWithFewerTriangles) {
   EXPECT_LT(far_off, covered / 8) << far_off << " of " << covered;
 }
 
+// A row of boxes, each its own mesh, made again from code and let go (`remade`) or kept whole; after a
+// while one more box comes, so that the batch they are merged into is made again.
+Frame DrawBoxes(bool remade, std::vector<MeshPtr>& meshes, std::string* why) {
+  Frame f;
+  Window win;
+  Window::Options options;
+  options.render_workers = 0;
+  if (!win.Open(320, 180, "remade meshes test", options, why)) return f;
+  Runtime rt;
+  auto* cam_go = GameObject::Create("Main Camera");
+  cam_go->SetTag("MainCamera");
+  cam_go->transform()->SetPosition({0, 6, -12});
+  cam_go->transform()->SetEulerAngles({25, 0, 0});
+  cam_go->AddComponent<Camera>();
+  auto add_box = [&](int i) {
+    const Vector3 size{1, 1.0f + 0.3f * i, 1};
+    auto fill = [size, i](Mesh& m) {
+      MeshPtr box = MeshBuilder::Box(size);
+      m.vertices = box->vertices;
+      for (Vector3& v : m.vertices) v.x += (i - 4) * 1.5f;
+      m.normals = box->normals;
+      m.triangles = box->triangles;
+    };
+    auto mesh = std::make_shared<Mesh>();
+    fill(*mesh);
+    if (remade) {
+      mesh->SetRemake(fill);
+      mesh->Release();
+    }
+    meshes.push_back(mesh);
+    auto* go = GameObject::Create("box");
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>()->material().color = {0.3f + 0.08f * i, 0.6f, 0.4f, 1};
+  };
+  for (int i = 0; i < 8; ++i) add_box(i);
+  for (int i = 0; i < 40; ++i) {
+    if (i == 20) add_box(8);
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
+  return f;
+}
+
+TEST(RenderRemadeMeshTest, MeshesLetGoAreDrawnAsKeptOnesAndStayLetGo) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  std::vector<MeshPtr> remade, kept;
+  Frame a = DrawBoxes(true, remade, &why);
+  if (a.w == 0) GTEST_SKIP() << why;
+  Frame b = DrawBoxes(false, kept, &why);
+  if (b.w == 0) GTEST_SKIP() << why;  // see StripsDrawnOnWorkersMatchOneThread
+  ASSERT_EQ(a.px.size(), b.px.size());
+  int differing = 0, covered = 0;
+  for (size_t i = 0; i < a.px.size(); i += 4) {
+    differing += a.px[i] != b.px[i] || a.px[i + 1] != b.px[i + 1] || a.px[i + 2] != b.px[i + 2];
+    covered += b.px[i] != b.px[0] || b.px[i + 1] != b.px[1] || b.px[i + 2] != b.px[2];
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(covered, b.w * b.h / 50);
+  // Merged, the renderer has no more use for their arrays, the last box's included.
+  for (const MeshPtr& m : remade) EXPECT_TRUE(m->released());
+}
+
 }  // namespace
 
 namespace {

@@ -231,7 +231,8 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
     }
     Group& g = groups_[slot.index];
     uint64_t version = t->version();
-    if (still_.IsStill(r, version, res_.frame)) {
+    // A mesh that can be made again is merged at once: drawn on its own it would need its arrays.
+    if (still_.IsStill(r, version, res_.frame, (*mesh)->remakable())) {
       g.still.push_back(r);
       g.members.push_back({r->creationSeq(), version, (*mesh)->id(), (*mesh)->version(), mat.color});
     } else {
@@ -299,7 +300,8 @@ void CameraPass::PrepareStill(View& v) {
                        v.mask,
                        g.cx,
                        g.cz,
-                       mat.lit};
+                       mat.lit,
+                       (*g.mesh)->remakable()};
     StaticBatch& b = CachedBatchOf(cache, i, key);
     if (b.gathered_in != pass_) {
       b.gathered_in = pass_;
@@ -321,12 +323,12 @@ void CameraPass::PrepareStill(View& v) {
     if (!b.vao || b.members != members_ || (mat.lit && !(b.light == light))) {
       sources_.clear();
       for (size_t i : gathered_[k].groups) {
-        const Mesh& mesh = **groups_[i].mesh;
-        sources_.push_back({&mesh, &groups_[i].still});
+        Mesh& mesh = **groups_[i].mesh;
         // The copy drawn while the members were moving goes before the merged one is made, unless
-        // other objects still draw it on their own.
-        if (!std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id()))
-          res_.cache.Forget(mesh.id());
+        // other objects still draw it on their own; then the mesh's own arrays are needed too.
+        const bool instanced = std::binary_search(instanced_meshes_.begin(), instanced_meshes_.end(), mesh.id());
+        if (!instanced) res_.cache.Forget(mesh.id());
+        sources_.push_back({&mesh, &groups_[i].still, !instanced});
       }
       b.Build(sources_, mat.lit, light, mat.mainTexture != nullptr);
       b.members = members_;

@@ -52,6 +52,7 @@ void GpuCache::Fill(GpuMesh& g, const Mesh& mesh) {
 }
 
 GpuMesh* GpuCache::Upload(const MeshPtr& mesh, size_t frame) {
+  if (mesh) mesh->Restore();
   if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) return nullptr;
   GpuMesh& g = meshes_[mesh->id()];
   g.last_used = frame;

@@ -140,7 +140,7 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
   size_t vertex_total = 0;
   for (const BatchSource& src : sources) {
     size_t per_member = 0;
-    for (const auto& level : levels_of(*src.mesh)) per_member += level.first->vertices.size();
+    for (const auto& level : levels_of(*src.mesh)) per_member += static_cast<size_t>(level.first->vertexCount());
     vertex_total += per_member * src.members->size();
   }
   glBindVertexArray(vao);
@@ -153,6 +153,7 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
   indices.clear();
   parts.clear();
   for (const BatchSource& src : sources) {
+    src.mesh->Restore();
     const Mesh& mesh = *src.mesh;
     const std::vector<std::pair<const Mesh*, float>> levels = levels_of(mesh);
     float mesh_reach = 0;
@@ -175,6 +176,7 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
       }
       parts.push_back(part);
     }
+    if (src.let_go) src.mesh->Release();
   }
   FitBounds();
   light = light_params;

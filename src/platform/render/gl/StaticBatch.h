@@ -24,10 +24,12 @@ struct Member {
   }
 };
 
-// The members of one mesh that a batch merges.
+// The members of one mesh that a batch merges. `let_go`: the mesh's arrays go again once merged (see
+// Mesh::Release), so that a big mesh that can be made again is never held beside its merged copy.
 struct BatchSource {
-  const Mesh* mesh;
+  Mesh* mesh;
   const std::vector<Renderer*>* members;
+  bool let_go = false;
 };
 
 // The most stand-ins of a mesh that batches keep.

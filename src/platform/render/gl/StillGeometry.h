@@ -9,12 +9,15 @@
 namespace platform {
 
 // What a merged batch is made for: one mesh and material in one cell of the world, seen by cameras of one
-// culling mask. Floats are compared by their bits, as the groups they come from are.
+// culling mask. Floats are compared by their bits, as the groups they come from are. Meshes that let
+// their arrays go once merged (see Mesh::Release) are batched apart from the rest, so that other objects
+// coming and going do not have them made again.
 struct BatchKey {
   uint64_t mesh = 0, tex = 0;
   uint32_t scale_x = 0, scale_y = 0, offset_x = 0, offset_y = 0;
   int32_t mask = 0, cx = 0, cz = 0;
   bool lit = false;
+  bool remakable = false;
   bool operator==(const BatchKey&) const = default;
 };
 
@@ -29,8 +32,9 @@ class StillGeometry {
   StillGeometry& operator=(const StillGeometry&) = delete;
   ~StillGeometry();
 
-  // Counts the frames a renderer's transform has not changed; true once it has kept still long enough.
-  bool IsStill(const Renderer* r, uint64_t version, size_t frame);
+  // Counts the frames a renderer's transform has not changed; true once it has kept still long enough, or
+  // from the first frame it is seen still when `at_once`.
+  bool IsStill(const Renderer* r, uint64_t version, size_t frame, bool at_once = false);
   // The batch under `key`, made empty on first use; `frame` marks it used.
   StaticBatch& Batch(const BatchKey& key, size_t frame);
   // Forgets batches and renderers not seen for a while.
