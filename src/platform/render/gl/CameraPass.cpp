@@ -415,10 +415,11 @@ void CameraPass::CaptureOpaque() {
   for (const OwnDraw& od : own_) {
     const StaticBatch& b = *od.batch;
     std::unordered_set<uint64_t> seen;
-    for (size_t i = 0; i + 2 < b.shown.size(); i += 3) {
+    const StaticBatch::Positions at(b);
+    for (size_t i = 0; at.ok() && i + 2 < b.shown.size(); i += 3) {
       const uint32_t* t = &b.shown[i];
       if (!seen.insert((uint64_t{t[0]} << 32) ^ (uint64_t{t[1]} << 16) ^ t[2]).second) continue;
-      res_.capture->AddWorld(b.positions[t[0]], b.positions[t[1]], b.positions[t[2]], od.mat->color);
+      res_.capture->AddWorld(at[t[0]], at[t[1]], at[t[2]], od.mat->color);
     }
   }
   for (size_t i = 0; i < groups_used_; ++i) {

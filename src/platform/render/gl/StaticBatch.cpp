@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace platform {
 
@@ -75,15 +76,32 @@ void StaticBatch::Release() {
   glDeleteBuffers(1, &ibo);
 }
 
+StaticBatch::Positions::Positions(const StaticBatch& b) : stride_(BatchVertexFloats(b.textured) * sizeof(float)) {
+  if (b.vertex_count == 0) return;
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  data_ = static_cast<const unsigned char*>(
+      glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.vertex_count * stride_), GL_MAP_READ_BIT));
+}
+
+StaticBatch::Positions::~Positions() {
+  if (data_) glUnmapBuffer(GL_ARRAY_BUFFER);
+}
+
+Vector3 StaticBatch::Positions::operator[](uint32_t v) const {
+  Vector3 p;
+  std::memcpy(&p, data_ + v * stride_, sizeof p);  // the position leads each vertex
+  return p;
+}
+
 // Adds one member's copy of `mesh`, placed by `m` and lit, to the batch being built: its vertices into
-// `verts` (emptied first), to be uploaded after those already in `positions`.
+// `verts` (emptied first), to be uploaded after the `vertex_count` already there, and into `box`.
 void StaticBatch::AddMember(std::vector<float>& verts, const Mesh& mesh, const Matrix4x4& m,
-                            const Color& c, bool lit, const LightParams& light_params, BatchPart::Level& level) {
+                            const Color& c, bool lit, const LightParams& light_params, BatchPart::Level& level,
+                            Bounds& box) {
   const Vector3 towards_light = light_params.direction * -1.0f;
   const Color &amb = light_params.ambient, &sun = light_params.sun;
   size_t n = mesh.vertices.size();
   bool has_colors = mesh.colors.size() == n;
-  const uint32_t base = static_cast<uint32_t>(positions.size());
   verts.clear();
   for (size_t i = 0; i < n; ++i) {
     Vector3 p = m.MultiplyPoint3x4(mesh.vertices[i]);
@@ -101,27 +119,27 @@ void StaticBatch::AddMember(std::vector<float>& verts, const Mesh& mesh, const M
     float packed;
     std::memcpy(&packed, rgba, sizeof packed);
     verts.push_back(packed);
-    positions.push_back(p);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
   }
-  level.first_vertex = base;
+  level.first_vertex = vertex_count;
   level.vertex_count = static_cast<uint32_t>(n);
-  level.first_tri = static_cast<uint32_t>(indices.size() / 3);
-  for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-    uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
-    if (a >= n || bb >= n || cc >= n) continue;
-    indices.insert(indices.end(), {base + a, base + bb, base + cc});
+  vertex_count += static_cast<uint32_t>(n);
+  auto add = [&](auto& out) {
+    level.first_tri = static_cast<uint32_t>(out.size() / 3);
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+      uint32_t a = mesh.triangles[i], bb = mesh.triangles[i + 1], cc = mesh.triangles[i + 2];
+      if (a >= n || bb >= n || cc >= n) continue;
+      using Index = typename std::decay_t<decltype(out)>::value_type;
+      out.insert(out.end(), {static_cast<Index>(a), static_cast<Index>(bb), static_cast<Index>(cc)});
+    }
+    level.tri_count = static_cast<uint32_t>(out.size() / 3) - level.first_tri;
+  };
+  if (wide) {
+    add(wide_indices);
+  } else {
+    add(indices);
   }
-  level.tri_count = static_cast<uint32_t>(indices.size() / 3) - level.first_tri;
-}
-
-void StaticBatch::FitBounds() {
-  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-  for (const Vector3& v : positions) {
-    lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
-    hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
-  }
-  centre = (lo + hi) * 0.5f;
-  radius = positions.empty() ? 0 : ((hi - lo) * 0.5f).Magnitude();
 }
 
 void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const LightParams& light_params,
@@ -148,10 +166,14 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
   SetBatchLayout(textured);
   glBufferData(GL_ARRAY_BUFFER, vertex_total * vertex_bytes, nullptr, GL_STATIC_DRAW);
   std::vector<float> verts;
-  positions.clear();
-  positions.reserve(vertex_total);
+  vertex_count = 0;
+  wide = false;
+  for (const BatchSource& src : sources)
+    for (const auto& level : levels_of(*src.mesh)) wide = wide || level.first->vertexCount() > 0x10000;
   indices.clear();
+  wide_indices.clear();
   parts.clear();
+  Bounds box{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
   for (const BatchSource& src : sources) {
     src.mesh->Restore();
     const Mesh& mesh = *src.mesh;
@@ -170,7 +192,7 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
       for (const auto& [lm, below] : levels) {
         BatchPart::Level& pl = part.levels[part.level_count++];
         pl.below_pixels = below;
-        AddMember(verts, *lm, m, r->material().color, lit, light_params, pl);
+        AddMember(verts, *lm, m, r->material().color, lit, light_params, pl, box);
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(pl.first_vertex * vertex_bytes),
                         static_cast<GLsizeiptr>(verts.size() * sizeof(float)), verts.data());
       }
@@ -178,7 +200,10 @@ void StaticBatch::Build(const std::vector<BatchSource>& sources, bool lit, const
     }
     if (src.let_go) src.mesh->Release();
   }
-  FitBounds();
+  centre = box.center();
+  radius = vertex_count ? (box.size() * 0.5f).Magnitude() : 0;
+  indices.shrink_to_fit();
+  wide_indices.shrink_to_fit();
   light = light_params;
   shown_valid = false;
   // The index buffer is sized by what culling shows, a fraction of the triangles.
@@ -191,29 +216,31 @@ bool StaticBatch::ShownFor(const Matrix4x4& view_proj, int width, int height, co
          std::equal(view_proj.m, view_proj.m + 16, shown_for);
 }
 
-void StaticBatch::ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s) {
+void StaticBatch::ProjectVertices(const BatchPart::Level& part, const Positions& at, const float* m, float hw,
+                                  float hh, Scratch& s) {
   // One member's level at a time: its triangles use only its own vertices.
   if (s.screen.size() < size_t{part.vertex_count} * 3) s.screen.resize(size_t{part.vertex_count} * 3);
-  for (uint32_t v = part.first_vertex; v < part.first_vertex + part.vertex_count; ++v) {
-    const Vector3& p = positions[v];
+  for (uint32_t v = 0; v < part.vertex_count; ++v) {
+    const Vector3 p = at[part.first_vertex + v];
     float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
     float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
     float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
-    float* out = &s.screen[static_cast<size_t>(v - part.first_vertex) * 3];
+    float* out = &s.screen[static_cast<size_t>(v) * 3];
     out[2] = w;
     if (w > 1e-6f) out[0] = (x / w + 1) * hw, out[1] = (y / w + 1) * hh;
   }
 }
 
-void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4], int height,
-                                const std::vector<int>& rows, Scratch& s) {
+template <class Index>
+void StaticBatch::SortTriangles(const BatchPart::Level& part, const Index* idx, const Positions& at,
+                                const double e[4], int height, const std::vector<int>& rows, Scratch& s) {
   // Margin for the rasteriser's snapping of vertices to its sub-pixel grid.
   constexpr float kSnap = 1.0f / 64;
   const size_t strips = rows.size() - 1;
-  const uint32_t* idx = indices.data() + static_cast<size_t>(part.first_tri) * 3;
+  const uint32_t f = part.first_vertex;
+  idx += static_cast<size_t>(part.first_tri) * 3;
   for (uint32_t t = 0; t < part.tri_count; ++t, idx += 3) {
-    const uint32_t f = part.first_vertex;
-    const float *s0 = &s.screen[(idx[0] - f) * 3], *s1 = &s.screen[(idx[1] - f) * 3], *s2 = &s.screen[(idx[2] - f) * 3];
+    const float *s0 = &s.screen[size_t{idx[0]} * 3], *s1 = &s.screen[size_t{idx[1]} * 3], *s2 = &s.screen[size_t{idx[2]} * 3];
     float row0 = -1e30f, row1 = 1e30f;
     // Front faces wind clockwise on screen, that is a negative projected area. In front of the camera
     // that is the area of the projected corners; triangles too thin to tell are kept for GL's own
@@ -231,14 +258,14 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const double e[4],
     } else {
       // Across the camera plane: the sign of the homogeneous area, from the triangle's plane.
       float k[4];
-      PlaneOf(positions[idx[0]], positions[idx[1]], positions[idx[2]], k);
+      PlaneOf(at[f + idx[0]], at[f + idx[1]], at[f + idx[2]], k);
       if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
     }
     float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
     ++row_load[static_cast<size_t>(mid) / kLoadRows];
     for (size_t i = 0; i < strips; ++i)
       if (row0 < static_cast<float>(rows[i + 1]) && row1 >= static_cast<float>(rows[i]))
-        s.by_strip[i].insert(s.by_strip[i].end(), idx, idx + 3);
+        s.by_strip[i].insert(s.by_strip[i].end(), {f + idx[0], f + idx[1], f + idx[2]});
   }
 }
 
@@ -280,11 +307,18 @@ void StaticBatch::Cull(const Matrix4x4& view_proj, const Frustum& frustum, int w
   // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
   const float unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * hh;
   const bool perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
-  for (const BatchPart& bp : parts) {
-    if (!frustum.Visible(bp.centre, bp.radius)) continue;
-    const BatchPart::Level& part = bp.levels[LevelFor(bp, m, unit_pixels, perspective)];
-    ProjectVertices(part, m, width * 0.5f, hh, scratch);
-    SortTriangles(part, e, height, rows, scratch);
+  {
+    const Positions at(*this);
+    for (const BatchPart& bp : parts) {
+      if (!at.ok() || !frustum.Visible(bp.centre, bp.radius)) continue;
+      const BatchPart::Level& part = bp.levels[LevelFor(bp, m, unit_pixels, perspective)];
+      ProjectVertices(part, at, m, width * 0.5f, hh, scratch);
+      if (wide) {
+        SortTriangles(part, wide_indices.data(), at, e, height, rows, scratch);
+      } else {
+        SortTriangles(part, indices.data(), at, e, height, rows, scratch);
+      }
+    }
   }
   UploadShown(scratch);
 }

@@ -64,8 +64,12 @@ struct StaticBatch {
   bool textured = false;  // whether its vertices carry texture coordinates, see BatchVertexFloats
   size_t last_used = 0;
   size_t gathered_in = 0, gathered_at = 0;  // scratch of the camera pass: which pass collected it, where
-  std::vector<uint32_t> indices;   // all triangles, member by member
-  std::vector<Vector3> positions;  // world position of each vertex
+  // All triangles, member by member, each level's counted from its first vertex: in 16 bits unless a
+  // level has more vertices than that counts (then `wide_indices`).
+  std::vector<uint16_t> indices;
+  std::vector<uint32_t> wide_indices;
+  uint32_t vertex_count = 0;
+  bool wide = false;
   std::vector<BatchPart> parts;
   std::vector<uint32_t> shown;        // the indices last uploaded, strip after strip
   std::vector<uint32_t> strip_first;  // where each strip's triangles start in `shown`, and the end
@@ -75,6 +79,23 @@ struct StaticBatch {
   int shown_size[2] = {0, 0};
   bool shown_valid = false;
   size_t ibo_capacity = 0;  // indices the index buffer holds
+
+  // The vertex buffer mapped for reading while it lives, for the world positions of its vertices: culling
+  // reads the driver's copy rather than keeping one of its own. Binds the buffer; no vertex may be read
+  // unless `ok()`.
+  class Positions {
+   public:
+    explicit Positions(const StaticBatch& b);
+    ~Positions();
+    Positions(const Positions&) = delete;
+    Positions& operator=(const Positions&) = delete;
+    bool ok() const { return data_ != nullptr; }
+    Vector3 operator[](uint32_t v) const;
+
+   private:
+    const unsigned char* data_ = nullptr;
+    size_t stride_;
+  };
 
   // What culling works in, shared by the batches culled on one thread: a batch's own would hold a copy
   // of every vertex of the scenery once more.
@@ -100,12 +121,13 @@ struct StaticBatch {
  private:
   void CreateBuffers();
   void AddMember(std::vector<float>& verts, const Mesh& mesh, const Matrix4x4& m, const Color& c,
-                 bool lit, const LightParams& light, BatchPart::Level& level);
-  void FitBounds();
+                 bool lit, const LightParams& light, BatchPart::Level& level, Bounds& box);
   bool ShownFor(const Matrix4x4& view_proj, int width, int height, const std::vector<int>& rows) const;
-  void ProjectVertices(const BatchPart::Level& part, const float* m, float hw, float hh, Scratch& s);
-  void SortTriangles(const BatchPart::Level& part, const double centre[4], int height,
-                     const std::vector<int>& rows, Scratch& s);
+  void ProjectVertices(const BatchPart::Level& part, const Positions& at, const float* m, float hw, float hh,
+                       Scratch& s);
+  template <class Index>
+  void SortTriangles(const BatchPart::Level& part, const Index* idx, const Positions& at, const double centre[4],
+                     int height, const std::vector<int>& rows, Scratch& s);
   void UploadShown(const Scratch& s);
 };
 
