@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/Level1.h"
 #include "fixtures/LevelDriver.h"
+#include "fixtures/ScreenRects.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/UIResolutionSet.h"
 #include "levelplay/hud/UIcontrols.h"
@@ -31,30 +32,13 @@ struct Shape {
 // The design shape first: the others are compared with it.
 constexpr Shape kShapes[] = {{1280, 720, "16:9"}, {1024, 768, "4:3"}, {2340, 1080, "19.5:9"}};
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using fixtures::Overlap;
+
 void ExpectInside(const Rect& r, const Shape& s, const std::string& name) {
   EXPECT_GE(r.x, 0) << name;
   EXPECT_GE(r.y, 0) << name;
   EXPECT_LE(r.x + r.width, s.w) << name;
   EXPECT_LE(r.y + r.height, s.h) << name;
-}
-
-// The screen rectangle of an object's box collider as the camera sees it.
-Rect BoxOnScreen(const Camera* cam, GameObject* go) {
-  auto* box = go->GetComponent<BoxCollider>();
-  EXPECT_TRUE(box) << go->name();
-  if (!box) return {};
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (int i = 0; i < 8; ++i) {
-    Vector3 c = box->center() + Vector3{(i & 1 ? 0.5f : -0.5f) * box->size().x,
-                                        (i & 2 ? 0.5f : -0.5f) * box->size().y,
-                                        (i & 4 ? 0.5f : -0.5f) * box->size().z};
-    Vector3 s = cam->WorldToScreenPoint(go->transform()->TransformPoint(c));
-    x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 class HudScreenFit : public ::testing::Test {
@@ -149,7 +133,11 @@ TEST_F(HudScreenFit, TutorialLevelKeepsItsEdgeButtonsAndSlidersOnScreen) {
     rt.LoadSceneNow(content::Level1Layout::kScene);
     rt.Tick(0.02f);
     auto* cam = GameObject::Find("HudCamera")->GetComponent<Camera>();
-    for (const char* n : names) ExpectInside(BoxOnScreen(cam, GameObject::Find(n)), s, n);
+    for (const char* n : names) {
+      GameObject* g = GameObject::Find(n);
+      ASSERT_TRUE(g && g->GetComponent<BoxCollider>()) << n;
+      ExpectInside(fixtures::ColliderOnScreen(cam, g), s, n);
+    }
   }
 }
 

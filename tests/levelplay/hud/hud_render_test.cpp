@@ -23,6 +23,7 @@
 #include "platform/render/window/Window.h"
 #include "platform/services/Settings.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "fixtures/ScreenRects.h"
 
 using namespace platform;
 
@@ -49,9 +50,7 @@ Rect Project(const Camera* cam, const Transform* t, const std::vector<Vector3>& 
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using fixtures::Overlap;
 
 class HudRender : public ::testing::TestWithParam<std::pair<int, int>> {
  protected:

@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "content/LevelLaunch.h"
 #include "fixtures/LogRecorder.h"
+#include "fixtures/ScreenRects.h"
 #include "levelplay/cameras/MouseOrbitImproved.h"
 #include "levelplay/controls/Controlsdrag.h"
 #include "levelplay/hud/Tutorial.h"
@@ -42,41 +43,11 @@ using game::UIcontrols;
 
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-bool Inside(const Rect& r, int w, int h) {
-  const float e = 0.5f;  // rounding of the projection
-  return r.x >= -e && r.y >= -e && r.x + r.width <= w + e && r.y + r.height <= h + e;
-}
-std::string Show(const Rect& r) {
-  return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) +
-         "x" + std::to_string(int(r.height)) + ")";
-}
-// What the HUD camera shows of an object's own drawing (boxes, text, pictures), on screen.
-Rect Drawn(const Camera* cam, GameObject* go) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  auto add = [&](const Transform* t, const MeshPtr& m) {
-    if (!m) return;
-    for (const Vector3& v : m->vertices) {
-      Vector3 s = cam->WorldToScreenPoint(t->TransformPoint(v));
-      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-  };
-  for (auto* f : go->GetComponentsInChildren<MeshFilter>()) add(f->transform(), f->mesh());
-  for (auto* t : go->GetComponentsInChildren<TextMesh>()) add(t->transform(), t->GlyphMesh());
-  return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
-}
-// The box of a text's letters alone.
-Rect Letters(const Camera* cam, TextMesh* t) {
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  if (const MeshPtr& m = t->GlyphMesh())
-    for (const Vector3& v : m->vertices) {
-      Vector3 s = cam->WorldToScreenPoint(t->transform()->TransformPoint(v));
-      x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-  return x1 < x0 ? Rect{} : Rect{x0, y0, x1 - x0, y1 - y0};
-}
+using fixtures::Drawn;
+using fixtures::Inside;
+using fixtures::Letters;
+using fixtures::Overlap;
+using fixtures::Show;
 
 // `scene` in `rt` as `--scene NAME` starts it, its first frame run.
 void StartScene(Runtime& rt, const std::string& scene) {
@@ -240,24 +211,8 @@ class ShippedHudShapes : public ShippedHud {
  protected:
   Camera* hud() { return UIcontrols::Obj->Cam.get(); }
   float PixelsPerUnit() { return Screen::height() / 10.0f; }
-  Rect Collider(GameObject* go) {
-    auto* box = go->GetComponent<BoxCollider>();
-    if (!box) return {};
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (int i = 0; i < 8; ++i) {
-      Vector3 c = box->center() + Vector3{(i & 1 ? 0.5f : -0.5f) * box->size().x, (i & 2 ? 0.5f : -0.5f) * box->size().y,
-                                          (i & 4 ? 0.5f : -0.5f) * box->size().z};
-      Vector3 sc = hud()->WorldToScreenPoint(go->transform()->TransformPoint(c));
-      x0 = std::min(x0, sc.x), y0 = std::min(y0, sc.y), x1 = std::max(x1, sc.x), y1 = std::max(y1, sc.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-  }
-  static Rect Union(const Rect& a, const Rect& b) {
-    if (a.width <= 0) return b;
-    if (b.width <= 0) return a;
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return {x0, y0, std::max(a.x + a.width, b.x + b.width) - x0, std::max(a.y + a.height, b.y + b.height) - y0};
-  }
+  Rect Collider(GameObject* go) { return fixtures::ColliderOnScreen(hud(), go); }
+  static Rect Union(const Rect& a, const Rect& b) { return fixtures::Union(a, b); }
 
   // The controls pressable now, each as the union of where it takes a press and what is drawn of it, and
   // for the sliders their whole travel and slot.

@@ -10,15 +10,14 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiSystem.h"
+#include "fixtures/ScreenRects.h"
 
 using namespace platform;
 using content::menu::LevelButtonName;
 
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+using fixtures::Overlap;
 
 struct ScreenSize {
   int width, height;
