@@ -32,10 +32,8 @@ struct ColliderRec {
   Pose local;                        // relative to the body's object, or to its own object without a body
   uint64_t rel_version = 0;          // its object's version minus its body object's, when `local` was read
   uint64_t seen_version = ~0ull;     // without a body: its object's version when placed
-  // Without a body: moved, but its Bullet object left where it was while it can touch nothing;
-  // `lag_pose` is where it now is.
+  // Without a body: moved, but its Bullet object left where it was while it can touch nothing.
   bool lagging = false;
-  Pose lag_pose;
   int next_same = -1;                // without a body: the next such collider on the same object
   Vector3 built_extent;
   float built_radius = -1;

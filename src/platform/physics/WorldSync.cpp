@@ -256,14 +256,14 @@ void PhysicsWorld::Impl::RestStatics() {
   active_statics.clear();
 }
 
-// Notes where a moved static now is; PlaceLaggingStatics puts it there in Bullet.
+// Notes that a static moved; PlaceLaggingStatics puts it where it now is in Bullet (nothing moves it
+// in between: a static has no body above it).
 void PhysicsWorld::Impl::PlaceStatic(int slot) {
   ColliderRec& r = colliders[slot];
   const Transform* tf = r.c->transform();
   uint64_t v = tf->version();
   if (v == r.seen_version) return;
   r.seen_version = v;
-  r.lag_pose = Mul(PoseOf(tf), r.local);
   if (!r.lagging) {
     r.lagging = true;
     lagging_statics.push_back(slot);
@@ -273,7 +273,7 @@ void PhysicsWorld::Impl::PlaceStatic(int slot) {
 void PhysicsWorld::Impl::PutStatic(int slot) {
   ColliderRec& r = colliders[slot];
   r.lagging = false;
-  r.obj->setWorldTransform(B(r.lag_pose));
+  r.obj->setWorldTransform(B(Mul(PoseOf(r.c->transform()), r.local)));
   world->updateSingleAabb(r.obj);
   r.obj->forceActivationState(ACTIVE_TAG);
   active_statics.push_back(slot);
