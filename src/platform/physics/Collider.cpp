@@ -46,6 +46,10 @@ void Collider::ShapeChanged() {
   if (world_ && slot_ >= 0) world_->ColliderChanged(this);
 }
 
+void Collider::PointsChanged() {
+  if (world_ && slot_ >= 0) world_->RailPointsChanged(this);
+}
+
 void BoxCollider::SetCenter(const Vector3& c) {
   if (c == center_) return;
   center_ = c;

@@ -31,6 +31,7 @@ class Collider : public Component {
  protected:
   Collider() = default;
   void ShapeChanged();
+  void PointsChanged();  // a track piece's points
 
  private:
   bool enabled_ = true;

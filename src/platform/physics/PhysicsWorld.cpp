@@ -196,6 +196,13 @@ void PhysicsWorld::ColliderChanged(Collider* c) {
   im.any_dirty = true;
 }
 
+void PhysicsWorld::RailPointsChanged(Collider* c) {
+  Impl& im = *impl_;
+  int slot = c->slot_;
+  if (slot < 0 || slot >= int(im.colliders.size()) || im.colliders[slot].c != c) return;
+  if (im.colliders[slot].kind == ColliderRec::kRail) im.rails.MarkDirty(im.colliders[slot].rail);
+}
+
 void PhysicsWorld::BodyChanged(Rigidbody* rb) {
   Impl& im = *impl_;
   int slot = im.BodyOf(rb);

@@ -54,7 +54,8 @@ class PhysicsWorld : public System {
   void Remove(Joint* j);
   void Add(RailWheel* w);
   void Remove(RailWheel* w);
-  void ColliderChanged(Collider* c);  // enabled, trigger flag, shape, activity or points
+  void ColliderChanged(Collider* c);  // enabled, trigger flag, shape or activity
+  void RailPointsChanged(Collider* c);
   void BodyChanged(Rigidbody* b);     // mass or activity
   void BodyKinematicChanged(Rigidbody* b);
   void JointChanged(Joint* j);

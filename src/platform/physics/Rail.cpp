@@ -60,6 +60,7 @@ void RailTrack::SetPoints(const std::vector<Vector3>& local_points) {
     points_.push_back(p);
   }
   ++points_version_;
+  PointsChanged();
 }
 
 RailWheel::~RailWheel() {

@@ -22,6 +22,9 @@ int RailNetwork::Add(RailTrack* t, uint32_t id) {
   pieces_[slot].track = t;
   pieces_[slot].id = id;
   links_dirty_ = true;
+  dirty_.push_back(slot);
+  changed_list_.reserve(pieces_.size());
+  dirty_.reserve(pieces_.size());
   return slot;
 }
 
@@ -29,13 +32,14 @@ void RailNetwork::Remove(int slot) {
   if (slot < 0 || slot >= int(pieces_.size()) || !pieces_[slot].track) return;
   pieces_[slot] = Piece{};
   free_.push_back(slot);
+  if (!changed_[slot]) changed_list_.push_back(slot);
   changed_[slot] = 1;
   links_dirty_ = true;
 }
 
 void RailNetwork::MarkDirty(int slot) {
   if (slot < 0 || slot >= int(pieces_.size())) return;
-  pieces_[slot].geometry_dirty = true;
+  dirty_.push_back(slot);
 }
 
 int RailNetwork::count() const {
@@ -50,25 +54,39 @@ bool RailNetwork::Usable(int slot) const {
   return p.valid() && p.track->enabled() && p.track->physicsActive();
 }
 
+// Pieces are rebuilt in slot order whichever way they were found.
 bool RailNetwork::Refresh() {
   bool any = false;
-  std::fill(changed_.begin(), changed_.end(), 0);
-  for (int i = 0; i < int(pieces_.size()); ++i) {
-    Piece& p = pieces_[i];
-    if (!p.track) continue;
-    uint64_t v = p.track->transform()->version();
-    uint64_t pv = p.track->pointsVersion();
-    if (!p.geometry_dirty && v == p.version && pv == p.points_version) continue;
-    p.version = v;
-    p.points_version = pv;
-    p.geometry_dirty = false;
-    Rebuild(p);
-    changed_[i] = 1;
-    any = true;
-    links_dirty_ = true;
+  for (int i : changed_list_) changed_[i] = 0;
+  changed_list_.clear();
+  if (poll_) {
+    poll_ = false;
+    dirty_.clear();
+    for (int i = 0; i < int(pieces_.size()); ++i) any |= Reread(i);
+  } else if (!dirty_.empty()) {
+    std::sort(dirty_.begin(), dirty_.end());
+    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+    for (int i : dirty_) any |= Reread(i);
+    dirty_.clear();
   }
   if (links_dirty_) Connect();
   return any;
+}
+
+bool RailNetwork::Reread(int slot) {
+  Piece& p = pieces_[slot];
+  if (!p.track) return false;
+  uint64_t v = p.track->transform()->version();
+  uint64_t pv = p.track->pointsVersion();
+  if (!p.geometry_dirty && v == p.version && pv == p.points_version) return false;
+  p.version = v;
+  p.points_version = pv;
+  p.geometry_dirty = false;
+  Rebuild(p);
+  if (!changed_[slot]) changed_list_.push_back(slot);
+  changed_[slot] = 1;
+  links_dirty_ = true;
+  return true;
 }
 
 void RailNetwork::Rebuild(Piece& p) {

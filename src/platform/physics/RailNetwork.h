@@ -47,7 +47,10 @@ class RailNetwork {
 
   int Add(RailTrack* t, uint32_t id);
   void Remove(int slot);
+  // The piece's object moved or its points changed: the next Refresh looks at it.
   void MarkDirty(int slot);
+  // The next Refresh looks at every piece (after the world's records changed).
+  void PollAll() { poll_ = true; }
   // Re-reads moved or changed pieces; returns true when any geometry changed (wheel places are stale).
   bool Refresh();
   bool Changed(int slot) const { return slot >= 0 && slot < int(changed_.size()) && changed_[slot]; }
@@ -71,10 +74,13 @@ class RailNetwork {
 
  private:
   void Rebuild(Piece& p);
+  bool Reread(int slot);
   void Connect();
   std::vector<Piece> pieces_;
   std::vector<int> free_;
   std::vector<char> changed_;
+  std::vector<int> changed_list_, dirty_;  // the slots set in changed_; pieces to look at
+  bool poll_ = true;
   bool links_dirty_ = true;
 };
 

@@ -34,7 +34,8 @@ struct ColliderRec {
   uint64_t seen_version = ~0ull;     // without a body: its object's version when placed
   // Without a body: moved, but its Bullet object left where it was while it can touch nothing.
   bool lagging = false;
-  int next_same = -1;                // without a body: the next such collider on the same object
+  int next_same = -1;                // without a body (or a track piece): the next such on the same object
+  int rails_here = -1;               // heading an object's statics: the first track piece on it
   Vector3 built_extent;
   float built_radius = -1;
   bool dirty = true;
@@ -250,9 +251,10 @@ struct PhysicsWorld::Impl {
   std::vector<RailWheel*> wheels;
   std::vector<int> free_wheels;
   std::vector<int> statics;  // colliders without a body that own an object
-  // Statics whose object moved (their transforms report it), and the list being taken in.
+  // Statics and track pieces whose object moved (their transforms report it), and the list being
+  // taken in.
   std::vector<int> moved_statics, taking_statics;
-  std::vector<std::pair<Transform*, int>> static_owners;  // scratch: statics by object
+  std::vector<std::pair<Transform*, int>> static_owners;  // scratch: statics and pieces by object
   // Statics that moved this step: awake in Bullet, so they meet sleeping bodies.
   std::vector<int> active_statics;
   // Statics that moved and are not yet placed in Bullet, in the order they moved; and scratch.

@@ -17,9 +17,9 @@ void PhysicsWorld::Impl::Step(float dt) {
   if (dt <= 0) return;
   last_dt = dt;
   Sync();
+  SyncPlacements();
   rails.Refresh();
   g_stepping = this;
-  SyncPlacements();
   UpdateBodies(dt);
   StepRails(dt);
   SyncConstraints();

@@ -24,7 +24,8 @@ void PhysicsWorld::Impl::Sync() {
 }
 
 // Each object with colliders without a body reports its moves under its first such collider, which
-// leads a chain of the others on the same object.
+// leads a chain of the others on the same object and one of the track pieces there; an object with
+// track pieces only reports under its first piece, which leads a chain of the others.
 void PhysicsWorld::Impl::ListStatics() {
   statics.clear();
   for (int i = 0; i < int(colliders.size()); ++i)
@@ -32,17 +33,29 @@ void PhysicsWorld::Impl::ListStatics() {
   auto& owners = static_owners;
   owners.clear();
   for (int i : statics) owners.push_back({colliders[i].c->transform(), i});
+  for (int i = 0; i < int(colliders.size()); ++i)
+    if (colliders[i].c && colliders[i].kind == ColliderRec::kRail) owners.push_back({colliders[i].c->transform(), i});
   std::sort(owners.begin(), owners.end());
-  for (size_t k = 0; k < owners.size(); ++k) {
-    int i = owners[k].second;
-    bool first = k == 0 || owners[k - 1].first != owners[k].first;
-    bool last = k + 1 == owners.size() || owners[k + 1].first != owners[k].first;
-    colliders[i].next_same = last ? -1 : owners[k + 1].second;
-    if (first) owners[k].first->Watch(&moved_statics, i);
+  for (size_t k = 0; k < owners.size();) {
+    size_t end = k;
+    while (end < owners.size() && owners[end].first == owners[k].first) ++end;
+    int first[2] = {-1, -1}, prev[2] = {-1, -1};  // statics, pieces
+    for (size_t m = k; m < end; ++m) {
+      int i = owners[m].second;
+      int kind = colliders[i].kind == ColliderRec::kRail;
+      colliders[i].next_same = -1;
+      colliders[i].rails_here = -1;
+      (prev[kind] >= 0 ? colliders[prev[kind]].next_same : first[kind]) = i;
+      prev[kind] = i;
+    }
+    int head = first[0] >= 0 ? first[0] : first[1];
+    if (first[0] >= 0) colliders[head].rails_here = first[1];
+    owners[k].first->Watch(&moved_statics, head);
+    k = end;
   }
-  moved_statics.reserve(statics.size());
+  moved_statics.reserve(owners.size());
   active_statics.reserve(statics.size());
-  taking_statics.reserve(statics.size());
+  taking_statics.reserve(owners.size());
   lagging_statics.reserve(statics.size());
   still_lagging.reserve(statics.size());
   poll_statics = true;
@@ -229,6 +242,7 @@ void PhysicsWorld::Impl::SyncPlacements() {
     poll_statics = false;
     moved_statics.clear();
     for (int i : statics) PlaceStatic(i);
+    rails.PollAll();
     return;
   }
   if (moved_statics.empty()) return;
@@ -241,9 +255,16 @@ void PhysicsWorld::Impl::SyncPlacements() {
     // A report may outlive its collider; a removed collider's records are listed again anyway.
     if (head < 0 || head >= int(colliders.size())) continue;
     ColliderRec& r = colliders[head];
-    if (!r.c || !r.obj || r.body >= 0) continue;
+    if (!r.c) continue;
+    if (r.kind == ColliderRec::kRail) {
+      r.c->transform()->Watch(&moved_statics, head);
+      for (int s = head; s >= 0; s = colliders[s].next_same) rails.MarkDirty(colliders[s].rail);
+      continue;
+    }
+    if (!r.obj || r.body >= 0) continue;
     r.c->transform()->Watch(&moved_statics, head);
     for (int s = head; s >= 0; s = colliders[s].next_same) PlaceStatic(s);
+    for (int s = r.rails_here; s >= 0; s = colliders[s].next_same) rails.MarkDirty(colliders[s].rail);
   }
   taking_statics.clear();
 }

@@ -256,6 +256,46 @@ TEST_F(RailsTest, TeleportedCarIsPutOnTheRailUnderItsWheels) {
   EXPECT_NEAR(car->transform()->eulerAngles().y, 0.0f, 0.01f);
 }
 
+// The game moves or reshapes a piece under a standing car: the car keeps to the piece where it now is.
+TEST_F(RailsTest, CarFollowsAPieceMovedOrReshapedUnderIt) {
+  enum How { kObject, kParent, kPoints, kObjectWithABox };
+  struct Case {
+    const char* what;
+    How how;
+  } cases[] = {{"its object moved", kObject},
+               {"its parent moved", kParent},
+               {"its points replaced", kPoints},
+               {"its object, which also has a box, moved", kObjectWithABox}};
+  float x = 0;
+  for (const Case& c : cases) {
+    x += 100;
+    SCOPED_TRACE(c.what);
+    GameObject* base = GameObject::Create("Base");
+    RailTrack* rail = fixtures::MakeRail("Track", RailPath({x, 0, 0}, 0).Straight(200));
+    rail->transform()->SetParent(base->transform());
+    if (c.how == kObjectWithABox) rail->gameObject()->AddComponent<BoxCollider>()->SetCenter({x, -5, 0});
+    Rigidbody* car = fixtures::MakeCar("Car", {x, 0, 50}, 0);
+    Step(5);
+    ASSERT_TRUE(car->onRail());
+    const Vector3 shift{0.5f, 0, 0};
+    switch (c.how) {
+      case kParent:
+        base->transform()->SetPosition(shift);
+        break;
+      case kPoints:
+        rail->SetPath(RailPath(Vector3{x, 0, 0} + shift, 0).Straight(200));
+        break;
+      default:
+        rail->transform()->SetPosition(shift);
+        break;
+    }
+    Step(2);
+    EXPECT_TRUE(car->onRail());
+    EXPECT_NEAR(car->position().x, x + 0.5f, 1e-3f);
+    EXPECT_NEAR(car->position().z, 50.0f, 0.05f);
+  }
+}
+
 }  // namespace
 }  // namespace physics_test
 
