@@ -49,8 +49,8 @@ struct RenderSettings {
 
   // The sky that cameras with CameraClearFlags::Skybox are cleared to: skyTopColor straight up,
   // skyHorizonColor level with the camera, skyBottomColor straight down, blended by the angle above or
-  // below the horizon (set skyBottomColor to skyHorizonColor for a two-colour sky). Costs about as much
-  // as a clear. For a seamless horizon, let fogColor match skyHorizonColor.
+  // below the horizon (set skyBottomColor to skyHorizonColor for a two-colour sky, which costs nothing
+  // below the horizon). For a seamless horizon, let fogColor match skyHorizonColor.
   Color skyTopColor{0.24f, 0.45f, 0.78f, 1};
   Color skyHorizonColor{0.72f, 0.8f, 0.88f, 1};
   Color skyBottomColor{0.72f, 0.8f, 0.88f, 1};

@@ -101,6 +101,14 @@ TEST_F(SceneLightTest, SkyRunsFromTheHorizonColourUpToTheTopAndDownToTheBottom) 
   cam->transform()->SetEulerAngles({-90, 0, 0});
   px = Frame(1);
   EXPECT_TRUE(Near(row(kH / 2), s.skyTopColor, 4));
+
+  // A two-colour sky, tilted up so that the horizon crosses the lower half: the same gradient above the
+  // horizon and its colour all the way down, also where no part of the gradient is drawn.
+  s.skyBottomColor = s.skyHorizonColor;
+  cam->transform()->SetEulerAngles({-15, 0, 0});
+  px = Frame(1);
+  EXPECT_TRUE(Near(row(kH - 1), mix(s.skyHorizonColor, s.skyTopColor, 0.5f), 6));
+  for (int y : {0, kH / 8, kH / 4 - 4}) EXPECT_TRUE(Near(row(y), s.skyHorizonColor, 1)) << "row " << y;
 }
 
 TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {

@@ -164,7 +164,9 @@ void CameraPass::Clear(const View& v) {
   } else if (v.cam->clearFlags() == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   } else if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const Color& under = SkyPass::Under(*v.settings);
+    glClearColor(under.r, under.g, under.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The workers draw the sky from this buffer behind their strips' geometry.
     if (v.threaded) BuildSky(v);
   }
@@ -192,7 +194,7 @@ void CameraPass::BuildSky(const View& v) {
 void CameraPass::DrawSky(const View& v, bool build) {
   if (build) BuildSky(v);
   SkyPass::Draw(res_.baked.Get(false, false), res_.sky_vao, res_.sky_vbo,
-                static_cast<GLsizei>(res_.sky_verts.size()), true);
+                static_cast<GLsizei>(res_.sky_verts.size()));
 }
 
 // Puts every renderer the camera may show into its opaque group (still, or moving and in view) or
@@ -370,6 +372,8 @@ void CameraPass::DispatchStrips(View& v) {
   WorkerPool::Under under{v.cam->clearFlags() == CameraClearFlags::SolidColor ? v.cam->backgroundColor()
                                                                                : Color{0, 0, 0, 1}};
   if (v.cam->clearFlags() == CameraClearFlags::Skybox) {
+    under.colour = SkyPass::Under(*v.settings);
+    under.colour.a = 1;
     under.sky_vbo = res_.sky_vbo;
     under.sky_count = static_cast<GLsizei>(res_.sky_verts.size());
   }

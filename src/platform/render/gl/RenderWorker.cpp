@@ -96,7 +96,7 @@ void RenderWorker::Draw() {
     glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
   }
   // After the geometry, so the depth test leaves the sky's pixels behind it unshaded.
-  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count, true);
+  if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count);
   glFinish();
 }
 

@@ -32,24 +32,26 @@ void SkyPass::Build(const Camera& cam, const RenderSettings& s, std::vector<Bake
       grid[r][c] = {u * 2 - 1, v * 2 - 1, 1, 0, 0, col.r, col.g, col.b, 1};
     }
   out.clear();
+  const Color& under = Under(s);
+  auto cleared = [&](const BakedVertex& v) { return v.r == under.r && v.g == under.g && v.b == under.b; };
   // Clockwise seen from the viewer, the way front faces wind here.
   for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kColumns; ++c) {
+      if (cleared(grid[r][c]) && cleared(grid[r + 1][c]) && cleared(grid[r][c + 1]) && cleared(grid[r + 1][c + 1]))
+        continue;
       out.insert(out.end(), {grid[r][c], grid[r + 1][c], grid[r + 1][c + 1], grid[r][c], grid[r + 1][c + 1],
                              grid[r][c + 1]});
+    }
 }
 
-void SkyPass::Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count, bool behind) {
+void SkyPass::Draw(const BakedProgram& p, GLuint vao, GLuint vbo, GLsizei count) {
+  if (count == 0) return;
   const Matrix4x4 identity;
   glUseProgram(p.program);
   glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, identity.m);
   p.fog.Set(FogParams{});
-  if (behind) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
