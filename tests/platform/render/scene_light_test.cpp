@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/render/window/Window.h"
 
 using namespace platform;
@@ -120,9 +121,15 @@ TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {
   const Color red{0.9f, 0.1f, 0.1f, 1};
   const Vector3 near{-2, 0, 5}, mid{0, 0, 30}, far{16, 0, 80};
   for (Vector3 p : {near, mid, far}) Square(p.x, p.y, p.z, red, false);
+  // A textured one half way: the texture's colour times the material's, then fogged.
+  const Vector3 textured{-8, 0, 30};
+  auto tex = std::make_shared<Texture>(2, 2, Color{0.5f, 1, 1, 1});
+  Square(textured.x, textured.y, textured.z, {1, 0.2f, 0.2f, 1}, false)
+      ->GetComponent<MeshRenderer>()->material().mainTexture = tex;
   auto check = [&](const std::vector<uint8_t>& px, const char* how) {
     EXPECT_TRUE(Near(At(px, near), red, 1)) << how << ": before the start";
     EXPECT_TRUE(Near(At(px, mid), {0.85f, 0.45f, 0.5f, 1}, 3)) << how << ": half way";
+    EXPECT_TRUE(Near(At(px, textured), {0.65f, 0.5f, 0.55f, 1}, 3)) << how << ": textured, half way";
     EXPECT_TRUE(Near(At(px, far), s.fogColor, 1)) << how << ": past the end";
   };
   check(Frame(1), "drawn one by one");

@@ -104,8 +104,8 @@ void CameraPass::Draw(RenderWorld& world, Camera* cam, int width, int height, bo
     CollectStrips(v, depth_read_later, scene_fbo);
   }
   if (res_.capture) CaptureOpaque();
+  DrawInstanced(v);
   glUseProgram(res_.program.program);
-  DrawInstanced();
   if (v.cam->clearFlags() == CameraClearFlags::Skybox && !v.threaded) {
     DrawSky(v, true);
     SetOpaqueGlState();
@@ -436,14 +436,24 @@ void CameraPass::CaptureOpaque() {
   }
 }
 
-void CameraPass::DrawInstanced() {
+// With the general program's opaque variants, each set up for the view when it is first taken.
+void CameraPass::DrawInstanced(const View& v) {
+  const MainProgram* in_use = nullptr;
   for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
     if (g.instances.empty()) continue;
     GpuMesh* gm = res_.cache.Upload(*g.mesh, res_.frame);
     if (!gm) continue;
     const Material& mat = *g.material;
-    res_.SetMaterial(mat.lit, mat.mainTexture, mat.mainTextureScale, mat.mainTextureOffset);
+    const GLuint tex = res_.cache.Bind(mat.mainTexture, res_.frame);
+    const MainProgram& p = res_.Opaque(tex != 0, v.fog.on);
+    if (in_use != &p) {
+      glUseProgram(p.program);
+      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);
+      p.fog.Set(v.fog);
+      in_use = &p;
+    }
+    RenderResources::SetMaterial(p, mat.lit, tex, mat.mainTextureScale, mat.mainTextureOffset);
     glBindVertexArray(gm->vao);
     if (!gm->has_colors) {
       glDisableVertexAttribArray(3);

@@ -98,7 +98,7 @@ class CameraPass {
   void DispatchStrips(View& v);
   void DrawStill(const View& v);
   void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
-  void DrawInstanced();
+  void DrawInstanced(const View& v);
   // The batch under `key` for group slot `slot` of a camera's `cache`, marked used.
   StaticBatch& CachedBatchOf(std::vector<CachedBatch>& cache, size_t slot, const BatchKey& key);
   void CaptureOpaque();

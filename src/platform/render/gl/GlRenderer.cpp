@@ -89,13 +89,8 @@ size_t GlRenderer::floorTriangles() const { return impl_->floor.triangles(); }
 void GlRenderer::Impl::BeginFrame(RenderWorld& world, int width, int height) {
   ++res.frame;
   res.draw_calls = 0;
-  glUseProgram(res.program.program);
-  glUniform1i(res.program.u_tex, 0);
   glActiveTexture(GL_TEXTURE0);
-  const LightParams light = LightParams::Of(world.settings);
-  glUniform3f(res.program.u_light, light.direction.x, light.direction.y, light.direction.z);
-  glUniform3f(res.program.u_ambient, light.ambient.r, light.ambient.g, light.ambient.b);
-  glUniform3f(res.program.u_sun, light.sun.r, light.sun.g, light.sun.b);
+  res.SetLight(LightParams::Of(world.settings));
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);

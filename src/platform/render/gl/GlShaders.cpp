@@ -6,7 +6,7 @@ namespace {
 
 // Lighting is per vertex: the software rasteriser pays for every interpolated value and every fragment
 // instruction, and the meshes here are flat-faced or finely enough divided for it not to show.
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -23,7 +23,7 @@ uniform vec3 uLightDir;
 uniform vec3 uAmbient;  // ambient * ambientColor
 uniform vec3 uSun;      // (1 - ambient) * sunColor
 out vec2 vUv;
-out vec4 vColor;
+out COLOR vColor;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProj * (model * vec4(aPos, 1.0));
@@ -33,13 +33,15 @@ void main() {
     float d = max(dot(normalize(mat3(model) * aNormal), -uLightDir), 0.0);
     c.rgb *= uAmbient + uSun * d;
   }
-  vColor = c;
+  vColor = COLOR(c);
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// TEXTURED and FOGGED are the uniforms' tests in the general program; the opaque variants fix them, so
+// that the rasteriser runs neither branch per pixel and interpolates no alpha.
+const char* kFragmentShader = R"(
 in vec2 vUv;
-in vec4 vColor;
+in COLOR vColor;
 uniform int uTextured;
 uniform sampler2D uTex;
 uniform int uFogOn;
@@ -47,10 +49,10 @@ uniform vec2 uFog;  // start distance, 1 / (end - start)
 uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
-  vec4 c = vColor;
-  if (uTextured == 1) c *= texture(uTex, vUv);
+  vec4 c = RGBA(vColor);
+  if (TEXTURED) c *= texture(uTex, vUv);
   // Perspective divides by the view depth, which the rasteriser hands over as gl_FragCoord.w.
-  if (uFogOn == 1) c.rgb = mix(c.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
+  if (FOGGED) c.rgb = mix(c.rgb, uFogColor, clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0));
   fragColor = c;
 }
 )";
@@ -162,7 +164,19 @@ GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, s
 }
 
 bool MainProgram::Build(std::string* error) {
-  program = LinkProgram(kVertexShader, kFragmentShader, "", error);
+  return Build("#define COLOR vec4\n#define RGBA(c) c\n#define TEXTURED (uTextured == 1)\n#define FOGGED (uFogOn == 1)\n", error);
+}
+
+bool MainProgram::BuildOpaque(bool textured, bool fogged, std::string* error) {
+  std::string defines = "#define COLOR vec3\n#define RGBA(c) vec4(c, 1.0)\n";
+  defines += textured ? "#define TEXTURED true\n" : "#define TEXTURED false\n";
+  defines += fogged ? "#define FOGGED true\n" : "#define FOGGED false\n";
+  return Build(defines.c_str(), error);
+}
+
+bool MainProgram::Build(const char* defines, std::string* error) {
+  const std::string prefix = std::string("#version 330 core\n") + defines;
+  program = LinkProgram(kVertexShader, kFragmentShader, prefix.c_str(), error);
   if (!program) return false;
   u_view_proj = glGetUniformLocation(program, "uViewProj");
   u_tex_transform = glGetUniformLocation(program, "uTexTransform");

@@ -46,7 +46,13 @@ struct MainProgram {
   FogUniforms fog;
 
   bool Build(std::string* error);
+  // The variant for opaque meshes of one kind: alpha is 1 and whether they are textured and fogged is
+  // fixed, not tested per pixel.
+  bool BuildOpaque(bool textured, bool fogged, std::string* error);
   void Release();
+
+ private:
+  bool Build(const char* defines, std::string* error);
 };
 
 // A program for merged still geometry and where its uniforms are.

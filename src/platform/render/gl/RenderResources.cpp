@@ -9,11 +9,16 @@ RenderResources::~RenderResources() {
   if (sky_vbo) glDeleteBuffers(1, &sky_vbo);
   if (sky_vao) glDeleteVertexArrays(1, &sky_vao);
   program.Release();
+  for (auto& row : opaque)
+    for (MainProgram& p : row) p.Release();
   baked.Release();
 }
 
 bool RenderResources::Init(std::string* error) {
   if (!program.Build(error)) return false;
+  for (int fogged = 0; fogged < 2; ++fogged)
+    for (int textured = 0; textured < 2; ++textured)
+      if (!opaque[fogged][textured].BuildOpaque(textured == 1, fogged == 1, error)) return false;
   if (!baked.Build(error)) return false;
   glUseProgram(0);
   glGenBuffers(1, &instance_vbo);
@@ -31,10 +36,23 @@ bool RenderResources::Init(std::string* error) {
 }
 
 void RenderResources::SetMaterial(bool lit, const TexturePtr& tex, Vector2 scale, Vector2 offset) {
-  glUniform1i(program.u_lit, lit ? 1 : 0);
-  GLuint t = cache.Bind(tex, frame);
-  glUniform1i(program.u_textured, t ? 1 : 0);
-  glUniform4f(program.u_tex_transform, scale.x, scale.y, offset.x, offset.y);
+  SetMaterial(program, lit, cache.Bind(tex, frame), scale, offset);
+}
+
+void RenderResources::SetMaterial(const MainProgram& p, bool lit, GLuint bound, Vector2 scale, Vector2 offset) {
+  glUniform1i(p.u_lit, lit ? 1 : 0);
+  glUniform1i(p.u_textured, bound ? 1 : 0);
+  glUniform4f(p.u_tex_transform, scale.x, scale.y, offset.x, offset.y);
+}
+
+void RenderResources::SetLight(const LightParams& light) {
+  for (const MainProgram* p : {&opaque[0][0], &opaque[0][1], &opaque[1][0], &opaque[1][1], &program}) {
+    glUseProgram(p->program);
+    glUniform1i(p->u_tex, 0);
+    glUniform3f(p->u_light, light.direction.x, light.direction.y, light.direction.z);
+    glUniform3f(p->u_ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    glUniform3f(p->u_sun, light.sun.r, light.sun.g, light.sun.b);
+  }
 }
 
 void RenderResources::DrawDynamic(const std::vector<DynVertex>& verts, GLenum mode) {

@@ -13,6 +13,7 @@ namespace platform {
 
 struct RenderResources {
   MainProgram program;
+  MainProgram opaque[2][2];  // the general program's opaque variants, [fogged][textured]
   BakedPrograms baked;
   GpuCache cache;
   GLuint instance_vbo = 0;
@@ -31,6 +32,11 @@ struct RenderResources {
   bool Init(std::string* error);
   // Sets the general program's material uniforms and binds the texture.
   void SetMaterial(bool lit, const TexturePtr& tex, Vector2 scale, Vector2 offset);
+  // The same for program `p` in use, with texture `bound` (0: none) bound already.
+  static void SetMaterial(const MainProgram& p, bool lit, GLuint bound, Vector2 scale, Vector2 offset);
+  const MainProgram& Opaque(bool textured, bool fogged) const { return opaque[fogged][textured]; }
+  // The sun and ambient light into the general program and its variants; leaves the general one in use.
+  void SetLight(const LightParams& light);
   // Streams `verts` and draws them with the dynamic vertex array.
   void DrawDynamic(const std::vector<DynVertex>& verts, GLenum mode);
 };
