@@ -32,15 +32,14 @@ bool PhysicsWorld::Impl::Locate(BodyRec& b, const Pose& at) {
   return true;
 }
 
-void PhysicsWorld::Impl::ComputeRailPose(BodyRec& b) {
-  Vector3 pf = rails.Point(b.front);
+// From the wheels' points on the rail.
+void PhysicsWorld::Impl::ComputeRailPose(BodyRec& b, const Vector3& pf, const Vector3& pr) {
   Quaternion q;
   Vector3 o;
   if (b.single_wheel) {
     q = Quaternion::LookRotation(rails.Tangent(b.front));
     o = pf - q * b.wf;
   } else {
-    Vector3 pr = rails.Point(b.rear);
     q = (Quaternion::LookRotation(pf - pr) * b.wheel_frame_inv).Normalized();
     o = (pf + pr) * 0.5f - q * ((b.wf + b.wr) * 0.5f);
   }
@@ -54,22 +53,23 @@ bool PhysicsWorld::Impl::MoveBody(BodyRec& b, float ds) {
     ok = rails.Move(b.front, ds);
     if (!b.single_wheel) ok = rails.Move(b.rear, ds) && ok;
   }
+  Vector3 pf = rails.Point(b.front);
+  Vector3 pr = b.single_wheel ? pf : rails.Point(b.rear);
   if (ok && !b.single_wheel) {
     // Keep the wheels a wheelbase apart (a chord on curves).
     for (int it = 0; it < 2; ++it) {
-      Vector3 c = rails.Point(b.front) - rails.Point(b.rear);
+      Vector3 c = pf - pr;
       float len = c.Magnitude();
       float err = b.wheelbase - len;
       if (std::fabs(err) < 1e-5f || len < 1e-6f) break;
       float k = Vector3::Dot(rails.Tangent(b.front), c / len);
       if (k < 0.2f) break;
-      if (!rails.Move(b.front, err / k)) {
-        ok = false;
-        break;
-      }
+      ok = rails.Move(b.front, err / k);
+      pf = rails.Point(b.front);
+      if (!ok) break;
     }
   }
-  ComputeRailPose(b);
+  ComputeRailPose(b, pf, pr);
   return ok;
 }
 

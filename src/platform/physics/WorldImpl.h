@@ -197,7 +197,7 @@ struct PhysicsWorld::Impl {
   // Rail guidance (RailGuidance.cpp).
   bool Locate(BodyRec& b, const Pose& at);
   bool MoveBody(BodyRec& b, float ds);
-  void ComputeRailPose(BodyRec& b);
+  void ComputeRailPose(BodyRec& b, const Vector3& pf, const Vector3& pr);
   void WritePose(BodyRec& b, const Pose& p);
   void Derail(BodyRec& b);
   void StepRails(float dt);
