@@ -152,6 +152,27 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
       if (dt != 0) body->setInterpolationWorldTransform(body->getWorldTransform());
     }
   }
+
+  // Islands and the contact solver only ever move dynamic bodies. While Bullet has none (every body is
+  // kinematic there) and no joints, they would only mark each object again as belonging to no island,
+  // marks nothing else reads and that the next full pass writes anew; so they are left out.
+  void calculateSimulationIslands() override {
+    solve_ = !NothingToSolve();
+    if (solve_) btDiscreteDynamicsWorld::calculateSimulationIslands();
+  }
+  void solveConstraints(btContactSolverInfo& info) override {
+    if (solve_) btDiscreteDynamicsWorld::solveConstraints(info);
+  }
+
+ private:
+  bool NothingToSolve() const {
+    PhysicsWorld::Impl* w = g_stepping;
+    if (!w || m_constraints.size() > 0 || m_predictiveManifolds.size() > 0) return false;
+    for (const BodyRec& b : w->bodies)
+      if (b.bt && !b.bt->isStaticOrKinematicObject()) return false;
+    return true;
+  }
+  bool solve_ = true;
 };
 
 // Room made once in the arrays a step works in, so that a step with more contacts than any before
