@@ -13,6 +13,8 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  if (e && started_)
+    if (Runtime* rt = Runtime::CurrentOrNull()) rt->ListInPhases(this);
   if (!awoken_ || !gameObject()->activeInHierarchy()) return;
   if (e && !live_) {
     live_ = true;

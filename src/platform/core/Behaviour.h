@@ -76,6 +76,7 @@ class Behaviour : public Component {
   bool start_queued_ = false;
   int execution_order_ = 0;
   unsigned phase_mask_ = kUpdate | kLateUpdate | kFixedUpdate;
+  unsigned phases_listed_ = 0;  // the runtime's phase lists this behaviour is in
   const MethodTable* methods_ = nullptr;
   friend class Runtime;
   friend class GameObject;

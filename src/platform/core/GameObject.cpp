@@ -45,6 +45,11 @@ void GameObject::RefreshActive() {
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
   ++activation_version_;
+  if (now && runtime_) {
+    // Its started behaviours take part in the phases again (in a build as well).
+    for (auto& c : components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started()) runtime_->ListInPhases(b);
+  }
   if (runtime_ && !runtime_->building()) {
     if (now) {
       runtime_->OnObjectActivated(this);

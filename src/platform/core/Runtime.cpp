@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "platform/core/Log.h"
@@ -43,6 +44,9 @@ Runtime::~Runtime() {
   Compact();
   objects_.clear();
   systems_.clear();
+  // A service torn down may still look up the others; those go by the map from now on.
+  service_slots_.clear();
+  teardown_ = true;
   for (auto it = service_order_.rbegin(); it != service_order_.rend(); ++it) services_.erase(*it);
   g_current = previous_;
 }
@@ -80,22 +84,11 @@ void Runtime::Tick(float frame_seconds) {
 
   RunStarts();
   ForEachSystem([&](System* s) { s->OnPreUpdate(); });
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && (b->phase_mask_ & Behaviour::kUpdate) && b->started_ && b->isActiveAndEnabled() && !b->destroyRequested())
-      b->Update();
-  }
+  RunPhase(0);
   RunInvokes();
   RunCoroutines();
   ForEachSystem([&](System* s) { s->OnPostUpdate(); });
-  n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && (b->phase_mask_ & Behaviour::kLateUpdate) && b->started_ && b->isActiveAndEnabled() &&
-        !b->destroyRequested())
-      b->LateUpdate();
-  }
+  RunPhase(1);
   ForEachSystem([&](System* s) { s->OnLateFrame(); });
   EndOfFrame();
 }
@@ -112,16 +105,63 @@ void Runtime::RunSeconds(float seconds, float frame_seconds) {
 void Runtime::RunFixedStep() {
   in_fixed_ = true;
   fixed_time_ += fixed_delta_;
-  size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b && (b->phase_mask_ & Behaviour::kFixedUpdate) && b->started_ && b->isActiveAndEnabled() &&
-        !b->destroyRequested())
-      b->FixedUpdate();
-  }
+  RunPhase(2);
   ForEachSystem([&](System* s) { s->OnFixedStep(fixed_delta_); });
   in_fixed_ = false;
   RunStarts();
+}
+
+void Runtime::RunPhase(int phase) {
+  PhaseList& list = phases_[phase];
+  const unsigned bit = 1u << phase;
+  list.running = true;
+  // Calls may list behaviours again (before the cursor they wait for the next pass) or destroy some.
+  for (list.cursor = 0; list.cursor < list.items.size();) {
+    Behaviour* b = list.items[list.cursor];
+    if (!(b->phase_mask_ & bit) || !b->isActiveAndEnabled() || b->destroyRequested()) {
+      b->phases_listed_ &= ~bit;
+      list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(list.cursor));
+      continue;
+    }
+    switch (phase) {
+      case 0: b->Update(); break;
+      case 1: b->LateUpdate(); break;
+      default: b->FixedUpdate(); break;
+    }
+    ++list.cursor;
+  }
+  list.running = false;
+}
+
+void Runtime::ListInPhases(Behaviour* b) {
+  if (!b->started_ || b->destroyRequested()) return;
+  for (int phase = 0; phase < kPhases; ++phase) {
+    const unsigned bit = 1u << phase;
+    if (!(b->phase_mask_ & bit) || (b->phases_listed_ & bit)) continue;
+    PhaseList& list = phases_[phase];
+    auto at = std::upper_bound(list.items.begin(), list.items.end(), b, [](const Behaviour* x, const Behaviour* y) {
+      return x->creationSeq() < y->creationSeq();
+    });
+    size_t pos = static_cast<size_t>(at - list.items.begin());
+    list.items.insert(at, b);
+    if (list.running && pos <= list.cursor) ++list.cursor;
+    b->phases_listed_ |= bit;
+  }
+}
+
+void Runtime::EraseDeadFromPhases() {
+  for (PhaseList& list : phases_) {
+    size_t kept = 0, cursor = list.cursor;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+      if (*list.items[i]->aliveToken()) {
+        list.items[kept++] = list.items[i];
+      } else if (i < list.cursor) {
+        --cursor;
+      }
+    }
+    list.items.resize(kept);
+    list.cursor = cursor;
+  }
 }
 
 void Runtime::RunStarts() {
@@ -149,6 +189,7 @@ void Runtime::RunStarts() {
       if (b->started_ || b->destroyRequested()) continue;
       if (!b->isActiveAndEnabled()) continue;  // queued again when it is enabled
       b->started_ = true;
+      ListInPhases(b);
       b->Start();
     }
     batch.clear();
@@ -176,7 +217,6 @@ GameObject* Runtime::CreateObject(const std::string& name) {
 
 void Runtime::OnComponentAdded(GameObject* go, Component* c) {
   c->creation_seq_ = ++creation_seq_;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours_.push_back(b);
   if (build_depth_ > 0) {
     build_pending_.push_back(c);
     return;
@@ -367,7 +407,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::Compact() {
   if (!needs_compact_) return;
   needs_compact_ = false;
-  std::erase_if(behaviours_, [](Behaviour* b) { return !b || !*b->aliveToken(); });
+  EraseDeadFromPhases();
   for (auto& o : objects_) {
     if (!o || !*o->aliveToken()) continue;
     std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !*c->aliveToken(); });
@@ -485,6 +525,17 @@ void Runtime::UnloadUnusedAssets() {
 }
 
 // ------------------------------------------------------------------------------------------ systems
+
+size_t Runtime::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void Runtime::KeepServiceSlot(size_t slot, void* service) {
+  if (teardown_) return;
+  if (slot >= service_slots_.size()) service_slots_.resize(slot + 1, nullptr);
+  service_slots_[slot] = service;
+}
 
 void Runtime::AddSystem(System* s) {
   if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) return;

@@ -168,18 +168,27 @@ class Runtime {
   // ---- services and systems
   template <class T>
   T& Service() {
+    // Services are looked up many times a frame; a slot per type spares the hash lookup.
+    const size_t slot = ServiceSlot<T>();
+    if (slot < service_slots_.size() && service_slots_[slot]) return *static_cast<T*>(service_slots_[slot]);
     auto key = std::type_index(typeid(T));
     auto it = services_.find(key);
-    if (it != services_.end()) return *static_cast<T*>(it->second.get());
+    if (it != services_.end()) {
+      KeepServiceSlot(slot, it->second.get());
+      return *static_cast<T*>(it->second.get());
+    }
     auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     T* raw = static_cast<T*>(holder.get());
     services_[key] = holder;
     service_order_.push_back(key);
+    KeepServiceSlot(slot, raw);
     if constexpr (std::is_base_of_v<System, T>) AddSystem(raw);
     return *raw;
   }
   template <class T>
   T* FindService() const {
+    const size_t slot = ServiceSlot<T>();
+    if (slot < service_slots_.size() && service_slots_[slot]) return static_cast<T*>(service_slots_[slot]);
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
@@ -202,6 +211,8 @@ class Runtime {
   void QueueStart(Behaviour* b);
   void OnObjectActivated(GameObject* go);
   void OnObjectDeactivated(GameObject* go);
+  // Puts a started behaviour back in the phases it runs in, once it may run again.
+  void ListInPhases(Behaviour* b);
   bool building() const { return build_depth_ > 0; }
 
  private:
@@ -248,9 +259,28 @@ class Runtime {
       if (System* s = systems_[i]) f(s);
   }
   void DrainPosted();
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  void KeepServiceSlot(size_t slot, void* service);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // creation order; null once destroyed
+  // For each phase (Update, LateUpdate, FixedUpdate), in creation order, the started behaviours that
+  // have that method of their own and were enabled on an active object when last called. One found
+  // off drops out and comes back when it is enabled or its object activated again, so a phase walks
+  // the behaviours that run rather than every behaviour there is.
+  struct PhaseList {
+    std::vector<Behaviour*> items;
+    size_t cursor = 0;  // the entry being called while `running`
+    bool running = false;
+  };
+  static constexpr int kPhases = 3;
+  PhaseList phases_[kPhases];
+  void RunPhase(int phase);
+  void EraseDeadFromPhases();
   std::vector<Ref<Behaviour>> start_queue_;
   std::vector<Ref<Behaviour>> start_batch_;  // spare storage for RunStarts
   static constexpr size_t kSmallStartBatch = 32;
@@ -283,12 +313,14 @@ class Runtime {
   int next_scene_handle_ = 1;
   std::optional<std::string> pending_load_;
   bool quit_requested_ = false;
+  bool teardown_ = false;  // the destructor is letting go of the services
 
   std::map<std::pair<std::type_index, std::string>, std::any> resources_;
   std::unordered_map<std::type_index, std::vector<std::pair<std::string, std::function<std::any(const std::string&)>>>>
       loaders_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   std::vector<std::type_index> service_order_;
+  std::vector<void*> service_slots_;  // by ServiceSlot<T>(); null where not looked up yet
   std::vector<System*> systems_;
   bool systems_dirty_ = false;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,79 @@ TEST_F(LifecycleTest, ObjectDestroyedAtCreationGetsNoStartOrUpdate) {
   rt.Tick(1 / 60.f);
   EXPECT_FALSE(ref);
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), std::string("copy.Start")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Logs its Update and LateUpdate and runs a scripted action on a given frame.
+class Scripted : public Probe {
+ public:
+  std::function<void()> on_update;
+  long long on_frame = -1;
+  void Update() override {
+    g_log.push_back(id + ".Update");
+    if (on_update && Runtime::Current().frameCount() == on_frame) on_update();
+  }
+  void LateUpdate() override { g_log.push_back(id + ".Late"); }
+};
+
+std::vector<std::string> Updates() {
+  std::vector<std::string> out;
+  for (auto& s : g_log)
+    if (s.ends_with(".Update") || s.ends_with(".Late")) out.push_back(s);
+  return out;
+}
+
+// Behaviours switched off and on again while a phase runs: one later in creation order runs in the same
+// pass, one earlier waits for the next; off ones are skipped from their turn on.
+TEST_F(LifecycleTest, SwitchesMadeDuringUpdateTakeEffectInCreationOrder) {
+  auto* a = Make<Scripted>("a");
+  auto* b = Make<Scripted>("b");
+  auto* c = Make<Scripted>("c");
+  rt.Tick(1 / 60.f);
+  a->SetEnabled(false);
+  c->gameObject()->SetActive(false);
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(Updates(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.Late", "b.Late",
+                                                  "c.Late", "b.Update", "b.Late"}));
+  g_log.clear();
+  // On frame 3, b switches both back on: c (after b) runs at once, a (before b) from the next pass on.
+  b->on_frame = 3;
+  b->on_update = [&] {
+    a->SetEnabled(true);
+    c->gameObject()->SetActive(true);
+  };
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(Updates(), (std::vector<std::string>{"b.Update", "c.Update", "a.Late", "b.Late", "c.Late"}));
+  g_log.clear();
+  // On frame 4, a hides c before c's turn and destroys b; neither runs from then on.
+  a->on_frame = 4;
+  a->on_update = [&] {
+    c->gameObject()->SetActive(false);
+    Destroy(b->gameObject());
+  };
+  rt.Tick(1 / 60.f);
+  rt.Tick(1 / 60.f);
+  EXPECT_EQ(Updates(), (std::vector<std::string>{"a.Update", "a.Late", "a.Update", "a.Late"}));
+}
+
+// An object shown again while a scene is being built gets no OnEnable, yet its behaviours run.
+TEST_F(LifecycleTest, ObjectShownAgainDuringABuildUpdatesAgain) {
+  auto* p = Make<Probe>("p");
+  rt.RunFrames(2);
+  p->gameObject()->SetActive(false);
+  rt.RunFrames(2);
+  EXPECT_EQ(p->updates, 2);
+  int fixed = p->fixed;
+  {
+    Runtime::BuildScope scope(rt);
+    p->gameObject()->SetActive(true);
+  }
+  rt.RunFrames(60);
+  EXPECT_EQ(p->updates, 62);
+  EXPECT_EQ(p->fixed, fixed + 50);
 }
 
 }  // namespace
