@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "platform/physics/Rigidbody.h"
@@ -142,7 +143,7 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
       btRigidBody* body = rec.rb ? rec.bt : nullptr;
       if (!body || body->getActivationState() == ISLAND_SLEEPING || !body->isKinematicObject()) continue;
       if (w->any_free) {
-        body->saveKinematicState(dt);
+        Measure(rec, body, dt);
         rec.unmeasured = false;
         continue;
       }
@@ -151,6 +152,37 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
       rec.unmeasured = dt != 0;
       if (dt != 0) body->setInterpolationWorldTransform(body->getWorldTransform());
     }
+  }
+
+  // Bullet's measure, or what it gave for the very same poses (a kinematic body standing still).
+  static void Measure(BodyRec& rec, btRigidBody* body, float dt) {
+    if (dt == 0) return;
+    const btTransform& from = body->getInterpolationWorldTransform();
+    const btTransform& to = body->getWorldTransform();
+    if (!rec.measure_known || rec.measure_dt != dt || !SameBits(from, rec.measure_in[0]) ||
+        !SameBits(to, rec.measure_in[1])) {
+      rec.measure_in[0] = from;
+      rec.measure_in[1] = to;
+      rec.measure_dt = dt;
+      body->saveKinematicState(dt);
+      rec.measure_lin = body->getLinearVelocity();
+      rec.measure_ang = body->getAngularVelocity();
+      rec.measure_known = true;
+      return;
+    }
+    body->setLinearVelocity(rec.measure_lin);
+    body->setAngularVelocity(rec.measure_ang);
+    body->setInterpolationLinearVelocity(rec.measure_lin);
+    body->setInterpolationAngularVelocity(rec.measure_ang);
+    body->setInterpolationWorldTransform(to);
+  }
+  static bool SameBits(const btTransform& a, const btTransform& b) {
+    auto same = [](const btVector3& x, const btVector3& y) {
+      return std::memcmp(&x[0], &y[0], 3 * sizeof(btScalar)) == 0;
+    };
+    const btMatrix3x3& ma = a.getBasis();
+    const btMatrix3x3& mb = b.getBasis();
+    return same(a.getOrigin(), b.getOrigin()) && same(ma[0], mb[0]) && same(ma[1], mb[1]) && same(ma[2], mb[2]);
   }
 
   // Islands and the contact solver only ever move dynamic bodies. While Bullet has none (every body is

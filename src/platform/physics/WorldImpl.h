@@ -62,6 +62,12 @@ struct BodyRec {
   btTransform measured_from;
   float measured_dt = 0;
   bool unmeasured = false;
+  // Kinematic: Bullet's last velocity measure and the poses and step it was taken over; the same ones
+  // give the same velocities without measuring again.
+  btTransform measure_in[2];
+  btVector3 measure_lin, measure_ang;
+  float measure_dt = 0;
+  bool measure_known = false;
   int still_steps = 0;
   uint64_t written_version = ~0ull;
   Pose written;
