@@ -241,8 +241,10 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
       Vector3 c;
       float radius;
       SphereOf(**mesh, t, c, radius);
-      if (v.frustum.Visible(c, radius))
+      if (v.frustum.Visible(c, radius)) {
         PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
+        g.reach = std::max(g.reach, (c - v.cam_pos).Magnitude() + radius);
+      }
     }
   }
 }
@@ -256,6 +258,7 @@ void CameraPass::NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int 
   g.cx = cx;
   g.cz = cz;
   g.instances.clear();
+  g.reach = 0;
   g.still.clear();
   g.members.clear();
 }
@@ -381,20 +384,27 @@ void CameraPass::DispatchStrips(View& v) {
   glScissor(v.viewport[0], v.viewport[1] + v.rows[0], v.viewport[2], v.rows[1] - v.rows[0]);
 }
 
+// Whether what reaches `reach` from the camera at most can be fogged: fog goes by the depth along the
+// view, which is never more than the distance, so nearer than the fog's start it mixes in nothing and
+// the program without fog draws the same pixels for less.
+bool CameraPass::Fogged(const View& v, float reach) {
+  return v.fog.on && reach >= v.fog.start;
+}
+
 // This thread's strip of the merged batches (all of them without workers).
 void CameraPass::DrawStill(const View& v) {
-  int bound_baked = -1;
+  const BakedProgram* in_use = nullptr;
   for (const OwnDraw& od : own_) {
     StaticBatch& b = *od.batch;
     GLsizei count = b.StripCount(0);
     if (count == 0) continue;
-    int which = od.tex ? 1 : 0;
-    const BakedProgram& p = res_.baked.Get(od.tex != 0, v.fog.on);
-    if (bound_baked != which) {
+    const float reach = (b.centre - v.cam_pos).Magnitude() + b.radius;
+    const BakedProgram& p = res_.baked.Get(od.tex != 0, Fogged(v, reach));
+    if (in_use != &p) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);
       p.fog.Set(v.fog);
-      bound_baked = which;
+      in_use = &p;
     }
     if (od.tex) {
       glBindTexture(GL_TEXTURE_2D, od.tex);
@@ -446,7 +456,7 @@ void CameraPass::DrawInstanced(const View& v) {
     if (!gm) continue;
     const Material& mat = *g.material;
     const GLuint tex = res_.cache.Bind(mat.mainTexture, res_.frame);
-    const MainProgram& p = res_.Opaque(tex != 0, v.fog.on);
+    const MainProgram& p = res_.Opaque(tex != 0, Fogged(v, g.reach));
     if (in_use != &p) {
       glUseProgram(p.program);
       glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);

@@ -54,6 +54,7 @@ class CameraPass {
     const Material* material;
     int cx, cz;
     std::vector<float> instances;  // the moving ones in view
+    float reach = 0;               // how far from the camera they reach, at most
     std::vector<Renderer*> still;
     std::vector<Member> members;
   };
@@ -99,6 +100,7 @@ class CameraPass {
   void DrawStill(const View& v);
   void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
   void DrawInstanced(const View& v);
+  static bool Fogged(const View& v, float reach);
   // The batch under `key` for group slot `slot` of a camera's `cache`, marked used.
   StaticBatch& CachedBatchOf(std::vector<CachedBatch>& cache, size_t slot, const BatchKey& key);
   void CaptureOpaque();

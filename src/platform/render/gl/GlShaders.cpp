@@ -164,7 +164,10 @@ GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, s
 }
 
 bool MainProgram::Build(std::string* error) {
-  return Build("#define COLOR vec4\n#define RGBA(c) c\n#define TEXTURED (uTextured == 1)\n#define FOGGED (uFogOn == 1)\n", error);
+  return Build(
+      "#define COLOR vec4\n#define RGBA(c) c\n"
+      "#define TEXTURED (uTextured == 1)\n#define FOGGED (uFogOn == 1)\n",
+      error);
 }
 
 bool MainProgram::BuildOpaque(bool textured, bool fogged, std::string* error) {

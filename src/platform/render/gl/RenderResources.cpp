@@ -39,7 +39,8 @@ void RenderResources::SetMaterial(bool lit, const TexturePtr& tex, Vector2 scale
   SetMaterial(program, lit, cache.Bind(tex, frame), scale, offset);
 }
 
-void RenderResources::SetMaterial(const MainProgram& p, bool lit, GLuint bound, Vector2 scale, Vector2 offset) {
+void RenderResources::SetMaterial(const MainProgram& p, bool lit, GLuint bound, Vector2 scale,
+                                  Vector2 offset) {
   glUniform1i(p.u_lit, lit ? 1 : 0);
   glUniform1i(p.u_textured, bound ? 1 : 0);
   glUniform4f(p.u_tex_transform, scale.x, scale.y, offset.x, offset.y);

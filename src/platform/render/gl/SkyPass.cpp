@@ -37,7 +37,8 @@ void SkyPass::Build(const Camera& cam, const RenderSettings& s, std::vector<Bake
   // Clockwise seen from the viewer, the way front faces wind here.
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
-      if (cleared(grid[r][c]) && cleared(grid[r + 1][c]) && cleared(grid[r][c + 1]) && cleared(grid[r + 1][c + 1]))
+      if (cleared(grid[r][c]) && cleared(grid[r + 1][c]) && cleared(grid[r][c + 1]) &&
+          cleared(grid[r + 1][c + 1]))
         continue;
       out.insert(out.end(), {grid[r][c], grid[r + 1][c], grid[r + 1][c + 1], grid[r][c], grid[r + 1][c + 1],
                              grid[r][c + 1]});
