@@ -1,5 +1,6 @@
 #include "content/art/TrackArt.h"
 
+#include <functional>
 #include <string>
 
 #include "content/art/MeshKit.h"
@@ -20,6 +21,22 @@ std::vector<Vector3> Lowered(const std::vector<Vector3>& path, float by) {
   std::vector<Vector3> out = path;
   for (Vector3& p : out) p.y -= by;
   return out;
+}
+
+// Track meshes run the length of the line and are only ever drawn merged: each is made again from its
+// path when the renderer merges it instead of being kept beside its merged copy.
+MeshPtr MadeAgainWhenDrawn(std::function<MeshPtr()> make) {
+  MeshPtr mesh = make();
+  mesh->SetRemake([make](Mesh& m) {
+    MeshPtr again = make();
+    m.vertices = std::move(again->vertices);
+    m.normals = std::move(again->normals);
+    m.uv = std::move(again->uv);
+    m.colors = std::move(again->colors);
+    m.triangles = std::move(again->triangles);
+  });
+  mesh->Release();
+  return mesh;
 }
 
 }  // namespace
@@ -58,22 +75,26 @@ void ShowTrack(GameObject* g, const std::vector<Vector3>& path, TrackBed bed) {
   // The bed's top carries the sleeper texture across its width; its sides slope into the ground.
   // Profiles run clockwise seen along the path, so their faces point outwards; they are left open at
   // the bottom, which is in the ground.
-  MeshPtr ballast =
-      MeshBuilder::Extrude({{-2.3f, -0.3f}, {-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}}, at, false);
+  MeshPtr ballast = MadeAgainWhenDrawn([at] {
+    return MeshBuilder::Extrude({{-2.3f, -0.3f}, {-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}}, at, false);
+  });
   auto* r = ShowMesh(g, ballast)->GetComponent<MeshRenderer>();
   r->material().color = Color::White();
   r->material().mainTexture = SleeperTexture();
   r->material().mainTextureScale = {1, 1 / kSleeperSpacing};
 
-  MeshKit kit;
-  for (float side : {-kHalfGauge, kHalfGauge}) {
-    MeshPtr rail = MeshBuilder::Extrude(
-        {{side - 0.06f, 0.02f}, {side - 0.04f, 0.16f}, {side + 0.04f, 0.16f}, {side + 0.06f, 0.02f}}, at, false);
-    kit.Add(*rail, {}, {0.5f, 0.48f, 0.46f, 1});
-  }
   GameObject* rails = GameObject::Create("Rails");
   rails->transform()->SetParent(g->transform(), false);
-  ShowMesh(rails, kit.Build());
+  ShowMesh(rails, MadeAgainWhenDrawn([at] {
+             MeshKit kit;
+             for (float side : {-kHalfGauge, kHalfGauge}) {
+               MeshPtr rail = MeshBuilder::Extrude(
+                   {{side - 0.06f, 0.02f}, {side - 0.04f, 0.16f}, {side + 0.04f, 0.16f}, {side + 0.06f, 0.02f}}, at,
+                   false);
+               kit.Add(*rail, {}, {0.5f, 0.48f, 0.46f, 1});
+             }
+             return kit.Build();
+           }));
 }
 
 GameObject* SignalPost(const std::string& name, const Vector3& at, float yaw) {

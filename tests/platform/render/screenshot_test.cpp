@@ -276,6 +276,14 @@ TEST(WindowOpenTest, FailureToOpenInTheBackgroundIsReportedWhenFinishing) {
 
 namespace {
 
+void AddMainCamera(const Vector3& at, const Vector3& euler) {
+  auto* cam_go = GameObject::Create("Main Camera");
+  cam_go->SetTag("MainCamera");
+  cam_go->transform()->SetPosition(at);
+  cam_go->transform()->SetEulerAngles(euler);
+  cam_go->AddComponent<Camera>();
+}
+
 // Rows of far spheres and cylinders, small enough on screen for their coarser stand-ins.
 Frame DrawFarShapes(bool stand_ins, std::string* why) {
   Frame f;
@@ -284,11 +292,7 @@ Frame DrawFarShapes(bool stand_ins, std::string* why) {
   options.render_workers = 0;
   if (!win.Open(640, 360, "stand-ins test", options, why)) return f;
   Runtime rt;
-  auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->SetTag("MainCamera");
-  cam_go->transform()->SetPosition({0, 20, -30});
-  cam_go->transform()->SetEulerAngles({30, 0, 0});
-  cam_go->AddComponent<Camera>();
+  AddMainCamera({0, 20, -30}, {30, 0, 0});
   MeshPtr shapes[] = {MeshBuilder::Cylinder(0.5f, 1, 12), MeshBuilder::Sphere(0.5f, 12, 8)};
   for (auto& m : shapes) {
     EXPECT_FALSE(m->lods.empty());
@@ -342,11 +346,7 @@ Frame DrawBoxes(bool remade, std::vector<MeshPtr>& meshes, std::string* why) {
   options.render_workers = 0;
   if (!win.Open(320, 180, "remade meshes test", options, why)) return f;
   Runtime rt;
-  auto* cam_go = GameObject::Create("Main Camera");
-  cam_go->SetTag("MainCamera");
-  cam_go->transform()->SetPosition({0, 6, -12});
-  cam_go->transform()->SetEulerAngles({25, 0, 0});
-  cam_go->AddComponent<Camera>();
+  AddMainCamera({0, 6, -12}, {25, 0, 0});
   auto add_box = [&](int i) {
     const Vector3 size{1, 1.0f + 0.3f * i, 1};
     auto fill = [size, i](Mesh& m) {
