@@ -44,13 +44,22 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  if (!IsTriggerSet(name)) triggers_.push_back(name);
+  if (IsTriggerSet(name)) return;
+  triggers_.push_back(name);
+  ++params_version_;
 }
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) {
+  if (std::erase(triggers_, name)) ++params_version_;
+}
 bool Animator::IsTriggerSet(const std::string& name) const {
   return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
 }
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetBool(const std::string& name, bool value) {
+  auto [it, added] = bools_.try_emplace(name, value);
+  if (!added && it->second == value) return;
+  it->second = value;
+  ++params_version_;
+}
 
 bool Animator::GetBool(const std::string& name) const {
   auto it = bools_.find(name);
@@ -86,6 +95,7 @@ void Animator::OnActiveChanged(bool active) {
 }
 
 void Animator::Reset() {
+  ++params_version_;
   triggers_.clear();
   bools_.clear();
   if (controller_)
@@ -122,6 +132,15 @@ void Animator::Resolve() const {
     r.from.push_back(t.from.empty() ? -1 : c->FindState(t.from));
     r.to.push_back(c->FindState(t.to));
   }
+  r.timed.assign(r.states, 0);
+  for (size_t s = 0; s < r.states; ++s) {
+    size_t k = 0;
+    for (auto& t : c->transitions) {
+      if (t.exit_time && (t.from.empty() || r.from[k] == r.named[s])) r.timed[s] = 1;
+      ++k;
+    }
+  }
+  quiet_state_ = -1;
 }
 
 const AnimationClip* Animator::ClipOf(int state) const {
@@ -200,15 +219,21 @@ bool Animator::Ready(const AnimatorTransition& t) const {
 
 int Animator::PickTransition() const {
   Resolve();
+  if (quiet_state_ == state_ && quiet_version_ == params_version_) return -1;
   const auto& transitions = controller_->transitions;
+  const int count = static_cast<int>(transitions.size());
   for (int any = 1; any >= 0; --any) {
-    for (int k = 0; k < static_cast<int>(transitions.size()); ++k) {
+    for (int k = 0; k < count; ++k) {
       const int from = resolved_.from[k], to = resolved_.to[k];
       const AnimatorTransition& t = transitions[k];
       if (any ? !t.from.empty() : from != resolved_.named[state_]) continue;
       if (to < 0 || (any && to == state_ && !t.can_transition_to_self)) continue;
       if (Ready(t)) return k;
     }
+  }
+  if (!resolved_.timed[state_]) {
+    quiet_state_ = state_;
+    quiet_version_ = params_version_;
   }
   return -1;
 }
@@ -217,6 +242,7 @@ int Animator::PickTransition() const {
 void Animator::BindTracks(const AnimationClip* clip) {
   bound_clip_ = clip;
   bound_naming_ = Object::namingEpoch();
+  sampled_ = false;
   bindings_.clear();
   for (auto& track : clip->tracks) {
     Binding b;
@@ -237,12 +263,17 @@ void Animator::ApplyPose() {
   if (clip != bound_clip_ || bound_naming_ != Object::namingEpoch() ||
       bindings_.size() != clip->tracks.size())
     BindTracks(clip);
+  const float at_f = static_cast<float>(at);
+  const bool resample = !sampled_ || !Same(sampled_at_, at_f);
+  sampled_ = true;
+  sampled_at_ = at_f;
   size_t i = 0;
   for (auto& track : clip->tracks) {
     Binding& b = bindings_[i++];
     Transform* tr = b.target.get();
     if (!tr) continue;
-    Vector3 v = track.Sample(static_cast<float>(at));
+    if (resample) b.sampled = track.Sample(at_f);
+    const Vector3 v = b.sampled;
     switch (track.property) {
       case TrackProperty::LocalPosition:
         if (!Same(tr->localPosition(), v)) tr->SetLocalPosition(v);

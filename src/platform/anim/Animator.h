@@ -69,6 +69,7 @@ class Animator : public Behaviour {
     std::vector<const AnimationClip*> clip_of_state;
     std::vector<int> from, to;  // -1 for any state (from) or an unknown state (to)
     std::vector<int> named;     // each state's first state of the same name, as `from` finds it
+    std::vector<char> timed;    // each state: a transition that may leave it waits for an exit time
   };
   // A track's target, looked up by path while names and parents stay as they are, and what this
   // animator last wrote to it: a track that would write the value it already holds is skipped.
@@ -77,12 +78,18 @@ class Animator : public Behaviour {
     bool wrote = false;
     Vector3 value;
     Quaternion rotation;  // what `value` made of the target's local rotation, for Euler tracks
+    Vector3 sampled;      // the track at `sampled_at_`
   };
 
   std::shared_ptr<const AnimatorController> controller_;
   UpdateMode update_mode_ = UpdateMode::Normal;
   std::vector<std::string> triggers_;  // set ones, each once; a list keeps its room when they are consumed
   std::unordered_map<std::string, bool> bools_;
+  uint64_t params_version_ = 0;  // bumped whenever a trigger or a bool changes
+  // The state and parameter version at which no transition fired, where none waits for an exit time:
+  // none can fire before one of them changes.
+  mutable int quiet_state_ = -1;
+  mutable uint64_t quiet_version_ = 0;
   int state_ = -1;
   double time_ = 0;
   bool fresh_ = true;  // events at the state's time 0 are still due
@@ -91,6 +98,9 @@ class Animator : public Behaviour {
   std::vector<Binding> bindings_;
   const AnimationClip* bound_clip_ = nullptr;
   uint64_t bound_naming_ = 0;
+  // The clip time the bindings' samples were taken at; a held pose is not sampled again.
+  bool sampled_ = false;
+  float sampled_at_ = 0;
 };
 
 }  // namespace platform

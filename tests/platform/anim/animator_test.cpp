@@ -140,6 +140,25 @@ TEST_F(AnimatorTest, BoolConditionsSwitchStates) {
   EXPECT_EQ(X(a), 0.0f);
 }
 
+// A transition added to a controller in play fires on parameters that were set, and not changed, before
+// it existed.
+TEST_F(AnimatorTest, TransitionAddedInPlayFiresOnParametersAlreadySet) {
+  auto c = WalkController();
+  Animator* a = MakeAnimator(c);
+  a->SetBool("Run", true);
+  a->SetTrigger("Jump");
+  rt.RunFrames(5, kFrame);
+  EXPECT_EQ(a->currentState(), "Idle");
+  c->AddState("Running", "walk");
+  c->AddTransition("Idle", "Running").When("Run", true);
+  rt.RunFrames(1, kFrame);
+  EXPECT_EQ(a->currentState(), "Running");
+  c->AddState("Air", "idle");
+  c->AddTransition("", "Air").OnTrigger("Jump");
+  rt.RunFrames(1, kFrame);
+  EXPECT_EQ(a->currentState(), "Air");
+}
+
 TEST_F(AnimatorTest, RebindRestartsTheDefaultStateWithFreshParameters) {
   auto c = WalkController();
   c->bools["Walk"] = true;  // starts walking
