@@ -149,8 +149,14 @@ const AnimationClip* Animator::ClipOf(int state) const {
   return resolved_.clip_of_state[state];
 }
 
+const AnimationClip* Animator::CurrentClip() const {
+  const size_t s = static_cast<size_t>(state_);
+  return state_ >= 0 && s < resolved_.clip_of_state.size() ? resolved_.clip_of_state[s] : nullptr;
+}
+
 void Animator::Step(float dt) {
   if (!controller_ || state_ < 0) return;
+  Resolve();
   double prev = time_;
   time_ += static_cast<double>(dt) * controller_->states[state_].speed;
   double lo = fresh_ ? kBeforeStart : prev;
@@ -168,11 +174,13 @@ void Animator::Step(float dt) {
 }
 
 bool Animator::FireEvents(double lo, double hi) {
-  const AnimationClip* clip = ClipOf(state_);
+  const AnimationClip* clip = CurrentClip();
   if (!clip || clip->events.empty() || !(hi > lo)) return true;
   const unsigned long long epoch = epoch_;
   GameObject* go = gameObject();
+  bool fired = false;
   auto fire = [&](const AnimationEvent& e) {
+    fired = true;
     if (!anim_detail::CallOnBehaviours(go, e.method, e.arg))
       Log::Warning("Animation event '" + e.method + "' of clip '" + clip->name + "' on '" + go->name() +
                    "' has no receiver");
@@ -184,6 +192,7 @@ bool Animator::FireEvents(double lo, double hi) {
     double l = std::min(lo, std::max(length, 0.0)), h = std::min(hi, std::max(length, 0.0));
     for (auto& e : clip->events)
       if (e.time > l && e.time <= h && !fire(e)) return false;
+    if (fired) Resolve();  // a receiver may have added to the controller
     return true;
   }
   long long first = lo < 0 ? 0 : static_cast<long long>(std::floor(lo / length));
@@ -195,6 +204,7 @@ bool Animator::FireEvents(double lo, double hi) {
       if (at > lo && at <= hi && !fire(e)) return false;
     }
   }
+  if (fired) Resolve();
   return true;
 }
 
@@ -218,7 +228,6 @@ bool Animator::Ready(const AnimatorTransition& t) const {
 }
 
 int Animator::PickTransition() const {
-  Resolve();
   if (quiet_state_ == state_ && quiet_version_ == params_version_) return -1;
   const auto& transitions = controller_->transitions;
   const int count = static_cast<int>(transitions.size());
@@ -252,7 +261,7 @@ void Animator::BindTracks(const AnimationClip* clip) {
 }
 
 void Animator::ApplyPose() {
-  const AnimationClip* clip = ClipOf(state_);
+  const AnimationClip* clip = CurrentClip();
   if (!clip) return;
   const double length = clip->length;
   double at = 0, normalized = 1;
@@ -270,7 +279,7 @@ void Animator::ApplyPose() {
   size_t i = 0;
   for (auto& track : clip->tracks) {
     Binding& b = bindings_[i++];
-    Transform* tr = b.target.get();
+    Transform* tr = b.target;
     if (!tr) continue;
     if (resample) b.sampled = track.Sample(at_f);
     const Vector3 v = b.sampled;

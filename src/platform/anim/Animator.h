@@ -54,6 +54,8 @@ class Animator : public Behaviour {
   void Reset();
   void Enter(int state);
   const AnimationClip* ClipOf(int state) const;
+  // The current state's clip as the step's lookup found it (Resolve runs again after any event).
+  const AnimationClip* CurrentClip() const;
   bool FireEvents(double lo, double hi);  // false when a receiver changed the state or froze us
   int PickTransition() const;             // the index of the transition that fires, or -1
   bool Ready(const AnimatorTransition& t) const;
@@ -72,9 +74,10 @@ class Animator : public Behaviour {
     std::vector<char> timed;    // each state: a transition that may leave it waits for an exit time
   };
   // A track's target, looked up by path while names and parents stay as they are, and what this
-  // animator last wrote to it: a track that would write the value it already holds is skipped.
+  // animator last wrote to it: a track that would write the value it already holds is skipped. The
+  // target cannot be freed unseen: a destroy request changes the naming epoch, which binds again.
   struct Binding {
-    Ref<Transform> target;
+    Transform* target = nullptr;
     bool wrote = false;
     Vector3 value;
     Quaternion rotation;  // what `value` made of the target's local rotation, for Euler tracks
