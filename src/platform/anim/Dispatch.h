@@ -17,7 +17,7 @@ inline bool CallOnBehaviours(GameObject* go, const std::string& method, const Me
   std::vector<Ref<Behaviour>> more;
   size_t n = 0;
   for (auto& c : go->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    Behaviour* b = c->asBehaviour();
     if (!b || c->destroyRequested() || !b->HasMethod(method)) continue;
     if (n < kFew) {
       few[n] = b;

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -18,6 +19,8 @@ class Component : public Object {
   bool CompareTag(const std::string& t) const;
   // Creation order across the whole run; ties in every phase are broken by it.
   uint64_t creationSeq() const { return creation_seq_; }
+  // This component as a behaviour, or null: what dispatching to every behaviour of an object asks.
+  Behaviour* asBehaviour() const { return behaviour_; }
 
   // Called once when the component is first created on an active object, or when its object is first
   // activated. Plain components use it to register with their system.
@@ -31,6 +34,7 @@ class Component : public Object {
 
  private:
   GameObject* game_object_ = nullptr;
+  Behaviour* behaviour_ = nullptr;
   uint64_t creation_seq_ = 0;
   bool attached_ = false;
   friend class GameObject;

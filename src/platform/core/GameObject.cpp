@@ -48,7 +48,7 @@ void GameObject::RefreshActive() {
   if (now && runtime_) {
     // Its started behaviours take part in the phases again (in a build as well).
     for (auto& c : components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started()) runtime_->ListInPhases(b);
+      if (Behaviour* b = c->asBehaviour(); b && b->started()) runtime_->ListInPhases(b);
   }
   if (runtime_ && !runtime_->building()) {
     if (now) {
@@ -75,6 +75,7 @@ void GameObject::AttachComponent(Component* c, int exec_order, const void* metho
   StructureChanged();
   c->game_object_ = this;
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    c->behaviour_ = b;
     b->execution_order_ = exec_order;
     b->methods_ = static_cast<const MethodTable*>(methods);
   }
@@ -84,7 +85,7 @@ void GameObject::AttachComponent(Component* c, int exec_order, const void* metho
 bool GameObject::SendMessage(const std::string& method) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->CallMethod(method);
+    if (Behaviour* b = components_[i]->asBehaviour()) any |= b->CallMethod(method);
   }
   return any;
 }
@@ -92,7 +93,7 @@ bool GameObject::SendMessage(const std::string& method) {
 bool GameObject::SendMessage(const std::string& method, const std::string& arg) {
   bool any = false;
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) any |= b->CallMethod(method, arg);
+    if (Behaviour* b = components_[i]->asBehaviour()) any |= b->CallMethod(method, arg);
   }
   return any;
 }

@@ -230,7 +230,7 @@ void Runtime::AwakeComponent(Component* c) {
   GameObject* go = c->gameObject();
   c->OnAttach();
   c->OnActiveChanged(true);
-  auto* b = dynamic_cast<Behaviour*>(c);
+  Behaviour* b = c->asBehaviour();
   if (!b) return;
   Ref<Behaviour> keep(b);
   b->awoken_ = true;
@@ -253,7 +253,7 @@ void Runtime::OnObjectActivated(GameObject* go) {
       continue;
     }
     c->OnActiveChanged(true);
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_ && !b->live_) {
+    if (Behaviour* b = c->asBehaviour(); b && b->enabled_ && !b->live_) {
       b->live_ = true;
       b->OnEnable();
       QueueStart(b);
@@ -265,7 +265,7 @@ void Runtime::OnObjectDeactivated(GameObject* go) {
   for (size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (!c->attached_) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->live_) {
+    if (Behaviour* b = c->asBehaviour(); b && b->live_) {
       b->live_ = false;
       b->OnDisable();
     }
@@ -389,7 +389,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   GameObject::StructureChanged();
   c->destroy_requested_ = true;
   if (c->attached_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = c->asBehaviour()) {
       if (b->live_) {
         b->live_ = false;
         b->OnDisable();

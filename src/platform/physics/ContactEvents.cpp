@@ -31,7 +31,7 @@ void ForEachReceiver(Collider* self, Fn&& fn) {
     const auto& comps = go->components();
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(comps[i].get());
+      Behaviour* b = comps[i]->asBehaviour();
       if (b && !b->destroyRequested()) fn(*b);
     }
   }
