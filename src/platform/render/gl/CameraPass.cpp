@@ -438,6 +438,7 @@ void CameraPass::CaptureOpaque() {
   }
   for (size_t i = 0; i < groups_used_; ++i) {
     const Group& g = groups_[i];
+    if (!g.instances.empty()) g.mesh->get()->Restore();  // as drawing it is about to
     for (size_t k = 0; k + kInstanceFloats <= g.instances.size(); k += kInstanceFloats) {
       Matrix4x4 model;
       std::copy_n(g.instances.data() + k, 16, model.m);
