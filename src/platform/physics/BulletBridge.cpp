@@ -211,6 +211,9 @@ struct DynamicsWorld : btDiscreteDynamicsWorld {
 // finds it instead of growing them on the heap. The shipped levels need at most 4 contact points,
 // 4 bodies, 2 manifolds and 15 joint rows in one step.
 constexpr int kStepContacts = 128, kStepBodies = 128, kStepJointRows = 128;
+// Contact manifolds, and pair algorithms, Bullet keeps in pools of its own: the levels have at most 20 at
+// once (60 overlapping pairs).
+constexpr int kPooledManifolds = 1024;
 
 struct Solver : btSequentialImpulseConstraintSolver {
   void Reserve(int bodies, int contacts, int joint_rows) {
@@ -262,7 +265,12 @@ struct InstallHooks {
 PhysicsWorld::Impl::Impl() {
   static InstallHooks hooks;
   for (auto& m : collide) m = ~0u;
-  config = new btDefaultCollisionConfiguration();
+  // Bullet makes its pools whole, every element written, when the world is made: its default of 4096
+  // each is about 4 MB. Past the pool it allocates.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledManifolds;
+  config = new btDefaultCollisionConfiguration(pools);
   auto* d = new Dispatcher(config);
   d->Reserve(4096);
   dispatcher = d;
