@@ -42,6 +42,7 @@ void AudioSource::Play() {
   playing_ = clip_->length() > 0;
   position_ = 0;
   voice_ = g_next_voice++;
+  if (playing_ && system_) system_->Playing(this);
 }
 
 void AudioSource::Stop() {
@@ -68,7 +69,10 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::OnAttach() { Runtime::Current().Service<AudioSystem>().AddSource(this); }
+void AudioSource::OnAttach() {
+  system_ = &Runtime::Current().Service<AudioSystem>();
+  system_->AddSource(this);
+}
 
 void AudioSource::OnDetach() {
   if (auto* rt = Runtime::CurrentOrNull())

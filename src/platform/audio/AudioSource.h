@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class AudioSystem;
+
 // How a spatial source fades between its minimum and maximum distance.
 enum class AudioRolloffMode {
   Logarithmic,  // as an inverse of distance, eased so that it reaches silence at the maximum
@@ -70,6 +72,7 @@ class AudioSource : public Behaviour {
   float max_distance_ = 500.0f;
   AudioRolloffMode rolloff_ = AudioRolloffMode::Logarithmic;
   bool playing_ = false;
+  AudioSystem* system_ = nullptr;  // the one it is registered with
   double position_ = 0;
   uint64_t voice_ = 0;
 };

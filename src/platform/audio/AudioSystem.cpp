@@ -22,8 +22,15 @@ AudioOutput* AudioSystem::output() { return g_output.load(); }
 
 void AudioSystem::AddSource(AudioSource* s) {
   if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+  playing_.reserve(sources_.size());  // room for all of them, so that starting one allocates nothing
 }
-void AudioSystem::RemoveSource(AudioSource* s) { std::erase(sources_, s); }
+void AudioSystem::RemoveSource(AudioSource* s) {
+  std::erase(sources_, s);
+  std::erase(playing_, s);
+}
+void AudioSystem::Playing(AudioSource* s) {
+  if (std::find(playing_.begin(), playing_.end(), s) == playing_.end()) playing_.push_back(s);
+}
 void AudioSystem::AddListener(AudioListener* l) {
   if (std::find(listeners_.begin(), listeners_.end(), l) == listeners_.end()) listeners_.push_back(l);
 }
@@ -55,13 +62,17 @@ AudioHearing AudioSystem::Hear(const AudioSource& s) const {
 void AudioSystem::OnFrameBegin() {
   // Real time: sounds go on while the game is paused.
   double dt = Runtime::Current().unscaledDeltaTime();
-  // A copy kept between frames: a source may stop, and go, while it advances.
-  std::vector<AudioSource*> batch;
-  batch.swap(batch_);
-  batch.assign(sources_.begin(), sources_.end());
-  for (AudioSource* s : batch) s->Advance(dt);
-  batch.clear();
-  batch.swap(batch_);
+  // Only playing sources move on, each on its own; stopped ones leave the list.
+  for (size_t i = 0; i < playing_.size();) {
+    AudioSource* s = playing_[i];
+    s->Advance(dt);
+    if (s->isPlaying()) {
+      ++i;
+    } else {
+      playing_[i] = playing_.back();
+      playing_.pop_back();
+    }
+  }
 }
 
 std::vector<AudioVoice> AudioSystem::Voices() const {

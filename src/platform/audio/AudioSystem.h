@@ -52,6 +52,8 @@ class AudioSystem : public System {
 
   void AddSource(AudioSource* s);
   void RemoveSource(AudioSource* s);
+  // `s` has started; it is advanced each frame until it stops.
+  void Playing(AudioSource* s);
   void AddListener(AudioListener* l);
   void RemoveListener(AudioListener* l);
   bool AnyListenerActive() const;
@@ -65,7 +67,7 @@ class AudioSystem : public System {
 
  private:
   std::vector<AudioSource*> sources_;
-  std::vector<AudioSource*> batch_;  // this frame's sources, kept for its room
+  std::vector<AudioSource*> playing_;  // sources that were playing when last looked at, in no order
   std::vector<AudioListener*> listeners_;
 };
 

@@ -126,6 +126,26 @@ TEST_F(AudioSourceTest, PlayingEndsAfterTheClipLengthInRealTimeEvenWhenPaused) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+// Sources that stop, start again or go away while others play leave the others' time as it is.
+TEST_F(AudioSourceTest, SourcesStoppedRestartedOrDestroyedLeaveTheOthersTimeAlone) {
+  auto* a = MakeSource(2.0f);
+  auto* b = MakeSource(2.0f);
+  auto* c = MakeSource(2.0f);
+  for (auto* s : {a, b, c}) s->Play();
+  rt.RunFrames(30, 1 / 60.f);
+  b->Stop();
+  Destroy(c->gameObject());
+  rt.RunFrames(15, 1 / 60.f);
+  b->Play();
+  rt.RunFrames(15, 1 / 60.f);
+  EXPECT_NEAR(a->time(), 1.0f, 1e-4f);
+  EXPECT_NEAR(b->time(), 0.25f, 1e-4f);
+  a->gameObject()->SetActive(false);  // stops it
+  rt.RunFrames(15, 1 / 60.f);
+  EXPECT_FALSE(a->isPlaying());
+  EXPECT_NEAR(b->time(), 0.5f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, MutedSourceKeepsPlayingSilentlyAndVolumeStaysItsOwn) {
   GameObject::Create("ears")->AddComponent<AudioListener>();
   auto* s = MakeSource(1.0f);
