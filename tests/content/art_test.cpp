@@ -92,6 +92,40 @@ int LetterPixels(const Texture& t, const Mesh& plate) {
   return n;
 }
 
+// Only the flat faces at or under the ground that face down go, with their own vertices; what is left
+// still points at the right corners.
+TEST(MeshKitTest, DroppingFacesUnderTheGroundKeepsAllElse) {
+  struct Case {
+    const char* what;
+    float bottom;  // of a unit box
+    bool ground_up;  // a ground quad facing up at y = 0 as well
+    int triangles, vertices;
+  };
+  const Case cases[] = {
+      {"standing on the ground: its foot goes", 0.0f, false, 10, 20},
+      {"sunk into it: its foot goes", -0.5f, false, 10, 20},
+      {"floating above it: all stay", 0.5f, false, 12, 24},
+      {"beside a ground quad, which faces up and stays", 0.0f, true, 12, 24},
+  };
+  for (const Case& c : cases) {
+    MeshKit kit;
+    kit.Box({0, c.bottom + 0.5f, 0}, {1, 1, 1}, Color::White());
+    if (c.ground_up) kit.Ground({5, 0, 0}, {2, 2}, Color::White());
+    kit.DropFacesUnder(0);
+    MeshPtr m = kit.Build();
+    EXPECT_EQ(static_cast<int>(m->triangles.size() / 3), c.triangles) << c.what;
+    EXPECT_EQ(static_cast<int>(m->vertices.size()), c.vertices) << c.what;
+    ASSERT_EQ(m->normals.size(), m->vertices.size()) << c.what;
+    ASSERT_EQ(m->colors.size(), m->vertices.size()) << c.what;
+    for (size_t i = 0; i < m->triangles.size(); i += 3) {
+      const Vector3 &a = m->vertices.at(m->triangles[i]), &b = m->vertices.at(m->triangles[i + 1]),
+                    &d = m->vertices.at(m->triangles[i + 2]);
+      // Each face still faces the way its vertices' normal says.
+      EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, d - a), m->normals[m->triangles[i]]), 0) << c.what;
+    }
+  }
+}
+
 TEST(StationArtTest, NameBoardsShowTheirStationsNameOnBothFacesEachReadingLeftToRight) {
   if (!Font::Default()) GTEST_SKIP() << "no font here";
   Runtime rt;

@@ -227,6 +227,40 @@ void MeshKit::BuildInto(Mesh& m) {
   Clear();
 }
 
+void MeshKit::DropFacesUnder(float y) {
+  constexpr float kFlat = 1e-4f;
+  Mesh& m = mesh_;
+  std::vector<uint32_t> kept;
+  kept.reserve(m.triangles.size());
+  for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
+    const Vector3 &a = m.vertices[m.triangles[i]], &b = m.vertices[m.triangles[i + 1]],
+                  &c = m.vertices[m.triangles[i + 2]];
+    const bool flat = std::fabs(a.y - b.y) <= kFlat && std::fabs(a.y - c.y) <= kFlat;
+    // Clockwise seen from the front: (b - a) x (c - a) points to the front.
+    if (flat && a.y <= y + kFlat && Vector3::Cross(b - a, c - a).y < 0) continue;
+    kept.insert(kept.end(), {m.triangles[i], m.triangles[i + 1], m.triangles[i + 2]});
+  }
+  if (kept.size() == m.triangles.size()) return;
+  // The vertices left in their order, renumbered.
+  std::vector<bool> used(m.vertices.size(), false);
+  for (uint32_t v : kept) used[v] = true;
+  std::vector<uint32_t> to(m.vertices.size(), 0);
+  uint32_t n = 0;
+  for (size_t v = 0; v < to.size(); ++v)
+    if (used[v]) {
+      to[v] = n;
+      m.vertices[n] = m.vertices[v];
+      m.normals[n] = m.normals[v];
+      m.colors[n] = m.colors[v];
+      ++n;
+    }
+  m.vertices.resize(n);
+  m.normals.resize(n);
+  m.colors.resize(n);
+  for (uint32_t& v : kept) v = to[v];
+  m.triangles.swap(kept);
+}
+
 void MeshKit::Clear() {
   mesh_.vertices.clear();
   mesh_.normals.clear();

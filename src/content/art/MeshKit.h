@@ -48,6 +48,9 @@ class MeshKit {
   void BuildInto(platform::Mesh& mesh);
   // Empties the kit, keeping its room for the next mesh.
   void Clear();
+  // Leaves out the flat faces at or below height `y` that face down, and the vertices only they used: the
+  // feet of things standing on the ground at `y`, which no camera above it ever sees.
+  void DropFacesUnder(float y);
 
  private:
   // Turns the triangles from `first_index` on to face the way their first vertex's normal points.

@@ -330,6 +330,7 @@ void BuildPatch(const TrackIndex& near, const Vector3& c0, Dice dice, MeshKit& k
   if (clear(p, r + 40)) {
     for (MeshKit* k : {&kit, &far, &coarse}) Hill(*k, p, r, h);
   }
+  for (MeshKit* k : {&kit, &far, &coarse}) k->DropFacesUnder(c0.y);
 }
 
 // The meshes of each patch of land, in order. Each can make itself again from its seed, so that its

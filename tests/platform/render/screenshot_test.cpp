@@ -276,6 +276,19 @@ TEST(WindowOpenTest, FailureToOpenInTheBackgroundIsReportedWhenFinishing) {
 
 namespace {
 
+// Ticks and draws `frames` frames, each after `before(i)`, and reads the last one back (empty if it cannot).
+template <class Before>
+Frame DrawFrames(Runtime& rt, Window& win, int frames, Before before) {
+  for (int i = 0; i < frames; ++i) {
+    before(i);
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  Frame f;
+  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
+  return f;
+}
+
 void AddMainCamera(const Vector3& at, const Vector3& euler) {
   auto* cam_go = GameObject::Create("Main Camera");
   cam_go->SetTag("MainCamera");
@@ -305,12 +318,7 @@ Frame DrawFarShapes(bool stand_ins, std::string* why) {
       go->AddComponent<MeshFilter>()->SetMesh(shapes[(x + z) % 2]);
       go->AddComponent<MeshRenderer>()->material().color = {0.9f, 0.6f, 0.3f, 1};
     }
-  for (int i = 0; i < 40; ++i) {
-    rt.Tick(1 / 60.f);
-    win.Render();
-  }
-  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
-  return f;
+  return DrawFrames(rt, win, 40, [](int) {});
 }
 
 TEST(RenderStandInsTest, FarRoundMeshesLookAlikeWithFewerTriangles) {
@@ -368,13 +376,9 @@ Frame DrawBoxes(bool remade, std::vector<MeshPtr>& meshes, std::string* why) {
     go->AddComponent<MeshRenderer>()->material().color = {0.3f + 0.08f * i, 0.6f, 0.4f, 1};
   };
   for (int i = 0; i < 8; ++i) add_box(i);
-  for (int i = 0; i < 40; ++i) {
+  return DrawFrames(rt, win, 40, [&](int i) {
     if (i == 20) add_box(8);
-    rt.Tick(1 / 60.f);
-    win.Render();
-  }
-  if (!win.ReadPixels(f.px, f.w, f.h)) f.w = f.h = 0;
-  return f;
+  });
 }
 
 TEST(RenderRemadeMeshTest, MeshesLetGoAreDrawnAsKeptOnesAndStayLetGo) {
