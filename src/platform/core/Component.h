@@ -21,6 +21,16 @@ class Component : public Object {
   uint64_t creationSeq() const { return creation_seq_; }
   // This component as a behaviour, or null: what dispatching to every behaviour of an object asks.
   Behaviour* asBehaviour() const { return behaviour_; }
+  // A small number for the class the component was made as (-1 when unknown), what casts remember
+  // their answers by.
+  int typeNumber() const { return type_number_; }
+
+  // The number of class T, handed out on first use.
+  template <class T>
+  static int TypeNumber() {
+    static const int number = NextTypeNumber();
+    return number;
+  }
 
   // Called once when the component is first created on an active object, or when its object is first
   // activated. Plain components use it to register with their system.
@@ -35,6 +45,8 @@ class Component : public Object {
  private:
   GameObject* game_object_ = nullptr;
   Behaviour* behaviour_ = nullptr;
+  int type_number_ = -1;
+  static int NextTypeNumber();
   uint64_t creation_seq_ = 0;
   bool attached_ = false;
   friend class GameObject;

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) {
   transform_ = t.get();
   transform_->game_object_ = this;
   transform_->attached_ = true;
+  transform_->type_number_ = Component::TypeNumber<Transform>();
   components_.push_back(std::move(t));
 }
 

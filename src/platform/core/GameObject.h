@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -10,6 +11,27 @@ namespace platform {
 
 class Behaviour;
 class Runtime;
+
+// dynamic_cast<T*>(c), each answer kept by the class the component was made as: whether a class of
+// component is a T never changes, and lookups by type ask it for every component they pass.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_same_v<T, Behaviour>) {
+    return c->asBehaviour();
+  } else if constexpr (!std::is_base_of_v<Component, T>) {
+    return dynamic_cast<T*>(c);
+  } else {
+    constexpr int kKept = 512;
+    enum : unsigned char { kUnknown, kNo, kYes };
+    static thread_local unsigned char known[kKept] = {};
+    const int n = c->typeNumber();
+    if (n < 0 || n >= kKept) return dynamic_cast<T*>(c);
+    if (known[n] != kUnknown) return known[n] == kYes ? static_cast<T*>(c) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    known[n] = t ? kYes : kNo;
+    return t;
+  }
+}
 
 class GameObject : public Object {
  public:
@@ -43,14 +65,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyRequested()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyRequested()) out.push_back(t);
     return out;
   }
   // Self first, then descendants depth-first; inactive descendants only when asked.
@@ -125,6 +147,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  static_cast<Component*>(raw)->type_number_ = Component::TypeNumber<T>();
   components_.push_back(std::move(owned));
   int order = 0;
   if constexpr (requires { T::ExecutionOrder; }) order = T::ExecutionOrder;

@@ -287,3 +287,40 @@ TEST_F(LifecycleTest, ObjectShownAgainDuringABuildUpdatesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+class Base : public Behaviour {};
+class Derived : public Base {};
+class Other : public Behaviour {};
+// A component whose Component part does not sit at its start.
+struct Extra {
+  virtual ~Extra() = default;
+  int value = 5;
+};
+class Mixed : public Extra, public Behaviour {};
+
+// Lookups by class find a component by any of its classes, and give the same answers once they have
+// been asked before.
+TEST_F(LifecycleTest, ComponentLookupsFindEachComponentByItsClasses) {
+  for (int round = 0; round < 2; ++round) {
+    GameObject* go = GameObject::Create("holder");
+    auto* other = go->AddComponent<Other>();
+    auto* derived = go->AddComponent<Derived>();
+    auto* mixed = go->AddComponent<Mixed>();
+    EXPECT_EQ(go->GetComponent<Base>(), derived);
+    EXPECT_EQ(go->GetComponent<Derived>(), derived);
+    EXPECT_EQ(go->GetComponent<Other>(), other);
+    EXPECT_EQ(go->GetComponent<Behaviour>(), other);
+    EXPECT_EQ(go->GetComponent<Mixed>(), mixed);
+    EXPECT_EQ(go->GetComponent<Mixed>()->value, 5);
+    EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+    EXPECT_EQ(go->GetComponents<Behaviour>().size(), 3u);
+    GameObject* plain = GameObject::Create("plain");
+    plain->AddComponent<Other>();
+    EXPECT_EQ(plain->GetComponent<Base>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<Mixed>(), nullptr);
+  }
+}
+
+}  // namespace
