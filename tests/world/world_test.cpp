@@ -165,6 +165,28 @@ TEST_F(WorldScene, TheDriverCompletesASpreadOfLevelsWithTimeToSpare) {
   }
 }
 
+// Starting platforms lie on curves of the line, where the train's straight-laid last coaches stand
+// metres beside the rails: every car still runs on the rails from the first frame to the level's end.
+TEST_F(WorldScene, EveryCarOfTheTrainRunsOnTheRailsFromSpawnToTheEnd) {
+  for (int level : {6, 10, 12, 90}) {
+    std::vector<int> off;
+    std::vector<bool> held;
+    autodrive::Result r = driver.Drive(level, 1, true, [&] {
+      auto& bodies = game::Engine::Obj->_Enginebodies;
+      off.resize(bodies.size(), 0);
+      held.resize(bodies.size(), false);
+      for (size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody* b = bodies[i].get();
+        // A car released from a hold takes to the rails in the next step.
+        if (!b->isKinematic() && !held[i] && !b->onRail()) ++off[i];
+        held[i] = b->isKinematic();
+      }
+    });
+    EXPECT_TRUE(r.complete) << autodrive::Describe(r);
+    for (size_t i = 0; i < off.size(); ++i) EXPECT_EQ(off[i], 0) << "level " << level << " car " << i;
+  }
+}
+
 // A level's result is one event: a reward that cannot be stored takes the stars and the next level
 // with it, so that a later run that earns them pays the reward.
 TEST_F(WorldScene, AResultWhoseRewardCannotBeStoredKeepsNothingOfIt) {

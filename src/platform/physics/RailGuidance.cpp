@@ -17,8 +17,10 @@ bool PhysicsWorld::Impl::Locate(BodyRec& b, const Pose& at) {
   Vector3 fwd = at.q * Vector3::Forward();
   WheelLoc f, r;
   int prefer_f = b.front.piece, prefer_r = b.rear.piece;
-  if (!rails.Locate(at.p + at.q * b.wf, fwd, prefer_f, layer_ok, &f)) return false;
-  if (!b.single_wheel && !rails.Locate(at.p + at.q * b.wr, fwd, prefer_r, layer_ok, &r)) return false;
+  // A train is laid out straight: on a curve its last cars stand beside the rails until first put on them.
+  const float snap = b.ever_located ? RailNetwork::kSnapDistance : RailNetwork::kFirstSnapDistance;
+  if (!rails.Locate(at.p + at.q * b.wf, fwd, prefer_f, layer_ok, &f, snap)) return false;
+  if (!b.single_wheel && !rails.Locate(at.p + at.q * b.wr, fwd, prefer_r, layer_ok, &r, snap)) return false;
   b.front = f;
   b.rear = b.single_wheel ? f : r;
   rails.Occupy(b.front, 1);
@@ -29,6 +31,7 @@ bool PhysicsWorld::Impl::Locate(BodyRec& b, const Pose& at) {
     ReleaseWheels(b);
     return false;
   }
+  b.ever_located = true;
   return true;
 }
 

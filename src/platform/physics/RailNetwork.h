@@ -22,6 +22,9 @@ class RailNetwork {
   static constexpr float kJoinDistance = 0.05f;
   // How far a wheel may be from a rail to be put on it.
   static constexpr float kSnapDistance = 1.0f;
+  // ... the first time its body is put on the rails: cars laid out in a straight line stand off a curved
+  // track by a few metres at the end of a train.
+  static constexpr float kFirstSnapDistance = 8.0f;
 
   struct Piece {
     RailTrack* track = nullptr;
@@ -55,9 +58,10 @@ class RailNetwork {
   bool Refresh();
   bool Changed(int slot) const { return slot >= 0 && slot < int(changed_.size()) && changed_[slot]; }
 
-  // Nearest place on a usable piece whose layer `layer_ok` accepts, preferring `prefer`.
+  // Nearest place within `snap` on a usable piece whose layer `layer_ok` accepts, preferring `prefer`.
   template <class LayerOk>
-  bool Locate(const Vector3& p, const Vector3& forward, int prefer, LayerOk layer_ok, WheelLoc* out) const;
+  bool Locate(const Vector3& p, const Vector3& forward, int prefer, LayerOk layer_ok, WheelLoc* out,
+              float snap = kSnapDistance) const;
   // Moves a wheel by ds along the body's forward. False when it ran off an open end (it stays there).
   bool Move(WheelLoc& loc, float ds);
   Vector3 Point(const WheelLoc& l) const;
@@ -86,18 +90,18 @@ class RailNetwork {
 
 template <class LayerOk>
 bool RailNetwork::Locate(const Vector3& p, const Vector3& forward, int prefer, LayerOk layer_ok,
-                         WheelLoc* out) const {
+                         WheelLoc* out, float snap) const {
   // Disabled pieces count a little farther away, so a wheel standing on one stays there but a wheel
   // between two overlapping pieces takes the enabled one.
   constexpr float kDisabledPenalty = 0.3f;
   constexpr float kPreferBonus = 0.05f;
-  float best = kSnapDistance + kDisabledPenalty + 1.0f;
+  float best = snap + kDisabledPenalty + 1.0f;
   bool found = false;
   for (int i = 0; i < int(pieces_.size()); ++i) {
     const Piece& pc = pieces_[i];
     if (!pc.valid() || !layer_ok(pc.track)) continue;
-    if (p.x < pc.lo.x - kSnapDistance || p.x > pc.hi.x + kSnapDistance || p.y < pc.lo.y - kSnapDistance ||
-        p.y > pc.hi.y + kSnapDistance || p.z < pc.lo.z - kSnapDistance || p.z > pc.hi.z + kSnapDistance)
+    if (p.x < pc.lo.x - snap || p.x > pc.hi.x + snap || p.y < pc.lo.y - snap ||
+        p.y > pc.hi.y + snap || p.z < pc.lo.z - snap || p.z > pc.hi.z + snap)
       continue;
     bool usable = Usable(i);
     for (int s = 0; s + 1 < int(pc.pts.size()); ++s) {
@@ -107,7 +111,7 @@ bool RailNetwork::Locate(const Vector3& p, const Vector3& forward, int prefer, L
       float t = len > 0 ? Vector3::Dot(p - a, d) / (len * len) : 0.0f;
       t = t < 0 ? 0 : (t > 1 ? 1 : t);
       float dist = Vector3::Distance(p, a + d * t);
-      if (dist > kSnapDistance) continue;
+      if (dist > snap) continue;
       float score = dist + (usable ? 0.0f : kDisabledPenalty) - (i == prefer ? kPreferBonus : 0.0f);
       if (score < best) {
         best = score;

@@ -75,6 +75,7 @@ struct BodyRec {
   Vector3 fwd = Vector3::Forward();
   // Rails.
   bool rail_capable = false, single_wheel = false, located = false;
+  bool ever_located = false;  // its first placement on a rail reaches farther
   Vector3 wf, wr;
   float wheelbase = 0;
   Quaternion wheel_frame_inv;

@@ -256,6 +256,30 @@ TEST_F(RailsTest, TeleportedCarIsPutOnTheRailUnderItsWheels) {
   EXPECT_NEAR(car->transform()->eulerAngles().y, 0.0f, 0.01f);
 }
 
+// A train laid out straight from a point of a curve stands beside the rail by metres at its end: each
+// car is put on the rail when it first appears, but a car that has run on the rails is put back only
+// close to them.
+TEST_F(RailsTest, StraightLaidTrainIsPutOnACurvedRailWholeButALaterMoveFarOffLeavesACarFree) {
+  const float radius = 300;
+  const Vector3 centre{radius, 0, 0};
+  fixtures::MakeRail("Curve", RailPath({0, 0, 0}, 0).Arc(radius, 60));
+  const float a = 30 * Mathf::Deg2Rad;
+  auto train = fixtures::MakeTrain("Car", 5, centre + Vector3{-std::cos(a), 0, std::sin(a)} * radius, 30);
+  ASSERT_GT(std::fabs(Vector3::Distance(train.back()->position(), centre) - radius), 2.0f);
+  Step();
+  for (auto* rb : train) {
+    EXPECT_TRUE(rb->onRail()) << rb->gameObject()->name();
+    EXPECT_NEAR(Vector3::Distance(rb->position(), centre), radius, 0.05f) << rb->gameObject()->name();
+  }
+  Rigidbody* last = train.back();
+  last->SetIsKinematic(true);
+  last->transform()->SetPosition(last->position() + (last->position() - centre).Normalized() * 3.0f);
+  Step();
+  last->SetIsKinematic(false);
+  Step();
+  EXPECT_FALSE(last->onRail());
+}
+
 // The game moves or reshapes a piece under a standing car: the car keeps to the piece where it now is.
 TEST_F(RailsTest, CarFollowsAPieceMovedOrReshapedUnderIt) {
   enum How { kObject, kParent, kPoints, kObjectWithABox };
