@@ -42,6 +42,40 @@ void Wall(MeshKit& kit, float x) {
   kit.Box({x + out, kWinLo - 0.12f, 0}, {t, 0.14f, 2 * kL - 0.1f}, kCream);
 }
 
+// The roof's vents, which show from a chase camera above the train at any distance.
+void Vents(MeshKit& kit) {
+  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);
+}
+
+// Below this radius on screen (pixels) a coach is drawn as a closed shell: its window pillars, seats,
+// buffers and wheels are then a pixel or two, yet each costs the software rasteriser its triangles.
+constexpr float kFarBelowPixels = 64.0f;
+
+// The coach seen from afar: the same outline and colours, the openings painted as the dim interior seen
+// through them, the running gear as blocks.
+MeshPtr FarCoachMesh() {
+  MeshKit kit;
+  const Color interior{0.24f, 0.26f, 0.3f, 1};
+  const float d0 = L::kDoorZ - L::kDoorWidth / 2;
+  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
+  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
+  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
+  Vents(kit);
+  kit.Box({0, (L::kFloorY - 0.1f + kTop) / 2, 0}, {2 * L::kHalfWidth, kTop - L::kFloorY + 0.1f, 2 * kL}, kBody);
+  for (float s : {-1.0f, 1.0f}) {
+    const float x = s * L::kHalfWidth;
+    kit.Box({x, (kWinLo + kWinHi) / 2, 0}, {0.01f, kWinHi - kWinLo, 2 * d0}, interior);
+    for (float z : {-L::kDoorZ, L::kDoorZ})
+      kit.Box({x, L::kFloorY + 0.75f, z}, {0.01f, 1.5f, L::kDoorWidth}, interior);
+    kit.Box({s * (L::kHalfWidth - 0.03f), kWinLo - 0.12f, 0}, {0.08f, 0.14f, 2 * kL - 0.1f}, kCream);
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
+    kit.Box({0, CarFrame::kRailY + 0.95f, s * (kL - 0.1f)}, {2.8f, 0.42f, 0.2f}, kDark);
+  }
+  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);
+  for (float z : {-3.9f, 3.9f}) kit.Box({0, CarFrame::kRailY + 0.39f, z}, {2.06f, 0.76f, 3.0f}, kDark);
+  return kit.Build();
+}
+
 }  // namespace
 
 MeshPtr CoachMesh() {
@@ -54,7 +88,7 @@ MeshPtr CoachMesh() {
   kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
   Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
   Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
-  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);  // vents
+  Vents(kit);
   Wall(kit, -L::kHalfWidth + 0.04f);
   Wall(kit, L::kHalfWidth - 0.04f);
   // End walls with a gangway door, and the bellows between cars.
@@ -77,6 +111,7 @@ MeshPtr CoachMesh() {
   BufferBeam(kit, -kL, kDark);
   BufferBeam(kit, kL, kDark);
   built = kit.Build();
+  built->lods.push_back({FarCoachMesh(), kFarBelowPixels});
   return built;
 }
 

@@ -450,3 +450,56 @@ TEST(RenderFloorTest, FloorShowsTheFramesMeshesInFrontOfTheSky) {
 }
 
 }  // namespace
+
+namespace {
+
+// A moving mesh is drawn by its stand-in only while small on screen: a train's coaches far down the line
+// lose their detail, the car next to the camera keeps it.
+TEST(RenderStandInsTest, MovingMeshesTakeTheirStandInOnlyWhenSmallOnScreen) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Window win;
+  Window::Options options;
+  options.render_workers = 0;
+  if (!win.Open(320, 180, "moving stand-ins test", options, &why)) GTEST_SKIP() << why;
+  Runtime rt;
+  AddMainCamera({0, 0, -6}, {0, 0, 0});
+  auto painted = [](const Color& c) {
+    MeshPtr m = MeshBuilder::Box();
+    m->colors.assign(m->vertices.size(), c);
+    return m;
+  };
+  MeshPtr box = painted({1, 0, 0, 1});
+  box->lods.push_back({painted({0, 1, 0, 1}), 20});
+  struct Placed {
+    Vector3 at;
+    float scale;
+  };
+  const Placed placed[] = {{{-1.5f, 0, 2}, 2}, {{40, 0, 150}, 10}};  // about 43 and 10 pixels in radius
+  std::vector<GameObject*> cars;
+  for (const Placed& p : placed) {
+    auto* go = GameObject::Create("car");
+    go->transform()->SetLocalScale(Vector3::One() * p.scale);
+    go->AddComponent<MeshFilter>()->SetMesh(box);
+    go->AddComponent<MeshRenderer>()->material().lit = false;
+    cars.push_back(go);
+  }
+  for (int i = 0; i < 40; ++i) {
+    for (size_t k = 0; k < cars.size(); ++k)
+      cars[k]->transform()->SetPosition(placed[k].at + Vector3{0, 0.001f * (i % 2), 0});
+    rt.Tick(1 / 60.f);
+    win.Render();
+  }
+  Frame f;
+  ASSERT_TRUE(win.ReadPixels(f.px, f.w, f.h));
+  int red = 0, green = 0;
+  for (size_t i = 0; i < f.px.size(); i += 4) {
+    red += f.px[i] > 200 && f.px[i + 1] < 50;
+    green += f.px[i + 1] > 200 && f.px[i] < 50;
+  }
+  EXPECT_GT(red, f.w * f.h / 40);  // the near one at full detail
+  EXPECT_GT(green, 20);            // the far one as its stand-in
+  EXPECT_LT(green, 1000);
+}
+
+}  // namespace

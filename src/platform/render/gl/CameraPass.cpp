@@ -140,6 +140,12 @@ bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, b
   }
   v.view_proj = cam->projectionMatrix() * cam->worldToCameraMatrix();
   v.frustum = Frustum(v.view_proj);
+  {
+    // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
+    const float* m = v.view_proj.m;
+    v.unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * vp[3] * 0.5f;
+    v.perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
+  }
   v.cam_pos = cam->transform()->position();
   v.mask = cam->cullingMask();
   v.settings = &world.settings;
@@ -217,6 +223,16 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
     if (!mesh) continue;
     const Material& mat = r->material();
     Vector3 pos = t->position();
+    uint64_t version = t->version();
+    // A mesh that can be made again is merged at once: drawn on its own it would need its arrays.
+    const bool still = still_.IsStill(r, version, res_.frame, (*mesh)->remakable());
+    Vector3 c;
+    float radius = 0;
+    if (!still) {
+      SphereOf(**mesh, t, c, radius);
+      if (!v.frustum.Visible(c, radius)) continue;
+      mesh = &DetailFor(*mesh, c, radius, v);
+    }
     GroupKey key{(*mesh)->id(),
                  mat.mainTexture ? mat.mainTexture->id() : 0,
                  mat.lit,
@@ -232,21 +248,29 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
       NewGroup(mesh, &mat, key.cx, key.cz);
     }
     Group& g = groups_[slot.index];
-    uint64_t version = t->version();
-    // A mesh that can be made again is merged at once: drawn on its own it would need its arrays.
-    if (still_.IsStill(r, version, res_.frame, (*mesh)->remakable())) {
+    if (still) {
       g.still.push_back(r);
       g.members.push_back({r->creationSeq(), version, (*mesh)->id(), (*mesh)->version(), mat.color});
     } else {
-      Vector3 c;
-      float radius;
-      SphereOf(**mesh, t, c, radius);
-      if (v.frustum.Visible(c, radius)) {
-        PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
-        g.reach = std::max(g.reach, (c - v.cam_pos).Magnitude() + radius);
-      }
+      PushInstance(g.instances, Matrix4x4::TRS(pos, t->rotation(), t->lossyScale()), mat.color);
+      g.reach = std::max(g.reach, (c - v.cam_pos).Magnitude() + radius);
     }
   }
+}
+
+// The coarsest stand-in of a moving `mesh` whose bounding sphere (`centre`, `radius`) is small enough on
+// screen for it, measured at the sphere's nearest depth: as the merged still geometry picks its levels.
+const MeshPtr& CameraPass::DetailFor(const MeshPtr& mesh, const Vector3& centre, float radius, const View& v) {
+  if (mesh->lods.empty()) return mesh;
+  const float* m = v.view_proj.m;
+  const float depth =
+      v.perspective ? m[3] * centre.x + m[7] * centre.y + m[11] * centre.z + m[15] - radius : 1.0f;
+  if (depth <= 1e-6f) return mesh;
+  const float pixels = radius * v.unit_pixels / depth;
+  const MeshPtr* level = &mesh;
+  for (const Mesh::Lod& lod : mesh->lods)
+    if (lod.mesh && pixels < lod.below_pixels) level = &lod.mesh;
+  return *level;
 }
 
 // Takes the next group, reusing one of an earlier frame with the room of its lists.

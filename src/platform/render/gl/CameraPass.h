@@ -71,6 +71,8 @@ class CameraPass {
     Matrix4x4 view_proj;
     Frustum frustum{Matrix4x4()};
     Vector3 cam_pos;
+    float unit_pixels;  // pixels on screen of a unit of size at depth 1
+    bool perspective;
     int mask;
     const RenderSettings* settings;
     FogParams fog;
@@ -101,6 +103,7 @@ class CameraPass {
   void CollectStrips(const View& v, bool depth_read_later, GLuint scene_fbo);
   void DrawInstanced(const View& v);
   static bool Fogged(const View& v, float reach);
+  static const MeshPtr& DetailFor(const MeshPtr& mesh, const Vector3& centre, float radius, const View& v);
   // The batch under `key` for group slot `slot` of a camera's `cache`, marked used.
   StaticBatch& CachedBatchOf(std::vector<CachedBatch>& cache, size_t slot, const BatchKey& key);
   void CaptureOpaque();
