@@ -17,6 +17,14 @@ const Color kDark{0.16f, 0.16f, 0.17f, 1};
 constexpr float kL = CarFrame::kHalfLength;
 constexpr float kWinLo = 0.3f, kWinHi = 1.0f, kTop = 1.3f;
 
+// The pillars between the windows, along the row between the doors.
+constexpr int kWindows = 5;
+constexpr float kPillar = 0.22f;
+float PillarZ(int i) {
+  const float row = 2 * (L::kDoorZ - L::kDoorWidth / 2);
+  return -row / 2 + kPillar / 2 + (row - kPillar) / kWindows * i;
+}
+
 // One side wall at x, with its door openings and a row of open windows between them.
 void Wall(MeshKit& kit, float x) {
   const float t = 0.08f;
@@ -33,10 +41,8 @@ void Wall(MeshKit& kit, float x) {
   const float w0 = -d0, w1 = d0;
   kit.Box({x, (L::kFloorY - 0.1f + kWinLo) / 2, 0}, {t, kWinLo - L::kFloorY + 0.1f, w1 - w0}, kBody);
   kit.Box({x, (kWinHi + kTop) / 2, 0}, {t, kTop - kWinHi, w1 - w0}, kBody);
-  constexpr int kWindows = 5;
-  const float pillar = 0.22f, pitch = (w1 - w0 - pillar) / kWindows;
   for (int i = 0; i <= kWindows; ++i)
-    kit.Box({x, (kWinLo + kWinHi) / 2, w0 + pillar / 2 + pitch * i}, {t, kWinHi - kWinLo, pillar}, kBody);
+    kit.Box({x, (kWinLo + kWinHi) / 2, PillarZ(i)}, {t, kWinHi - kWinLo, kPillar}, kBody);
   // A cream band under the windows.
   const float out = x > 0 ? 0.01f : -0.01f;
   kit.Box({x + out, kWinLo - 0.12f, 0}, {t, 0.14f, 2 * kL - 0.1f}, kCream);
@@ -47,15 +53,15 @@ void Vents(MeshKit& kit) {
   for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);
 }
 
-// Below this radius on screen (pixels) a coach is drawn as a closed shell: its window pillars, seats,
-// buffers and wheels are then a pixel or two, yet each costs the software rasteriser its triangles.
+// Below this radius on screen (pixels) a coach is drawn as a closed shell: its seats, buffers and wheels
+// are then a pixel or two, yet each costs the software rasteriser its triangles.
 constexpr float kFarBelowPixels = 64.0f;
 
 // The coach seen from afar: the same outline and colours, the openings painted as the dim interior seen
 // through them, the running gear as blocks.
 MeshPtr FarCoachMesh() {
   MeshKit kit;
-  const Color interior{0.24f, 0.26f, 0.3f, 1};
+  const Color interior{0.36f, 0.38f, 0.46f, 1};
   const float d0 = L::kDoorZ - L::kDoorWidth / 2;
   kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
   Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
@@ -65,6 +71,8 @@ MeshPtr FarCoachMesh() {
   for (float s : {-1.0f, 1.0f}) {
     const float x = s * L::kHalfWidth;
     kit.Box({x, (kWinLo + kWinHi) / 2, 0}, {0.01f, kWinHi - kWinLo, 2 * d0}, interior);
+    for (int i = 0; i <= kWindows; ++i)
+      kit.Box({x + s * 0.005f, (kWinLo + kWinHi) / 2, PillarZ(i)}, {0.01f, kWinHi - kWinLo, kPillar}, kBody);
     for (float z : {-L::kDoorZ, L::kDoorZ})
       kit.Box({x, L::kFloorY + 0.75f, z}, {0.01f, 1.5f, L::kDoorWidth}, interior);
     kit.Box({s * (L::kHalfWidth - 0.03f), kWinLo - 0.12f, 0}, {0.08f, 0.14f, 2 * kL - 0.1f}, kCream);
