@@ -43,7 +43,7 @@ int main() {
   std::unordered_set<const platform::AudioClip*> seen;
   auto count = [&](const platform::AudioClipPtr& clip) {
     if (!clip) return;
-    double bytes = static_cast<double>(clip->data().size() * sizeof(float));
+    double bytes = static_cast<double>(clip->pcm().size() * sizeof(int16_t));
     all += bytes;
     if (seen.insert(clip.get()).second) distinct += bytes;
   };

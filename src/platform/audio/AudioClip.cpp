@@ -20,7 +20,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int length
   c->name_ = name;
   c->channels_ = channels;
   c->frequency_ = frequency;
-  c->data_.assign(static_cast<size_t>(length_samples) * channels, 0.0f);
+  c->data_.assign(static_cast<size_t>(length_samples) * channels, 0);
   return c;
 }
 
@@ -31,9 +31,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, std::
   c->name_ = name;
   c->channels_ = channels;
   c->frequency_ = frequency;
-  interleaved.resize(interleaved.size() - interleaved.size() % channels);
-  c->data_ = std::move(interleaved);
+  const size_t n = interleaved.size() - interleaved.size() % channels;
+  c->data_.resize(n);
+  for (size_t i = 0; i < n; ++i)
+    c->data_[i] = static_cast<int16_t>(std::clamp(std::lround(interleaved[i] * 32768.0f), -32768L, 32767L));
   return c;
+}
+
+std::vector<float> AudioClip::floats() const {
+  std::vector<float> d(data_.size());
+  for (size_t i = 0; i < d.size(); ++i) d[i] = sample(i);
+  return d;
 }
 
 AudioClipPtr AudioSynth::Tone(const std::string& name, float hz, float seconds, float amplitude, Wave wave,
@@ -102,7 +110,7 @@ AudioClipPtr AudioSynth::Noise(const std::string& name, float seconds, float amp
 
 AudioClipPtr AudioSynth::Envelope(const AudioClipPtr& clip, float attack, float release, float sustain) {
   if (!clip) return nullptr;
-  std::vector<float> d = clip->data();
+  std::vector<float> d = clip->floats();
   int frames = clip->samples(), ch = clip->channels();
   float rate = static_cast<float>(clip->frequency());
   for (int i = 0; i < frames; ++i) {
@@ -126,7 +134,8 @@ AudioClipPtr AudioSynth::Concat(const std::string& name, const std::vector<Audio
   std::vector<float> d;
   for (auto& p : parts) {
     if (!p || p->channels() != first->channels() || p->frequency() != first->frequency()) continue;
-    d.insert(d.end(), p->data().begin(), p->data().end());
+    const std::vector<float> f = p->floats();
+    d.insert(d.end(), f.begin(), f.end());
   }
   return AudioClip::FromSamples(name, std::move(d), first->channels(), first->frequency());
 }
@@ -138,13 +147,13 @@ AudioClipPtr AudioSynth::Mix(const std::string& name, const std::vector<AudioCli
     if (!p) continue;
     if (!first) first = p.get();
     if (p->channels() == first->channels() && p->frequency() == first->frequency())
-      longest = std::max(longest, p->data().size());
+      longest = std::max(longest, p->pcm().size());
   }
   if (!first) return nullptr;
   std::vector<float> d(longest, 0.0f);
   for (auto& p : parts) {
     if (!p || p->channels() != first->channels() || p->frequency() != first->frequency()) continue;
-    for (size_t i = 0; i < p->data().size(); ++i) d[i] += p->data()[i];
+    for (size_t i = 0; i < p->pcm().size(); ++i) d[i] += p->sample(i);
   }
   for (float& v : d) v = std::clamp(v, -1.0f, 1.0f);
   return AudioClip::FromSamples(name, std::move(d), first->channels(), first->frequency());

@@ -1,5 +1,6 @@
 #pragma once
-// Sound as PCM float samples in memory. The game ships no recordings: clips are made by code.
+// Sound as 16-bit PCM in memory (half the size of float samples, and what the device plays anyway).
+// The game ships no recordings: clips are made by code.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ class AudioClip {
   // Silence of `length_samples` frames; null when a size is not positive.
   static std::shared_ptr<AudioClip> Create(const std::string& name, int length_samples, int channels,
                                            int frequency);
-  // Takes interleaved samples; a trailing partial frame is dropped.
+  // Takes interleaved samples in [-1, 1] (clamped); a trailing partial frame is dropped.
   static std::shared_ptr<AudioClip> FromSamples(const std::string& name, std::vector<float> interleaved,
                                                 int channels, int frequency);
 
@@ -23,13 +24,17 @@ class AudioClip {
   int samples() const { return channels_ > 0 ? static_cast<int>(data_.size() / channels_) : 0; }
   // Seconds.
   float length() const { return frequency_ > 0 ? static_cast<float>(samples()) / frequency_ : 0.0f; }
-  const std::vector<float>& data() const { return data_; }
+  // Interleaved samples; full scale is 32768.
+  const std::vector<int16_t>& pcm() const { return data_; }
+  // Interleaved sample `i` as a float in [-1, 1).
+  float sample(size_t i) const { return data_[i] * (1.0f / 32768.0f); }
+  std::vector<float> floats() const;
 
  private:
   std::string name_;
   int channels_ = 1;
   int frequency_ = 44100;
-  std::vector<float> data_;
+  std::vector<int16_t> data_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -40,7 +40,7 @@ size_t AudioClipCache::bytes() {
   Store& s = TheStore();
   std::lock_guard<std::mutex> lock(s.mu);
   size_t n = 0;
-  for (auto& [k, c] : s.clips) n += c->data().size() * sizeof(float);
+  for (auto& [k, c] : s.clips) n += c->pcm().size() * sizeof(int16_t);
   return n;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,21 +20,26 @@ TEST(AudioClipTest, LengthFollowsSamplesAndRate) {
   EXPECT_FLOAT_EQ(tone->length(), 1.5f);
   auto stereo = AudioClip::Create("s", 48000, 2, 48000);
   EXPECT_FLOAT_EQ(stereo->length(), 1.0f);
-  EXPECT_EQ(stereo->data().size(), 96000u);
+  EXPECT_EQ(stereo->pcm().size(), 96000u);
   EXPECT_EQ(AudioClip::Create("bad", 0, 1, 44100), nullptr);
   EXPECT_EQ(AudioClip::Create("bad", 10, 0, 44100), nullptr);
   EXPECT_EQ(AudioClip::FromSamples("odd", {0.1f, 0.2f, 0.3f}, 2, 8000)->samples(), 1);
+  // Stored as 16-bit: within half a step of the input, and out-of-range input clips instead of wrapping.
+  const std::vector<float> in = {-2.0f, -1.0f, -0.3f, 0.0f, 1e-6f, 0.5f, 0.99999f, 1.0f, 3.0f};
+  auto pcm = AudioClip::FromSamples("q", in, 1, 8000);
+  for (size_t i = 0; i < in.size(); ++i)
+    EXPECT_NEAR(pcm->sample(i), std::clamp(in[i], -1.0f, 32767.0f / 32768.0f), 0.5f / 32768) << in[i];
 
   auto chime =
       AudioSynth::Concat("chime", {AudioSynth::Tone("a", 660, 0.25f), AudioSynth::Tone("b", 550, 0.5f)});
   EXPECT_NEAR(chime->length(), 0.75f, 1.0f / 22050);
   auto env = AudioSynth::Envelope(AudioSynth::Noise("n", 1.0f, 0.5f, 7), 0.1f, 0.1f);
-  EXPECT_FLOAT_EQ(env->data().front(), 0.0f);
-  for (float v : env->data()) EXPECT_LE(std::abs(v), 0.5f);
-  EXPECT_EQ(AudioSynth::Noise("n", 0.1f, 0.5f, 7)->data(), AudioSynth::Noise("n", 0.1f, 0.5f, 7)->data());
+  EXPECT_FLOAT_EQ(env->sample(0), 0.0f);
+  for (float v : env->floats()) EXPECT_LE(std::abs(v), 0.5f);
+  EXPECT_EQ(AudioSynth::Noise("n", 0.1f, 0.5f, 7)->pcm(), AudioSynth::Noise("n", 0.1f, 0.5f, 7)->pcm());
   auto mix = AudioSynth::Mix("m", {AudioSynth::Tone("a", 100, 1, 0.9f), AudioSynth::Tone("b", 100, 2, 0.9f)});
   EXPECT_FLOAT_EQ(mix->length(), 2.0f);
-  for (float v : mix->data()) EXPECT_LE(std::abs(v), 1.0f);
+  for (float v : mix->floats()) EXPECT_LE(std::abs(v), 1.0f);
 }
 
 // Every sample of every wave over several seconds, against the wave computed directly: a phase that
@@ -64,7 +70,7 @@ TEST(AudioClipTest, TonesHoldTheirWaveToTheLastSample) {
       if (c.wave != W::Sine && c.wave != W::Triangle && (phase < 1e-6 || phase > 1 - 1e-6 ||
                                                          std::fabs(phase - 0.5) < 1e-6))
         continue;
-      off += std::fabs(clip->data()[i] - 0.5 * c.f(phase)) > 1e-3;
+      off += std::fabs(clip->sample(i) - 0.5 * c.f(phase)) > 1e-3;
     }
     EXPECT_EQ(off, 0) << static_cast<int>(c.wave) << " at " << c.hz << " Hz";
   }

@@ -56,7 +56,6 @@ class OpenAlAudioOutput : public AudioOutput {
     // places and pans.
     alDistanceModel(AL_NONE);
     alDopplerFactor(0.0f);
-    float_format_ = alIsExtensionPresent("AL_EXT_float32");
     return true;
   }
 
@@ -115,19 +114,9 @@ class OpenAlAudioOutput : public AudioOutput {
     ALuint b = 0;
     alGenBuffers(1, &b);
     if (alGetError() != AL_NO_ERROR) return 0;
-    const std::vector<float>& d = clip->data();
-    if (float_format_) {
-      alBufferData(b, ch == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, d.data(),
-                   static_cast<ALsizei>(d.size() * sizeof(float)), clip->frequency());
-    } else {
-      std::vector<int16_t> pcm(d.size());
-      for (size_t i = 0; i < d.size(); ++i) {
-        float s = d[i] < -1.0f ? -1.0f : (d[i] > 1.0f ? 1.0f : d[i]);
-        pcm[i] = static_cast<int16_t>(s * 32767.0f);
-      }
-      alBufferData(b, ch == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
-                   static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
-    }
+    const std::vector<int16_t>& pcm = clip->pcm();
+    alBufferData(b, ch == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip->frequency());
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &b);
       return 0;
@@ -151,7 +140,6 @@ class OpenAlAudioOutput : public AudioOutput {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  bool float_format_ = false;
   std::unordered_map<uint64_t, Voice> voices_;
   std::unordered_map<const AudioClip*, Buffer> buffers_;
 };
