@@ -67,6 +67,7 @@ BlockPool& Pool() {
 void* BulletAlloc(size_t n) { return Pool().Take(n); }
 void BulletFree(void* p) { Pool().Give(p); }
 
+
 bool ChildPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
   PhysicsWorld::Impl* w = g_stepping;
   if (!w) return true;
@@ -261,6 +262,16 @@ struct InstallHooks {
 };
 
 }  // namespace
+
+void PhysicsWorld::Impl::KeepTreeNodesReady() {
+  // A broadphase tree that grows past its largest size so far takes a node from Bullet's allocator.
+  // Taking some and giving them back leaves them in the pool for the steps that meet a collider
+  // placed late (a lever shown, a static moved), once the scene's own colliders have taken theirs.
+  constexpr int kNodes = 64;
+  void* held[kNodes];
+  for (void*& p : held) p = btAlignedAlloc(sizeof(btDbvtNode), 16);
+  for (void* p : held) btAlignedFree(p);
+}
 
 PhysicsWorld::Impl::Impl() {
   static InstallHooks hooks;

@@ -297,6 +297,8 @@ struct PhysicsWorld::Impl {
   int visit_mark = 0;
   bool any_free = true;  // this step: a free body moves, so Bullet's velocities of the others count
   float last_dt = 0.02f;
+  bool tree_nodes_ready = false;
+  void KeepTreeNodesReady();
 };
 
 // The world being stepped, for Bullet's callbacks.

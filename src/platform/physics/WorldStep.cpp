@@ -27,6 +27,10 @@ void PhysicsWorld::Impl::Step(float dt) {
   for (auto& b : bodies)
     if (b.rb) b.pre_velocity = b.rb->velocity();
   PlaceLaggingStatics(false);
+  if (!tree_nodes_ready) {
+    KeepTreeNodesReady();
+    tree_nodes_ready = true;
+  }
   world->stepSimulation(dt, 0, dt);
   RestStatics();
   ReadBack();
