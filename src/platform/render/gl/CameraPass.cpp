@@ -140,12 +140,8 @@ bool CameraPass::Begin(RenderWorld& world, Camera* cam, int width, int height, b
   }
   v.view_proj = cam->projectionMatrix() * cam->worldToCameraMatrix();
   v.frustum = Frustum(v.view_proj);
-  {
-    // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
-    const float* m = v.view_proj.m;
-    v.unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * vp[3] * 0.5f;
-    v.perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
-  }
+  v.unit_pixels = PixelsPerUnit(v.view_proj, static_cast<float>(vp[3]));
+  v.perspective = IsPerspective(v.view_proj);
   v.cam_pos = cam->transform()->position();
   v.mask = cam->cullingMask();
   v.settings = &world.settings;
@@ -262,11 +258,7 @@ void CameraPass::SortRenderers(RenderWorld& world, const View& v) {
 // screen for it, measured at the sphere's nearest depth: as the merged still geometry picks its levels.
 const MeshPtr& CameraPass::DetailFor(const MeshPtr& mesh, const Vector3& centre, float radius, const View& v) {
   if (mesh->lods.empty()) return mesh;
-  const float* m = v.view_proj.m;
-  const float depth =
-      v.perspective ? m[3] * centre.x + m[7] * centre.y + m[11] * centre.z + m[15] - radius : 1.0f;
-  if (depth <= 1e-6f) return mesh;
-  const float pixels = radius * v.unit_pixels / depth;
+  const float pixels = SpherePixels(v.view_proj.m, v.unit_pixels, v.perspective, centre, radius);
   const MeshPtr* level = &mesh;
   for (const Mesh::Lod& lod : mesh->lods)
     if (lod.mesh && pixels < lod.below_pixels) level = &lod.mesh;

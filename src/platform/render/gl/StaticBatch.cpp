@@ -47,10 +47,7 @@ void PlaneOf(const Vector3& a, const Vector3& b, const Vector3& c, float k[4]) {
 // The coarsest level of `part` that may stand in at its size on screen, measured at its nearest point.
 int LevelFor(const BatchPart& part, const float* m, float unit_pixels, bool perspective) {
   if (part.level_count <= 1) return 0;
-  const Vector3& c = part.centre;
-  float depth = perspective ? m[3] * c.x + m[7] * c.y + m[11] * c.z + m[15] - part.reach : 1.0f;
-  if (depth <= 1e-6f) return 0;
-  float pixels = part.reach * unit_pixels / depth;
+  const float pixels = SpherePixels(m, unit_pixels, perspective, part.centre, part.reach);
   int level = 0;
   while (level + 1 < part.level_count && pixels < part.levels[level + 1].below_pixels) ++level;
   return level;
@@ -304,9 +301,8 @@ void StaticBatch::Cull(const Matrix4x4& view_proj, const Frustum& frustum, int w
   CentreOf(view_proj, e);
   const float* m = view_proj.m;
   const float hh = height * 0.5f;
-  // Pixels per unit of size at depth w: the projection's vertical scale is the length of the y row.
-  const float unit_pixels = std::sqrt(m[1] * m[1] + m[5] * m[5] + m[9] * m[9]) * hh;
-  const bool perspective = m[3] != 0 || m[7] != 0 || m[11] != 0;
+  const float unit_pixels = PixelsPerUnit(view_proj, static_cast<float>(height));
+  const bool perspective = IsPerspective(view_proj);
   {
     const Positions at(*this);
     for (const BatchPart& bp : parts) {
