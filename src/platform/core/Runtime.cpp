@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cassert>
 
 #include "platform/core/Log.h"
@@ -84,11 +85,11 @@ void Runtime::Tick(float frame_seconds) {
 
   RunStarts();
   ForEachSystem([&](System* s) { s->OnPreUpdate(); });
-  RunPhase(0);
+  RunPhase(Behaviour::kUpdate);
   RunInvokes();
   RunCoroutines();
   ForEachSystem([&](System* s) { s->OnPostUpdate(); });
-  RunPhase(1);
+  RunPhase(Behaviour::kLateUpdate);
   ForEachSystem([&](System* s) { s->OnLateFrame(); });
   EndOfFrame();
 }
@@ -105,15 +106,16 @@ void Runtime::RunSeconds(float seconds, float frame_seconds) {
 void Runtime::RunFixedStep() {
   in_fixed_ = true;
   fixed_time_ += fixed_delta_;
-  RunPhase(2);
+  RunPhase(Behaviour::kFixedUpdate);
   ForEachSystem([&](System* s) { s->OnFixedStep(fixed_delta_); });
   in_fixed_ = false;
   RunStarts();
 }
 
-void Runtime::RunPhase(int phase) {
-  PhaseList& list = phases_[phase];
-  const unsigned bit = 1u << phase;
+void Runtime::RunPhase(Behaviour::Phase phase) {
+  // The lists are kept in the order of the phase bits.
+  PhaseList& list = phases_[std::countr_zero(static_cast<unsigned>(phase))];
+  const unsigned bit = phase;
   list.running = true;
   // Calls may list behaviours again (before the cursor they wait for the next pass) or destroy some.
   for (list.cursor = 0; list.cursor < list.items.size();) {
@@ -124,9 +126,9 @@ void Runtime::RunPhase(int phase) {
       continue;
     }
     switch (phase) {
-      case 0: b->Update(); break;
-      case 1: b->LateUpdate(); break;
-      default: b->FixedUpdate(); break;
+      case Behaviour::kUpdate: b->Update(); break;
+      case Behaviour::kLateUpdate: b->LateUpdate(); break;
+      case Behaviour::kFixedUpdate: b->FixedUpdate(); break;
     }
     ++list.cursor;
   }

@@ -279,7 +279,7 @@ class Runtime {
   };
   static constexpr int kPhases = 3;
   PhaseList phases_[kPhases];
-  void RunPhase(int phase);
+  void RunPhase(Behaviour::Phase phase);
   void EraseDeadFromPhases();
   std::vector<Ref<Behaviour>> start_queue_;
   std::vector<Ref<Behaviour>> start_batch_;  // spare storage for RunStarts
