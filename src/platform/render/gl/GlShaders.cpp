@@ -149,6 +149,9 @@ GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, s
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
+  // A shader still attached is kept, with all the driver's compiled form of it, as long as the program.
+  glDetachShader(program, vs);
+  glDetachShader(program, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
