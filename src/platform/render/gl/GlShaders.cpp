@@ -1,5 +1,9 @@
 #include "platform/render/gl/GlShaders.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -164,6 +168,15 @@ GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, s
     return 0;
   }
   return program;
+}
+
+void ReleaseShaderCompiler() {
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  // glibc keeps freed pages of a thread's arena resident, and contexts are set up on threads of their
+  // own (the window's opener, the render workers) whose arenas little else reuses.
+  malloc_trim(0);
+#endif
 }
 
 bool MainProgram::Build(std::string* error) {

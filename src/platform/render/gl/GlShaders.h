@@ -11,6 +11,11 @@ namespace platform {
 // A linked program from two shader sources, each preceded by `prefix`, or 0 with the reason.
 GLuint LinkProgram(const char* vs_src, const char* fs_src, const char* prefix, std::string* error);
 
+// For a context whose programs are all linked: the driver's GLSL compiler lets go of what it keeps
+// between compiles (about 6 MB, made again should anything be compiled later), and the pages freed are
+// handed back.
+void ReleaseShaderCompiler();
+
 // The sun and ambient light as the programs (and the merging of still geometry) take them: a lit colour
 // is multiplied by ambient + sun * max(0, normal . -direction).
 struct LightParams {

@@ -1,9 +1,5 @@
 #include "platform/render/gl/RenderResources.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace platform {
 
 RenderResources::~RenderResources() {
@@ -18,28 +14,13 @@ RenderResources::~RenderResources() {
   baked.Release();
 }
 
-namespace {
-
-// Every program is linked: the driver's GLSL compiler lets go of what it keeps between compiles (about
-// 6 MB, made again should anything be compiled later). glibc keeps freed pages of a thread's arena
-// resident, and the window is opened on a thread of its own whose arena little else reuses, so they are
-// handed back now rather than held for the whole run.
-void ReturnCompilerMemory() {
-  glReleaseShaderCompiler();
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
-}  // namespace
-
 bool RenderResources::Init(std::string* error) {
   if (!program.Build(error)) return false;
   for (int fogged = 0; fogged < 2; ++fogged)
     for (int textured = 0; textured < 2; ++textured)
       if (!opaque[fogged][textured].BuildOpaque(textured == 1, fogged == 1, error)) return false;
   if (!baked.Build(error)) return false;
-  ReturnCompilerMemory();
+  ReleaseShaderCompiler();
   glUseProgram(0);
   glGenBuffers(1, &instance_vbo);
   glGenVertexArrays(1, &dyn_vao);

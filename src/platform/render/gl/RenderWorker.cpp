@@ -10,6 +10,7 @@ namespace platform {
 bool RenderWorker::SetUp() {
   std::string error;
   if (!baked.Build(&error)) return false;
+  ReleaseShaderCompiler();
   glGenVertexArrays(1, &vao);
   glGenFramebuffers(1, &fbo);
   return glGetError() == GL_NO_ERROR;
