@@ -1,7 +1,5 @@
 #include "platform/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cctype>
 #include <mutex>
@@ -11,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/services/Settings.h"
 
 namespace platform {
@@ -83,37 +82,37 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 WebRequest::Response Fetch(const std::string& url, const Limits& limits, const std::atomic<bool>& stop) {
-  static std::once_flag init;
-  std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   WebRequest::Response r;
-  CURL* curl = curl_easy_init();
+  const CurlLibrary* lib = CurlLibrary::Get(&r.error);
+  if (!lib) return r;
+  CURL* curl = lib->easy_init();
   if (!curl) {
     r.error = "cannot start a transfer";
     return r;
   }
   char errbuf[CURL_ERROR_SIZE] = {0};
   WriteSink sink{&r.body, limits.max_bytes};
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connect_ms);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.total_ms);
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the size limit counts decoded bytes
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnWrite);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "traingame/1");
-  CURLcode code = curl_easy_perform(curl);
+  lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  lib->easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+  lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connect_ms);
+  lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.total_ms);
+  lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
+  lib->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the size limit counts decoded bytes
+  lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnWrite);
+  lib->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  lib->easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&stop));
+  lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+  lib->easy_setopt(curl, CURLOPT_USERAGENT, "traingame/1");
+  CURLcode code = lib->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib->easy_cleanup(curl);
   r.status = status;
   if (code != CURLE_OK) {
     if (sink.too_large || code == CURLE_FILESIZE_EXCEEDED)
@@ -121,7 +120,7 @@ WebRequest::Response Fetch(const std::string& url, const Limits& limits, const s
     else if (stop.load())
       r.error = "request aborted";
     else
-      r.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
+      r.error = errbuf[0] ? errbuf : lib->easy_strerror(code);
     r.body.clear();
   }
   return r;
