@@ -5,9 +5,12 @@
 // canvases' draw list that the renderer is handed; "menu_grid_ratio" is the grid frame over the bare
 // menu frame. Beside them, when a GL window opens (offscreen, on whatever GL the machine has: llvmpipe
 // here), the same frames drawn: tick, drawing and presenting, timed to the GPU's finish ("drawn").
+// For profiling: --frames N times N frames of each state (300 by default); --headless opens no window.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFrames = 300;
+int frames_timed = 300;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
@@ -46,7 +49,7 @@ Figures Measure(Runtime& rt, Window* win) {
   Figures f;
   std::vector<double> ms;
   size_t quads = 0;
-  for (int i = 0; i < kFrames; ++i) {
+  for (int i = 0; i < frames_timed; ++i) {
     auto t0 = Clock::now();
     rt.Tick(kFrame);
     quads += rt.Service<RenderWorld>().CollectOverlays().size();
@@ -56,7 +59,7 @@ Figures Measure(Runtime& rt, Window* win) {
   f.frame_ms = Median(ms);
   if (!win) return f;
   ms.clear();
-  for (int i = 0; i < kFrames; ++i) {
+  for (int i = 0; i < frames_timed; ++i) {
     auto t0 = Clock::now();
     rt.Tick(kFrame);
     win->Present();
@@ -82,11 +85,22 @@ void Print(const char* name, double bare, double grid) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   Log::SetStderrEnabled(false);
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+      frames_timed = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--headless")) {
+      headless = true;
+    } else {
+      std::fprintf(stderr, "usage: bench_menu [--frames N] [--headless]\n");
+      return 2;
+    }
+  }
   Window win;
-  std::string err;
-  bool drawn = OpenBenchWindow(win, "bench_menu", &err);
+  std::string err = "--headless";
+  bool drawn = !headless && OpenBenchWindow(win, "bench_menu", &err);
   if (!drawn) {
     std::printf("bench_menu: no GL window can be opened here (%s); headless figures only\n", err.c_str());
     Screen::SetSize(1280, 720);

@@ -149,6 +149,7 @@ void Transform::Invalidate() {
 }
 
 void Transform::Notify() const {
+  if (flag_moves_) ++flagged_moves_;
   if (!watch_list_ || notified_) return;
   notified_ = true;
   watch_list_->push_back(watch_tag_);

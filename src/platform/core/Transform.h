@@ -72,6 +72,11 @@ class Transform : public Component {
   // Tells `list` (by pushing `tag` once) when this transform's world pose next changes: a write here
   // or above. The list is told again after the pose has been read since. A null list stops watching.
   void Watch(std::vector<int>* list, int tag);
+  // Counts in flaggedMoves() the writes that reach this transform from now on, as Watch tells of them
+  // (a write here, or above once the pose or version has been read since the last one): what the UI
+  // checks to know that nothing it draws has moved. Any number of transforms may be flagged.
+  void FlagMoves() { flag_moves_ = true; }
+  static uint64_t flaggedMoves() { return flagged_moves_; }
 
  private:
   void Touch() {
@@ -104,6 +109,8 @@ class Transform : public Component {
   mutable uint8_t kept_ = 0;
   mutable bool holds_ = false;  // kept_ != 0 here or somewhere below
   mutable bool notified_ = false;
+  bool flag_moves_ = false;
+  static inline uint64_t flagged_moves_ = 0;
   int watch_tag_ = -1;
   std::vector<int>* watch_list_ = nullptr;
   friend class GameObject;

@@ -50,13 +50,18 @@ std::vector<Camera*> RenderWorld::CamerasInDrawOrder() const {
   return out;
 }
 
-std::vector<OverlayQuad> RenderWorld::CollectOverlays() const {
-  std::vector<OverlaySource*> sources = overlays_;
-  std::stable_sort(sources.begin(), sources.end(),
+const std::vector<OverlayQuad>& RenderWorld::CollectOverlays() {
+  merged_.clear();
+  // One source (the UI) is the usual case: its own list is handed on as it is.
+  if (overlays_.size() == 1) return overlays_[0]->CollectOverlay();
+  overlays_in_order_ = overlays_;
+  std::stable_sort(overlays_in_order_.begin(), overlays_in_order_.end(),
                    [](OverlaySource* a, OverlaySource* b) { return a->OverlayOrder() < b->OverlayOrder(); });
-  std::vector<OverlayQuad> out;
-  for (OverlaySource* s : sources) s->CollectOverlay(out);
-  return out;
+  for (OverlaySource* s : overlays_in_order_) {
+    const std::vector<OverlayQuad>& q = s->CollectOverlay();
+    merged_.insert(merged_.end(), q.begin(), q.end());
+  }
+  return merged_;
 }
 
 void RenderWorld::OnLateFrame() {

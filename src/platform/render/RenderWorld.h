@@ -23,8 +23,9 @@ struct OverlayQuad {
 class OverlaySource {
  public:
   virtual ~OverlaySource() = default;
-  // Appends this frame's quads in drawing order (later quads on top).
-  virtual void CollectOverlay(std::vector<OverlayQuad>& out) = 0;
+  // This frame's quads in drawing order (later quads on top). The source keeps the list, valid until its
+  // next call, so that a frame like the last one can hand over what it drew then.
+  virtual const std::vector<OverlayQuad>& CollectOverlay() = 0;
   // Sources draw in ascending order.
   virtual int OverlayOrder() const { return 0; }
 };
@@ -66,7 +67,8 @@ class RenderWorld : public System {
   const std::vector<Renderer*>& renderers() const { return renderers_; }
   // Enabled cameras on active objects, ascending depth (ties: creation order).
   std::vector<Camera*> CamerasInDrawOrder() const;
-  std::vector<OverlayQuad> CollectOverlays() const;
+  // Every source's quads, sources in ascending OverlayOrder (ties: as added). Valid until the next call.
+  const std::vector<OverlayQuad>& CollectOverlays();
 
   void AddCamera(Camera* c);
   void RemoveCamera(Camera* c);
@@ -82,6 +84,8 @@ class RenderWorld : public System {
   std::vector<Renderer*> renderers_;
   std::vector<Renderer*> trails_;
   std::vector<OverlaySource*> overlays_;
+  std::vector<OverlaySource*> overlays_in_order_;
+  std::vector<OverlayQuad> merged_;
 };
 
 }  // namespace platform

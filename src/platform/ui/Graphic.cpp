@@ -8,11 +8,29 @@
 
 namespace platform {
 
+Graphic::~Graphic() { SetFadeDuration(0); }
+
 void Graphic::SetColor(const Color& c) {
-  color_ = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+  const Color now{Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+  if (now == color_) return;
+  color_ = now;
+  NoteChange();
 }
 
-void Graphic::SetAlpha(float a) { color_.a = Mathf::Clamp01(a); }
+void Graphic::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+
+void Graphic::SetCanvasAlpha(float a) {
+  SetFadeDuration(0);
+  a = Mathf::Clamp01(a);
+  if (a == canvas_alpha_) return;
+  canvas_alpha_ = a;
+  NoteChange();
+}
+
+void Graphic::SetFadeDuration(float d) {
+  if ((fade_duration_ > 0) != (d > 0)) d > 0 ? ++running_fades_ : --running_fades_;
+  fade_duration_ = d;
+}
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale) {
   alpha = Mathf::Clamp01(alpha);
@@ -22,7 +40,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale
   }
   fade_from_ = canvas_alpha_;
   fade_to_ = alpha;
-  fade_duration_ = duration;
+  SetFadeDuration(duration);
   fade_elapsed_ = 0;
   fade_unscaled_ = ignore_time_scale;
 }
@@ -30,8 +48,10 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale
 void Graphic::AdvanceFade(float scaled_dt, float unscaled_dt) {
   fade_elapsed_ += fade_unscaled_ ? unscaled_dt : scaled_dt;
   float t = Mathf::Clamp01(fade_elapsed_ / fade_duration_);
-  canvas_alpha_ = Mathf::Lerp(fade_from_, fade_to_, t);
-  if (t >= 1) fade_duration_ = 0;
+  const float a = Mathf::Lerp(fade_from_, fade_to_, t);
+  if (a != canvas_alpha_) NoteChange();
+  canvas_alpha_ = a;
+  if (t >= 1) SetFadeDuration(0);
 }
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->GetComponent<RectTransform>(); }
@@ -53,6 +73,13 @@ const Graphic::WorldMap& Graphic::worldMap() const {
   };
   world_map_ = {t->TransformPoint({0, 0, 0}), linear({1, 0, 0}), linear({0, 1, 0})};
   return world_map_;
+}
+
+void Text::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  ++text_version_;
+  NoteChange();
 }
 
 const TextLayoutResult& Text::LaidOut(const std::shared_ptr<Font>& font, const TextLayoutParams& p) const {

@@ -6,6 +6,7 @@
 #include "platform/math/Ray.h"
 #include "platform/render/Font.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/NotedField.h"
 
 namespace platform {
 
@@ -27,11 +28,15 @@ class Graphic : public Behaviour {
 
   // The per-draw multiplier kept apart from `color` (fades and button tints).
   float canvasAlpha() const { return canvas_alpha_; }
-  void SetCanvasAlpha(float a) { canvas_alpha_ = Mathf::Clamp01(a), fade_duration_ = 0; }
+  void SetCanvasAlpha(float a);
   // Fades canvasAlpha from its current value to `alpha` over `duration` seconds, in real time when asked.
   void CrossFadeAlpha(float alpha, float duration, bool ignore_time_scale);
   const Color& tint() const { return tint_; }
-  void SetTint(const Color& c) { tint_ = c; }
+  void SetTint(const Color& c) {
+    if (c == tint_) return;
+    tint_ = c;
+    NoteChange();
+  }
   // The colour drawn: color x tint, alpha also x canvasAlpha.
   Color DrawColor() const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a * canvas_alpha_};
@@ -44,8 +49,19 @@ class Graphic : public Behaviour {
   void StepFade(float scaled_dt, float unscaled_dt) {
     if (fade_duration_ > 0) AdvanceFade(scaled_dt, unscaled_dt);
   }
+  // Fades running in any graphic; none, and there is nothing to step.
+  static uint64_t runningFades() { return running_fades_; }
 
+  // Counts every change of what any graphic draws: colours, tints, fades, sprites, textures, texts and
+  // their settings, a graphic enabled or disabled. Places (transforms, rects) and the hierarchy are told
+  // by their own versions.
+  static uint64_t changes() { return changes_; }
+  static void NoteChange() { ++changes_; }
+
+  ~Graphic() override;
   void OnAttach() override;
+  void OnEnable() override { NoteChange(); }
+  void OnDisable() override { NoteChange(); }
 
   // The object's local-to-world map as an origin and the images of the local x and y axes, kept while
   // the transform and the hierarchy stay the same.
@@ -61,6 +77,7 @@ class Graphic : public Behaviour {
 
  private:
   void AdvanceFade(float scaled_dt, float unscaled_dt);
+  void SetFadeDuration(float d);
   Kind kind_;
   mutable WorldMap world_map_;
   mutable uint64_t map_version_ = 0, map_structure_ = 0;
@@ -68,15 +85,19 @@ class Graphic : public Behaviour {
   Color tint_ = Color::White();
   float fade_from_ = 1, fade_to_ = 1, fade_duration_ = 0, fade_elapsed_ = 0;
   bool fade_unscaled_ = false;
+  static inline uint64_t changes_ = 0, running_fades_ = 0;
 };
 
 class Image : public Graphic {
  public:
   Image() : Graphic(Kind::Image) {}
   const SpritePtr& sprite() const { return sprite_; }
-  void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+  void SetSprite(SpritePtr s) {
+    if (s != sprite_) NoteChange();
+    sprite_ = std::move(s);
+  }
   // Keeps the sprite's aspect ratio inside the rect.
-  bool preserveAspect = false;
+  NotedField<bool, Graphic> preserveAspect = false;
 
  private:
   SpritePtr sprite_;
@@ -86,8 +107,11 @@ class RawImage : public Graphic {
  public:
   RawImage() : Graphic(Kind::RawImage) {}
   const TexturePtr& texture() const { return texture_; }
-  void SetTexture(TexturePtr t) { texture_ = std::move(t); }
-  Rect uvRect{0, 0, 1, 1};
+  void SetTexture(TexturePtr t) {
+    if (t != texture_) NoteChange();
+    texture_ = std::move(t);
+  }
+  NotedField<Rect, Graphic> uvRect = Rect{0, 0, 1, 1};
 
  private:
   TexturePtr texture_;
@@ -97,17 +121,14 @@ class Text : public Graphic {
  public:
   Text() : Graphic(Kind::Text) { color_ = {0.196f, 0.196f, 0.196f, 1}; }
   const std::string& text() const { return text_; }
-  // Bumped by every SetText.
+  // Bumped by every SetText that changes the text.
   uint64_t textVersion() const { return text_version_; }
-  void SetText(std::string t) {
-    text_ = std::move(t);
-    ++text_version_;
-  }
-  int fontSize = 14;
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  float lineSpacing = 1.0f;
+  void SetText(std::string t);
+  NotedField<int, Graphic> fontSize = 14;
+  NotedField<TextAnchor, Graphic> alignment = TextAnchor::UpperLeft;
+  NotedField<float, Graphic> lineSpacing = 1.0f;
   // Words wrap at the rect's width when set; otherwise lines run past it.
-  bool wrap = true;
+  NotedField<bool, Graphic> wrap = true;
 
   // The text laid out in `font` with `params`, kept until the text, the font or the parameters change.
   const TextLayoutResult& LaidOut(const std::shared_ptr<Font>& font, const TextLayoutParams& params) const;

@@ -11,21 +11,32 @@ class RectTransform;
 class Selectable : public Behaviour {
  public:
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool i) { interactable_ = i; }
+  void SetInteractable(bool i) {
+    if (i != interactable_) NoteChange();
+    interactable_ = i;
+  }
   // Active, enabled and interactable.
   bool IsInteractable() const;
   // The graphic tinted by state; the Graphic on the same object unless set.
   Graphic* targetGraphic() const;
-  void SetTargetGraphic(Graphic* g) { target_graphic_ = g; }
+  void SetTargetGraphic(Graphic* g) {
+    target_graphic_ = g;
+    NoteChange();
+  }
 
   struct ColorBlock {
-    Color normalColor = Color::White();
-    Color pressedColor{0.784f, 0.784f, 0.784f, 1};
-    Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
+    NotedField<Color, Selectable> normalColor = Color::White();
+    NotedField<Color, Selectable> pressedColor = Color{0.784f, 0.784f, 0.784f, 1};
+    NotedField<Color, Selectable> disabledColor = Color{0.784f, 0.784f, 0.784f, 0.5f};
   };
   ColorBlock colors;
 
   bool pressed() const { return pressed_; }
+
+  // Counts every change of what any selectable's tint follows: interactable, pressed, its colours, its
+  // target graphic. The hierarchy is told by its own version.
+  static uint64_t changes() { return changes_; }
+  static void NoteChange() { ++changes_; }
 
   // Pointer events from the UI system (screen pixels).
   virtual void OnPointerDown(const Vector2& /*p*/) {}
@@ -40,13 +51,18 @@ class Selectable : public Behaviour {
  protected:
   bool interactable_ = true;
   Ref<Graphic> target_graphic_;
-  bool pressed_ = false;
+  void SetPressed(bool p) {
+    if (p != pressed_) NoteChange();
+    pressed_ = p;
+  }
   friend class UiSystem;
 
  private:
   // The Graphic on the same object, kept for one structureVersion.
   mutable Graphic* own_graphic_ = nullptr;
   mutable uint64_t own_graphic_version_ = 0;
+  bool pressed_ = false;
+  static inline uint64_t changes_ = 0;
 };
 
 class Button : public Selectable {

@@ -82,6 +82,7 @@ void UiSystem::RefreshNodes() {
 
 void UiSystem::AddNode(Transform* t) {
   GameObject* go = t->gameObject();
+  t->FlagMoves();
   Node n{};
   n.object = go;
   n.graphics_begin = static_cast<uint32_t>(graphics_.size());
@@ -148,12 +149,12 @@ void UiSystem::PlanNode(uint32_t i, int32_t scope, bool root) {
   const Node& n = nodes_[i];
   if (!n.object->activeInHierarchy() || n.object->destroyRequested()) return;
   if (n.canvas || n.mask) {
-    plan_scopes_.push_back({scope, n.canvas, n.raycaster, n.mask, n.rect, false, false, false, {}});
+    plan_scopes_.push_back({scope, n.canvas, n.raycaster, n.mask, n.rect, false, false, false, {}, 0, 0, 0, {}});
     scope = static_cast<int32_t>(plan_scopes_.size() - 1);
   }
   if (n.rect && !root) plan_rects_.push_back(n.rect);
   for (uint32_t k = n.graphics_begin; k < n.graphics_end; ++k)
-    plan_drawn_.push_back({graphics_[k], n.rect, static_cast<uint32_t>(scope), {}});
+    plan_drawn_.push_back({graphics_[k], n.rect, static_cast<uint32_t>(scope), {}, 0, 0, nullptr});
   for (uint32_t k = n.selectables_begin; k < n.selectables_end; ++k) plan_selectables_.push_back(selectables_[k]);
   for (uint32_t k = n.scrolls_begin; k < n.scrolls_end; ++k) plan_scrolls_.push_back(scrolls_[k]);
   for (uint32_t j = i + 1; j < n.end; j = nodes_[j].end) PlanNode(j, scope, false);
@@ -167,13 +168,20 @@ const UiSystem::Plan* UiSystem::PlanOf(const Canvas* c) const {
 
 const std::vector<Canvas*>& UiSystem::RootCanvasesInOrder() {
   RefreshPlans();
+  auto before = [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return a->creationSeq() < b->creationSeq();
+  };
+  // Which canvases are active follows the plans; only a changed sorting order can reorder them since.
+  if (roots_plans_ == plans_builds_ && roots_activation_ == plans_activation_ &&
+      std::is_sorted(roots_in_order_.begin(), roots_in_order_.end(), before))
+    return roots_in_order_;
+  roots_plans_ = plans_builds_;
+  roots_activation_ = plans_activation_;
   roots_in_order_.clear();
   for (Canvas* c : trees_)
     if (c->gameObject()->activeInHierarchy()) roots_in_order_.push_back(c);
-  std::stable_sort(roots_in_order_.begin(), roots_in_order_.end(), [](Canvas* a, Canvas* b) {
-    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-    return a->creationSeq() < b->creationSeq();
-  });
+  std::stable_sort(roots_in_order_.begin(), roots_in_order_.end(), before);
   return roots_in_order_;
 }
 
@@ -212,10 +220,15 @@ void UiSystem::EvaluateScopes(const Plan& p) {
     s.clipped = up && up->clipped;
     s.clip = up ? up->clip : Rect{};
     if (s.visible && s.mask && s.mask->enabled() && s.mask_rect) {
-      Vector3 c[4];
-      s.mask_rect->GetWorldCorners(c);
-      Rect b = BoundsOf(c);
-      s.clip = s.clipped ? Intersect(s.clip, b) : b;
+      const uint64_t t = s.mask_rect->transform()->version(), l = RectTransform::layoutVersion(),
+                     st = GameObject::structureVersion();
+      if (s.mask_transform != t || s.mask_layout != l || s.mask_structure != st || !t) {
+        Vector3 c[4];
+        s.mask_rect->GetWorldCorners(c);
+        s.mask_bounds = BoundsOf(c);
+        s.mask_transform = t, s.mask_layout = l, s.mask_structure = st;
+      }
+      s.clip = s.clipped ? Intersect(s.clip, s.mask_bounds) : s.mask_bounds;
       s.clipped = true;
     }
   }
@@ -234,7 +247,7 @@ void UiSystem::Gather(bool for_raycast, Fn&& fn) {
       Graphic* g = d.graphic;
       if (!g->isActiveAndEnabled()) continue;
       if (for_raycast && !g->raycastTarget) continue;
-      fn(Item{g, d.rect, s.clipped, s.clip, for_raycast ? nullptr : &d.culled});
+      fn(Item{g, d.rect, s.clipped, s.clip});
     }
   }
 }
@@ -300,9 +313,9 @@ void UiSystem::OnPreUpdate() {
         }
       }
     }
-    if (Selectable* s = press_target_.get(); s && s->IsInteractable()) s->pressed_ = true;
+    if (Selectable* s = press_target_.get(); s && s->IsInteractable()) s->SetPressed(true);
     if (Selectable* s = drag_selectable_.get(); s && s->IsInteractable()) {
-      s->pressed_ = true;
+      s->SetPressed(true);
       s->OnPointerDown(p);
     }
     press_position_ = last_position_ = p;
@@ -313,7 +326,7 @@ void UiSystem::OnPreUpdate() {
       dragging_ = true;
       // A scroll view that starts dragging takes the press: the button under it will not click.
       if (drag_scroll_) {
-        if (Selectable* s = press_target_.get()) s->pressed_ = false;
+        if (Selectable* s = press_target_.get()) s->SetPressed(false);
         press_target_ = nullptr;
       }
     }
@@ -326,8 +339,8 @@ void UiSystem::OnPreUpdate() {
   } else if (!down && was_down_) {
     Selectable* pressed = press_target_.get();
     Graphic* hit = st.present ? Raycast(p) : nullptr;
-    if (pressed) pressed->pressed_ = false;
-    if (Selectable* s = drag_selectable_.get()) s->pressed_ = false;
+    if (pressed) pressed->SetPressed(false);
+    if (Selectable* s = drag_selectable_.get()) s->SetPressed(false);
     press_target_ = nullptr;
     drag_selectable_ = nullptr;
     drag_scroll_ = nullptr;
@@ -340,28 +353,151 @@ void UiSystem::OnPreUpdate() {
 void UiSystem::OnPostUpdate() {
   Runtime& rt = Runtime::Current();
   float dt = rt.deltaTime(), udt = rt.unscaledDeltaTime();
+  const bool fading = Graphic::runningFades() > 0;
   for (Canvas* c : RootCanvasesInOrder()) {
     const Plan* p = PlanOf(c);
     if (!p) continue;
-    for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) plan_drawn_[k].graphic->StepFade(dt, udt);
+    if (fading)
+      for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) plan_drawn_[k].graphic->StepFade(dt, udt);
     for (uint32_t k = p->scrolls.begin; k < p->scrolls.end; ++k)
       if (ScrollRect* s = plan_scrolls_[k]; s->enabled()) s->UpdateScrollbars();
   }
 }
 
 void UiSystem::OnLateFrame() {
-  for (Canvas* c : RootCanvasesInOrder())
+  const std::vector<Canvas*>& roots = RootCanvasesInOrder();
+  // Tints follow the selectables' states alone: while none changed, they stand as set.
+  const uint64_t changes = Selectable::changes(), structure = GameObject::structureVersion();
+  if (tinted_plans_ == plans_builds_ && tinted_activation_ == plans_activation_ && tinted_structure_ == structure &&
+      tinted_changes_ == changes)
+    return;
+  tinted_plans_ = plans_builds_;
+  tinted_activation_ = plans_activation_;
+  tinted_structure_ = structure;
+  tinted_changes_ = changes;
+  for (Canvas* c : roots)
     if (const Plan* p = PlanOf(c))
       for (uint32_t k = p->selectables.begin; k < p->selectables.end; ++k) plan_selectables_[k]->UpdateTint();
 }
 
-void UiSystem::CollectOverlay(std::vector<OverlayQuad>& out) {
+std::shared_ptr<const void> UiSystem::SourceOf(const Graphic* g) const {
+  switch (g->kind()) {
+    case Graphic::Kind::Image:
+      return static_cast<const Image*>(g)->sprite();
+    case Graphic::Kind::RawImage:
+      return static_cast<const RawImage*>(g)->texture();
+    case Graphic::Kind::Text:
+      return font_;
+    case Graphic::Kind::Plain:
+      break;
+  }
+  return nullptr;
+}
+
+UiSystem::Stamp UiSystem::StampOf(const Drawn& d, const Scope& s) {
+  Stamp st;
+  Graphic* g = d.graphic;
+  if (!s.visible || !d.rect || !g->isActiveAndEnabled()) return st;
+  st.color = g->DrawColor();
+  if (st.color.a <= 0) return st;
+  st.shown = true;
+  st.clipped = s.clipped;
+  if (s.clipped) st.clip = s.clip;
+  st.transform = g->transform()->version();
+  switch (g->kind()) {
+    case Graphic::Kind::Image: {
+      const auto* img = static_cast<const Image*>(g);
+      st.source = img->sprite().get();
+      st.preserve_aspect = img->preserveAspect;
+      break;
+    }
+    case Graphic::Kind::RawImage: {
+      const auto* raw = static_cast<const RawImage*>(g);
+      st.source = raw->texture().get();
+      st.uv = raw->uvRect;
+      break;
+    }
+    case Graphic::Kind::Text: {
+      const auto* txt = static_cast<const Text*>(g);
+      if (!font_fetched_) font_ = Font::Default(), font_fetched_ = true;
+      st.source = font_.get();
+      st.text = txt->textVersion();
+      st.font_size = txt->fontSize;
+      st.alignment = static_cast<int>(txt->alignment.get());
+      st.line_spacing = txt->lineSpacing;
+      st.wrap = txt->wrap;
+      break;
+    }
+    case Graphic::Kind::Plain:
+      break;
+  }
+  return st;
+}
+
+const std::vector<OverlayQuad>& UiSystem::CollectOverlay() {
   Layout();
-  out.reserve(out.size() + last_quads_);
-  const size_t before = out.size();
-  font_.reset();
-  Gather(false, [&](const Item& it) { Draw(it, out); });
-  last_quads_ = out.size() - before;
+  roots_now_.clear();
+  for (Canvas* c : RootCanvasesInOrder()) roots_now_.push_back({c, c->enabled()});
+  const uint64_t structure = GameObject::structureVersion(), layout = RectTransform::layoutVersion();
+  const uint64_t changes = Graphic::changes();
+  bool keep = roots_now_ == drawn_roots_ && drawn_structure_ == structure && drawn_layout_ == layout &&
+              drawn_plans_ == plans_builds_ && drawn_activation_ == plans_activation_;
+  // Nothing drawn changed, moved or was shown or hidden: the list stands as it is.
+  bool same = keep && drawn_changes_ == changes && drawn_moves_ == Transform::flaggedMoves();
+  scopes_now_.clear();
+  for (const DrawnRoot& root : roots_now_)
+    if (const Plan* p = PlanOf(root.canvas); root.enabled && p) {
+      EvaluateScopes(*p);
+      for (uint32_t k = p->scopes.begin; k < p->scopes.end; ++k) {
+        const Scope& sc = plan_scopes_[k];
+        scopes_now_.push_back({sc.visible, sc.clipped, sc.clip});
+      }
+    }
+  same = same && scopes_now_ == drawn_scopes_;
+  font_fetched_ = false;
+  if (same && drawn_font_) {
+    font_ = Font::Default();
+    font_fetched_ = true;
+    same = font_.get() == drawn_font_;
+  }
+  if (same) return quads_;
+
+  // Otherwise the list is kept up to the first graphic whose inputs changed and made again from there on.
+  if (!keep) quads_.clear();
+  size_t at = 0;  // where the kept part of the list ends
+  for (const DrawnRoot& root : roots_now_) {
+    const Plan* p = PlanOf(root.canvas);
+    if (!root.enabled || !p) continue;
+    for (uint32_t k = p->drawn.begin; k < p->drawn.end; ++k) {
+      Drawn& d = plan_drawn_[k];
+      const Scope& s = plan_scopes_[d.scope];
+      Stamp now = StampOf(d, s);
+      if (keep && d.quads_begin == at && now == d.stamp) {
+        at = d.quads_end;
+        continue;
+      }
+      if (keep) {
+        quads_.erase(quads_.begin() + static_cast<ptrdiff_t>(at), quads_.end());
+        keep = false;
+      }
+      d.stamp = now;
+      d.source = SourceOf(d.graphic);
+      d.quads_begin = static_cast<uint32_t>(quads_.size());
+      if (now.shown) Draw(Item{d.graphic, d.rect, s.clipped, s.clip}, quads_);
+      d.quads_end = static_cast<uint32_t>(quads_.size());
+    }
+  }
+  if (keep) quads_.erase(quads_.begin() + static_cast<ptrdiff_t>(at), quads_.end());
+  drawn_roots_.swap(roots_now_);
+  drawn_scopes_.swap(scopes_now_);
+  drawn_structure_ = structure;
+  drawn_layout_ = layout;
+  drawn_plans_ = plans_builds_;
+  drawn_activation_ = plans_activation_;
+  drawn_changes_ = changes;
+  drawn_moves_ = Transform::flaggedMoves();
+  drawn_font_ = font_fetched_ ? font_.get() : nullptr;
+  return quads_;
 }
 
 namespace {
@@ -385,38 +521,8 @@ bool OutsideClip(const Graphic::WorldMap& map, const Rect& r, const Rect& clip) 
 
 void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
   Graphic* g = it.graphic;
-  Color col = g->DrawColor();
-  if (col.a <= 0) return;
+  const Color col = g->DrawColor();
   RectTransform* rt = it.rect;
-  if (!rt) return;
-  // Found outside its mask before, and nothing that places or shapes it has changed since.
-  Culled now;
-  if (it.clipped && it.culled) {
-    now.valid = true;
-    now.transform = g->transform()->version();
-    now.structure = GameObject::structureVersion();
-    now.layout = RectTransform::layoutVersion();
-    now.clip = it.clip;
-    if (g->kind() == Graphic::Kind::Text) {
-      const auto* txt = static_cast<const Text*>(g);
-      now.text = txt->textVersion();
-      now.font_size = txt->fontSize;
-      now.alignment = static_cast<int>(txt->alignment);
-      now.line_spacing = txt->lineSpacing;
-      now.wrap = txt->wrap;
-    }
-    const Culled& was = *it.culled;
-    if (was.valid && was.transform == now.transform && was.structure == now.structure &&
-        was.layout == now.layout && was.text == now.text && was.clip.x == now.clip.x &&
-        was.clip.y == now.clip.y && was.clip.width == now.clip.width && was.clip.height == now.clip.height &&
-        was.font_size == now.font_size && was.alignment == now.alignment &&
-        was.line_spacing == now.line_spacing && was.wrap == now.wrap)
-      return;
-    it.culled->valid = false;
-  }
-  auto cull = [&] {
-    if (now.valid) *it.culled = now;
-  };
   Rect r = rt->rect();
   const Graphic::WorldMap& map = g->worldMap();
   auto emit = [&](float x0, float y0, float x1, float y1, Rect uv, const TexturePtr& tex) {
@@ -448,7 +554,7 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
       }
       // Images and texts wholly outside their mask (the grid's other pages) draw nothing. An image's
       // box lies in its rect, which alone tells whether it stays outside.
-      if (it.clipped && OutsideClip(map, r, it.clip)) return cull();
+      if (it.clipped && OutsideClip(map, r, it.clip)) return;
       static const TexturePtr kNoTexture;
       emit(box.x, box.y, box.x + box.width, box.y + box.height, sp ? sp->uvRect() : Rect{0, 0, 1, 1},
            sp ? sp->texture() : kNoTexture);
@@ -456,19 +562,17 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
     }
     case Graphic::Kind::RawImage: {
       auto* raw = static_cast<RawImage*>(g);
-      if (it.clipped && OutsideClip(map, r, it.clip)) return cull();
+      if (it.clipped && OutsideClip(map, r, it.clip)) return;
       emit(r.x, r.y, r.x + r.width, r.y + r.height, raw->uvRect, raw->texture());
       break;
     }
     case Graphic::Kind::Text: {
       auto* txt = static_cast<Text*>(g);
-      if (txt->text().empty()) return;
-      if (!font_) font_ = Font::Default();
-      if (!font_) return;
+      if (txt->text().empty() || !font_) return;
       TextLayoutParams p;
       p.size = static_cast<float>(txt->fontSize);
       p.line_spacing = txt->lineSpacing;
-      int a = static_cast<int>(txt->alignment);
+      int a = static_cast<int>(txt->alignment.get());
       int col_i = a % 3, row = a / 3;
       p.alignment =
           col_i == 0 ? TextAlignment::Left : (col_i == 1 ? TextAlignment::Center : TextAlignment::Right);
@@ -481,7 +585,7 @@ void UiSystem::Draw(const Item& it, std::vector<OverlayQuad>& out) {
           row == 0 ? r.y + r.height : (row == 1 ? r.y + (r.height + lay.height) * 0.5f : r.y + lay.height);
       if (it.clipped) {
         Rect box = txt->laidOutBox();
-        if (OutsideClip(map, {x + box.x, top + box.y, box.width, box.height}, it.clip)) return cull();
+        if (OutsideClip(map, {x + box.x, top + box.y, box.width, box.height}, it.clip)) return;
       }
       for (const GlyphQuad& gq : lay.quads)
         emit(x + gq.x0, top + gq.y0, x + gq.x1, top + gq.y1, {gq.u0, gq.v0, gq.u1 - gq.u0, gq.v1 - gq.v0},

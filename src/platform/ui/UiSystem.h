@@ -50,27 +50,32 @@ class UiSystem : public System, public OverlaySource {
   // anchors are applied again only after something that shapes rects changed.
   void Layout();
 
-  void CollectOverlay(std::vector<OverlayQuad>& out) override;
+  const std::vector<OverlayQuad>& CollectOverlay() override;
 
   // Drag distance in pixels after which a press becomes a drag (and no longer clicks).
   float dragThreshold = 10.0f;
 
  private:
-  // What a graphic found wholly outside its mask was drawn from; while it all stands, it still is.
-  struct Culled {
-    bool valid = false;
-    uint64_t transform = 0, structure = 0, layout = 0, text = 0;
-    Rect clip;
+  // What a graphic's quads were made from. While all of it stands, the quads it gave last frame (none
+  // when it was hidden or wholly outside its mask) are still right. The hierarchy, the layout and the
+  // font are compared once for the whole list.
+  struct Stamp {
+    bool shown = false;  // false: skipped (hidden, see-through, without a rect); the rest is left blank
+    bool clipped = false;
+    Color color;
+    uint64_t transform = 0, text = 0;
+    const void* source = nullptr;  // sprite, texture or font
+    Rect clip, uv;
     int font_size = 0, alignment = 0;
     float line_spacing = 0;
-    bool wrap = false;
+    bool wrap = false, preserve_aspect = false;
+    bool operator==(const Stamp&) const = default;
   };
   struct Item {
     Graphic* graphic;
     RectTransform* rect;
     bool clipped;
     Rect clip;
-    Culled* culled;  // when drawing
   };
   // An object under a root canvas with its UI components, in hierarchy order: a node's subtree is the
   // nodes after it up to `end`. The components' lists are ranges of the vectors below.
@@ -98,15 +103,21 @@ class UiSystem : public System, public OverlaySource {
     GraphicRaycaster* raycaster;
     RectMask2D* mask;
     RectTransform* mask_rect;
-    // Worked out each time the canvas is gathered.
+    // Worked out each time the canvas is gathered; the mask's bounds are kept while its transform, the
+    // layout and the hierarchy stand.
     bool visible, hittable, clipped;
     Rect clip;
+    uint64_t mask_transform, mask_layout, mask_structure;
+    Rect mask_bounds;
   };
   struct Drawn {
     Graphic* graphic;
     RectTransform* rect;
     uint32_t scope;
-    Culled culled;
+    Stamp stamp;
+    uint32_t quads_begin, quads_end;  // in quads_, as last drawn
+    // The stamp's source, held so that no other one is made at its address while the stamp stands.
+    std::shared_ptr<const void> source;
   };
   struct Range {
     uint32_t begin, end;
@@ -123,6 +134,8 @@ class UiSystem : public System, public OverlaySource {
   // Calls fn with the drawable graphics of every enabled canvas, in drawing order.
   template <class Fn>
   void Gather(bool for_raycast, Fn&& fn);
+  Stamp StampOf(const Drawn& d, const Scope& s);
+  std::shared_ptr<const void> SourceOf(const Graphic* g) const;
   // Appends the quads of one graphic.
   void Draw(const Item& it, std::vector<OverlayQuad>& out);
   // Active root canvases in drawing order.
@@ -146,9 +159,28 @@ class UiSystem : public System, public OverlaySource {
   std::vector<ScrollRect*> plan_scrolls_;
   std::vector<Scope> plan_scopes_;
   uint64_t laid_out_layout_ = 0, laid_out_structure_ = 0;
+  uint64_t roots_plans_ = 0, roots_activation_ = 0;
+  uint64_t tinted_plans_ = 0, tinted_activation_ = 0, tinted_structure_ = 0, tinted_changes_ = 0;
   std::vector<Item> ray_items_;
+  // The draw list of the last frame and what it was drawn from as a whole.
+  std::vector<OverlayQuad> quads_;
+  struct DrawnRoot {
+    Canvas* canvas;
+    bool enabled;
+    bool operator==(const DrawnRoot&) const = default;
+  };
+  std::vector<DrawnRoot> drawn_roots_, roots_now_;
+  struct DrawnScope {
+    bool visible, clipped;
+    Rect clip;
+    bool operator==(const DrawnScope&) const = default;
+  };
+  std::vector<DrawnScope> drawn_scopes_, scopes_now_;
+  uint64_t drawn_structure_ = 0, drawn_layout_ = 0, drawn_plans_ = 0, drawn_activation_ = 0;
+  uint64_t drawn_changes_ = 0, drawn_moves_ = 0;
+  const Font* drawn_font_ = nullptr;  // the font the texts were drawn in, if any
   std::shared_ptr<Font> font_;
-  size_t last_quads_ = 0;
+  bool font_fetched_ = false;
   std::function<PointerState()> source_;
   PointerState injected_;
   bool was_down_ = false;

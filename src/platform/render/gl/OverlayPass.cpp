@@ -14,7 +14,7 @@ bool SameClip(const OverlayQuad& q, bool clipped, const Rect& clip) {
 }  // namespace
 
 void OverlayPass::Draw(RenderWorld& world, int width, int height) {
-  std::vector<OverlayQuad> quads = world.CollectOverlays();
+  const std::vector<OverlayQuad>& quads = world.CollectOverlays();
   if (res_.capture) res_.capture->AddOverlay(quads, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   if (quads.empty()) return;
   SetState(width, height);
