@@ -66,6 +66,11 @@ void Font::SetDefaultPath(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::Default() {
+  {
+    // Asked every frame that draws text: once tried, no path is made again.
+    std::lock_guard<std::mutex> lock(g_font_mu);
+    if (g_default_tried) return g_default_font;
+  }
   std::string path = DefaultPath();
   std::lock_guard<std::mutex> lock(g_font_mu);
   if (g_default_tried) return g_default_font;

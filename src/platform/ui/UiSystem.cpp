@@ -455,7 +455,7 @@ const std::vector<OverlayQuad>& UiSystem::CollectOverlay() {
     }
   same = same && scopes_now_ == drawn_scopes_;
   font_fetched_ = false;
-  if (same && drawn_font_) {
+  if (same && drawn_text_) {
     font_ = Font::Default();
     font_fetched_ = true;
     same = font_.get() == drawn_font_;
@@ -496,7 +496,8 @@ const std::vector<OverlayQuad>& UiSystem::CollectOverlay() {
   drawn_activation_ = plans_activation_;
   drawn_changes_ = changes;
   drawn_moves_ = Transform::flaggedMoves();
-  drawn_font_ = font_fetched_ ? font_.get() : nullptr;
+  drawn_text_ = font_fetched_;
+  drawn_font_ = font_.get();
   return quads_;
 }
 

@@ -178,7 +178,8 @@ class UiSystem : public System, public OverlaySource {
   std::vector<DrawnScope> drawn_scopes_, scopes_now_;
   uint64_t drawn_structure_ = 0, drawn_layout_ = 0, drawn_plans_ = 0, drawn_activation_ = 0;
   uint64_t drawn_changes_ = 0, drawn_moves_ = 0;
-  const Font* drawn_font_ = nullptr;  // the font the texts were drawn in, if any
+  bool drawn_text_ = false;           // whether texts were drawn, in drawn_font_ (null: there was none)
+  const Font* drawn_font_ = nullptr;
   std::shared_ptr<Font> font_;
   bool font_fetched_ = false;
   std::function<PointerState()> source_;
