@@ -5,7 +5,9 @@
 // (of the meshes whose bounds are in view of a camera, at the detail level the renderer picks for their
 // size on screen; before back-face and pixel culling), and the draw calls. The frame's CPU time (all of the
 // process's threads, the software rasteriser's included) is printed beside it, as it holds still on a busy
-// machine where the wall time does not.
+// machine where the wall time does not; beside that, the CPU time of the drawing thread alone (the
+// renderer's own work and what the rasteriser does on the caller's thread: vertices, triangle setup,
+// binning), which its raster threads do not share.
 // Without any way to open a GL window it says so and exits 0.
 #include <algorithm>
 #include <chrono>
@@ -67,14 +69,14 @@ long TrianglesInView(const RenderWorld& world, Camera* cam, int height) {
   return total;
 }
 
-double ProcessCpuMs() {
+double CpuMs(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 struct Figures {
-  std::vector<double> ms, cpu_ms;
+  std::vector<double> ms, cpu_ms, main_cpu_ms;
   std::vector<long> triangles;
   int calls = 0;
 };
@@ -97,14 +99,15 @@ int main() {
   // The still objects are batched in the first frames, which are drawn but not counted.
   auto Draw = [&](bool count) {
     auto t0 = std::chrono::steady_clock::now();
-    const double c0 = ProcessCpuMs();
+    const double c0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID), m0 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     win.Present();
     win.Finish();
     auto t1 = std::chrono::steady_clock::now();
-    const double c1 = ProcessCpuMs();
+    const double c1 = CpuMs(CLOCK_PROCESS_CPUTIME_ID), m1 = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     if (!count) return;
     f.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     f.cpu_ms.push_back(c1 - c0);
+    f.main_cpu_ms.push_back(m1 - m0);
     long tris = 0;
     const RenderWorld& world = rt.Service<RenderWorld>();
     for (Camera* cam : world.CamerasInDrawOrder()) tris += TrianglesInView(world, cam, 720);
@@ -140,11 +143,13 @@ int main() {
   if (f.ms.empty()) return 1;
   std::sort(f.ms.begin(), f.ms.end());
   std::sort(f.cpu_ms.begin(), f.cpu_ms.end());
+  std::sort(f.main_cpu_ms.begin(), f.main_cpu_ms.end());
   std::sort(f.triangles.begin(), f.triangles.end());
   std::printf("level_frame_ms: %.3f ms\n", f.ms[f.ms.size() / 2]);
   std::printf("level_frame_p95_ms: %.3f ms\n", f.ms[f.ms.size() * 95 / 100]);
   std::printf("level_frame_cpu_ms: %.3f ms\n", f.cpu_ms[f.cpu_ms.size() / 2]);
   std::printf("level_frame_cpu_p95_ms: %.3f ms\n", f.cpu_ms[f.cpu_ms.size() * 95 / 100]);
+  std::printf("level_frame_main_cpu_ms: %.3f ms\n", f.main_cpu_ms[f.main_cpu_ms.size() / 2]);
   std::printf("level_frame_triangles: %ld count\n", f.triangles[f.triangles.size() / 2]);
   std::printf("level_frame_triangles_max: %ld count\n", f.triangles.back());
   std::printf("level_frame_draw_calls_max: %d count\n", f.calls);

@@ -293,6 +293,18 @@ void CameraPass::UploadInstances() {
   glBufferData(GL_ARRAY_BUFFER, all_instances_.size() * sizeof(float), all_instances_.data(), GL_STREAM_DRAW);
 }
 
+// Whether batch `b` was built from the members of `groups`, in their order: told without gathering them,
+// as they are the same nearly every frame.
+bool CameraPass::SameMembers(const StaticBatch& b, const std::vector<size_t>& groups) const {
+  size_t at = 0;
+  for (size_t i : groups) {
+    const std::vector<Member>& m = groups_[i].members;
+    if (b.members.size() - at < m.size() || !std::equal(m.begin(), m.end(), b.members.begin() + at)) return false;
+    at += m.size();
+  }
+  return at == b.members.size();
+}
+
 // Brings each group's batch up to date, culls it for the view and notes what this thread and each
 // worker draw of it.
 void CameraPass::PrepareStill(View& v) {
@@ -338,10 +350,10 @@ void CameraPass::PrepareStill(View& v) {
   for (size_t k = 0; k < gathered_used_; ++k) {
     StaticBatch& b = *gathered_[k].batch;
     const Material& mat = *gathered_[k].material;
-    members_.clear();
-    for (size_t i : gathered_[k].groups)
-      members_.insert(members_.end(), groups_[i].members.begin(), groups_[i].members.end());
-    if (!b.vao || b.members != members_ || (mat.lit && !(b.light == light))) {
+    if (!b.vao || !SameMembers(b, gathered_[k].groups) || (mat.lit && !(b.light == light))) {
+      members_.clear();
+      for (size_t i : gathered_[k].groups)
+        members_.insert(members_.end(), groups_[i].members.begin(), groups_[i].members.end());
       sources_.clear();
       for (size_t i : gathered_[k].groups) {
         Mesh& mesh = **groups_[i].mesh;

@@ -97,6 +97,7 @@ class CameraPass {
   void NewGroup(const MeshPtr* mesh, const Material* mat, int cx, int cz);
   void UploadInstances();
   void PrepareStill(View& v);
+  bool SameMembers(const StaticBatch& b, const std::vector<size_t>& groups) const;
   void BalanceStrips(View& v);
   void DispatchStrips(View& v);
   void DrawStill(const View& v);

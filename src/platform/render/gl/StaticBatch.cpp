@@ -258,6 +258,14 @@ void StaticBatch::SortTriangles(const BatchPart::Level& part, const Index* idx, 
       PlaneOf(at[f + idx[0]], at[f + idx[1]], at[f + idx[2]], k);
       if (k[0] * e[0] + k[1] * e[1] + k[2] * e[2] + k[3] * e[3] >= 0) continue;
     }
+    if (strips == 1) {
+      // Drawn whole by one thread: no strips to weigh it by.
+      std::vector<uint32_t>& out = s.by_strip[0];
+      out.push_back(f + idx[0]);
+      out.push_back(f + idx[1]);
+      out.push_back(f + idx[2]);
+      continue;
+    }
     float mid = std::clamp((row0 + row1) * 0.5f, 0.0f, static_cast<float>(height - 1));
     ++row_load[static_cast<size_t>(mid) / kLoadRows];
     for (size_t i = 0; i < strips; ++i)

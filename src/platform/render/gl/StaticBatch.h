@@ -74,7 +74,8 @@ struct StaticBatch {
   std::vector<uint32_t> shown;        // the indices last uploaded, strip after strip
   std::vector<uint32_t> strip_first;  // where each strip's triangles start in `shown`, and the end
   std::vector<int> shown_rows;        // the strips they were sorted into
-  std::vector<uint32_t> row_load;     // shown triangles by the band of kLoadRows rows they centre on
+  std::vector<uint32_t> row_load;     // shown triangles by the band of kLoadRows rows they centre on, when
+                                      // sorted into more than one strip
   float shown_for[16] = {};
   int shown_size[2] = {0, 0};
   bool shown_valid = false;
