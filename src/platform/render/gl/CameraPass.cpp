@@ -371,7 +371,8 @@ void CameraPass::PrepareStill(View& v) {
     b.Cull(v.view_proj, v.frustum, v.viewport[2], v.viewport[3], v.rows);
     if (b.shown.empty()) continue;
     GLuint tex = res_.cache.Bind(mat.mainTexture, res_.frame);
-    own_.push_back({&b, tex, &mat});
+    const FogSide fog_side = FogSideOf(v.fog, v.view_proj.m, b.centre, b.radius);
+    own_.push_back({&b, tex, &mat, fog_side});
     ++res_.draw_calls;
     for (size_t s = 1; v.threaded && s + 1 < b.strip_first.size(); ++s) {
       GLsizei count = b.StripCount(s);
@@ -383,7 +384,8 @@ void CameraPass::PrepareStill(View& v) {
                                        tex,
                                        b.textured,
                                        {mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
-                                        mat.mainTextureOffset.y}});
+                                        mat.mainTextureOffset.y},
+                                       fog_side});
     }
   }
 }
@@ -421,26 +423,17 @@ bool CameraPass::Fogged(const View& v, float reach) {
 
 // This thread's strip of the merged batches (all of them without workers).
 void CameraPass::DrawStill(const View& v) {
-  const BakedProgram* in_use = nullptr;
+  BakedDraws programs(res_.baked, v.view_proj.m, v.fog);
   for (const OwnDraw& od : own_) {
     StaticBatch& b = *od.batch;
     GLsizei count = b.StripCount(0);
     if (count == 0) continue;
-    const float reach = (b.centre - v.cam_pos).Magnitude() + b.radius;
-    const BakedProgram& p = res_.baked.Get(od.tex != 0, Fogged(v, reach));
-    if (in_use != &p) {
-      glUseProgram(p.program);
-      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, v.view_proj.m);
-      p.fog.Set(v.fog);
-      in_use = &p;
-    }
-    if (od.tex) {
-      glBindTexture(GL_TEXTURE_2D, od.tex);
-      glUniform4f(p.u_tex_transform, od.mat->mainTextureScale.x, od.mat->mainTextureScale.y,
-                  od.mat->mainTextureOffset.x, od.mat->mainTextureOffset.y);
-    }
+    if (od.tex) glBindTexture(GL_TEXTURE_2D, od.tex);
+    const float tex_transform[4] = {od.mat->mainTextureScale.x, od.mat->mainTextureScale.y,
+                                    od.mat->mainTextureOffset.x, od.mat->mainTextureOffset.y};
     glBindVertexArray(b.vao);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    programs.Draw(od.tex != 0, tex_transform, od.fog_side,
+                  [&] { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr); });
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/gl/BakedDraws.h"
 #include "platform/render/gl/Frustum.h"
 #include "platform/render/gl/RenderResources.h"
 #include "platform/render/gl/StillGeometry.h"
@@ -63,6 +64,7 @@ class CameraPass {
     StaticBatch* batch;
     GLuint tex;
     const Material* mat;
+    FogSide fog_side;
   };
   // What the steps of one camera's drawing share.
   struct View {

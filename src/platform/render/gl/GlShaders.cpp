@@ -73,6 +73,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;
+uniform vec2 uFogSide;  // with clipping on, keeps w * x + y >= 0: one side of the fog's start
 #ifdef TEXTURED
 out vec4 vColor;
 out vec2 vUv;
@@ -85,6 +86,7 @@ void main() {
 #else
   gl_Position = uViewProj * vec4(aPos, 1.0);
 #endif
+  gl_ClipDistance[0] = gl_Position.w * uFogSide.x + uFogSide.y;
 #ifdef TEXTURED
   vColor = aColor;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
@@ -253,6 +255,7 @@ bool BakedProgram::Build(bool textured, bool fogged, std::string* error, bool cl
   if (!program) return false;
   u_view_proj = glGetUniformLocation(program, "uViewProj");
   u_tex_transform = glGetUniformLocation(program, "uTexTransform");
+  u_fog_side = glGetUniformLocation(program, "uFogSide");
   fog.Locate(program);
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "uTex"), 0);

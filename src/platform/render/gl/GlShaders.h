@@ -63,7 +63,7 @@ struct MainProgram {
 // A program for merged still geometry and where its uniforms are.
 struct BakedProgram {
   GLuint program = 0;
-  GLint u_view_proj = -1, u_tex_transform = -1;
+  GLint u_view_proj = -1, u_tex_transform = -1, u_fog_side = -1;
   FogUniforms fog;
 
   // `fogged`: the variant that mixes in fog (see FogParams); `clip_space`: positions come already

@@ -77,24 +77,17 @@ void RenderWorker::WaitForRenderer() {
 void RenderWorker::Draw() {
   WaitForRenderer();
   BeginStrip();
-  int bound_program = -1;
-  for (const StripDraw& d : draws) {
-    int which = d.tex ? 1 : 0;
-    const BakedProgram& p = baked.Get(d.tex != 0, fog.on);
-    if (bound_program != which) {
-      glUseProgram(p.program);
-      glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj);
-      p.fog.Set(fog);
-      bound_program = which;
+  {
+    BakedDraws programs(baked, view_proj, fog);
+    for (const StripDraw& d : draws) {
+      if (d.tex) glBindTexture(GL_TEXTURE_2D, d.tex);
+      glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+      SetBatchLayout(d.textured);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
+      programs.Draw(d.tex != 0, d.tex_transform, d.fog_side, [&] {
+        glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
+      });
     }
-    if (d.tex) {
-      glBindTexture(GL_TEXTURE_2D, d.tex);
-      glUniform4fv(p.u_tex_transform, 1, d.tex_transform);
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-    SetBatchLayout(d.textured);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
-    glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
   }
   // After the geometry, so the depth test leaves the sky's pixels behind it unshaded.
   if (sky_count > 0) SkyPass::Draw(baked.Get(false, false), vao, sky_vbo, sky_count);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/gl/BakedDraws.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlShaders.h"
 
@@ -21,6 +22,7 @@ struct StripDraw {
   GLuint tex;
   bool textured;  // the vertex buffer's layout, see SetBatchLayout
   float tex_transform[4];
+  FogSide fog_side;
 };
 
 struct RenderWorker {

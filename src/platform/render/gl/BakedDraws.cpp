@@ -1,0 +1,48 @@
+#include "platform/render/gl/BakedDraws.h"
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+// The near side reaches this far past the start, so that no pixel falls between the two sides' clipped
+// edges; the far side, drawn after, wins where both are drawn. The fog there is under a ten-thousandth.
+constexpr float kOverlap = 0.25f;
+}  // namespace
+
+FogSide FogSideOf(const FogParams& fog, const float* m, const Vector3& centre, float radius) {
+  if (!fog.on) return FogSide::Before;
+  const float w = m[3] * centre.x + m[7] * centre.y + m[11] * centre.z + m[15];
+  const float spread = radius * std::sqrt(m[3] * m[3] + m[7] * m[7] + m[11] * m[11]);
+  if (w + spread < fog.start) return FogSide::Before;
+  if (w - spread >= fog.start) return FogSide::Beyond;
+  return FogSide::Across;
+}
+
+BakedDraws::~BakedDraws() {
+  if (clipping_) glDisable(GL_CLIP_DISTANCE0);
+}
+
+void BakedDraws::Use(bool textured, bool fogged, Clip clip, const float* tex_transform) {
+  const BakedProgram& p = programs_.Get(textured, fogged);
+  if (in_use_ != &p) {
+    glUseProgram(p.program);
+    glUniformMatrix4fv(p.u_view_proj, 1, GL_FALSE, view_proj_);
+    p.fog.Set(fog_);
+    in_use_ = &p;
+  }
+  if (textured) glUniform4fv(p.u_tex_transform, 1, tex_transform);
+  // The programs keep w * x + y >= 0.
+  if (clip == Clip::kNear) glUniform2f(p.u_fog_side, -1, fog_.start + kOverlap);
+  if (clip == Clip::kFar) glUniform2f(p.u_fog_side, 1, -fog_.start);
+  const bool clipping = clip != Clip::kNone;
+  if (clipping == clipping_) return;
+  if (clipping) {
+    glEnable(GL_CLIP_DISTANCE0);
+  } else {
+    glDisable(GL_CLIP_DISTANCE0);
+  }
+  clipping_ = clipping;
+}
+
+}  // namespace platform
