@@ -401,6 +401,39 @@ TEST(RenderRemadeMeshTest, MeshesLetGoAreDrawnAsKeptOnesAndStayLetGo) {
   for (const MeshPtr& m : remade) EXPECT_TRUE(m->released());
 }
 
+// Three boxes of one mesh, kept still until they are merged; then the middle one is painted anew, which
+// leaves the batch's members as many and in the same order: only the colour tells it must be made again.
+TEST(RenderMergedTest, StillObjectPaintedAnewShowsItsNewColourAmongTheOthers) {
+  std::string why;
+  if (!Window::DisplayAvailable(&why)) GTEST_SKIP() << why;
+  Window win;
+  Window::Options options;
+  options.render_workers = 0;
+  if (!win.Open(320, 180, "repaint test", options, &why)) GTEST_SKIP() << why;
+  Runtime rt;
+  AddMainCamera({0, 0, -10}, {0, 0, 0});
+  const MeshPtr box = MeshBuilder::Box({1.5f, 1.5f, 1.5f});
+  const Color before{0.2f, 0.4f, 0.8f, 1}, after{0.9f, 0.3f, 0.1f, 1};
+  std::vector<MeshRenderer*> boxes;
+  for (float x : {-3.0f, 0.0f, 3.0f}) {
+    auto* go = GameObject::Create("box");
+    go->transform()->SetPosition({x, 0, 0});
+    go->AddComponent<MeshFilter>()->SetMesh(box);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->material().lit = false;
+    r->material().color = before;
+    boxes.push_back(r);
+  }
+  Frame f = DrawFrames(rt, win, 44, [&](int i) {
+    if (i == 40) boxes[1]->material().color = after;
+  });
+  if (f.w == 0) GTEST_SKIP() << "no frame to read back";
+  Camera* cam = GameObject::Find("Main Camera")->GetComponent<Camera>();
+  for (size_t i = 0; i < boxes.size(); ++i)
+    EXPECT_TRUE(Matches(f, cam->WorldToScreenPoint(boxes[i]->transform()->position()), i == 1 ? after : before))
+        << "box " << i;
+}
+
 }  // namespace
 
 namespace {
