@@ -3,6 +3,7 @@
 // different code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -139,6 +140,45 @@ TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {
   cam->SetOrthographic(true);
   cam->SetOrthographicSize(20);
   EXPECT_TRUE(Near(At(Frame(1), far), red, 1));
+}
+
+// A ground from under the camera to past the far plane, as a level's is: one face across the fog's start
+// and on through the fog, fogged by its depth at every pixel, merged or not.
+TEST_F(SceneLightTest, AGroundAcrossTheFogsStartIsFoggedByItsDepthEverywhere) {
+  RenderSettings& s = settings();
+  s.fog = true;
+  s.fogColor = {0.8f, 0.8f, 0.9f, 1};
+  s.fogStartDistance = 10;
+  s.fogEndDistance = 60;
+  cam->SetFarClipPlane(60);
+  cam->SetFieldOfView(60);
+  const Color green{0.2f, 0.6f, 0.1f, 1};
+  auto* ground = GameObject::Create("ground");
+  ground->transform()->SetPosition({0, -2, 50});
+  ground->transform()->SetEulerAngles({90, 0, 0});
+  ground->transform()->SetLocalScale({60, 100, 1});
+  ground->AddComponent<MeshFilter>()->SetMesh(quad);
+  Material& mat = ground->AddComponent<MeshRenderer>()->material();
+  mat.color = green;
+  mat.lit = false;
+  auto fogged = [&](float depth) {
+    const float f = std::clamp((depth - 10) / 50, 0.0f, 1.0f);
+    const Color& g = s.fogColor;
+    return Color{green.r + (g.r - green.r) * f, green.g + (g.g - green.g) * f, green.b + (g.b - green.b) * f, 1};
+  };
+  // A pixel row spans metres of this ground far out, so the colour is checked loosely against the depth
+  // and closely against the same pixel drawn one by one, which is fogged pixel by pixel.
+  const auto one_by_one = Frame(1);
+  const auto merged = Frame(40);
+  for (float depth : {5.0f, 9.0f, 12.0f, 25.0f, 40.0f, 55.0f}) {
+    const Vector3 at{0, -2, depth};
+    if (depth <= 40) {
+      EXPECT_TRUE(Near(At(one_by_one, at), fogged(depth), 6)) << "drawn one by one, at depth " << depth;
+    }
+    const auto want = At(one_by_one, at);
+    EXPECT_TRUE(Near(At(merged, at), {want[0] / 255.0f, want[1] / 255.0f, want[2] / 255.0f, 1}, 1))
+        << "merged, at depth " << depth;
+  }
 }
 
 TEST_F(SceneLightTest, SunAndAmbientColoursTintLitFaces) {

@@ -371,8 +371,8 @@ void CameraPass::PrepareStill(View& v) {
     b.Cull(v.view_proj, v.frustum, v.viewport[2], v.viewport[3], v.rows);
     if (b.shown.empty()) continue;
     GLuint tex = res_.cache.Bind(mat.mainTexture, res_.frame);
-    const FogSide fog_side = FogSideOf(v.fog, v.view_proj.m, b.centre, b.radius);
-    own_.push_back({&b, tex, &mat, fog_side});
+    const FogPlace fog_place = FogPlaceOf(v.fog, v.view_proj.m, v.cam->farClipPlane(), b.centre, b.radius);
+    own_.push_back({&b, tex, &mat, fog_place});
     ++res_.draw_calls;
     for (size_t s = 1; v.threaded && s + 1 < b.strip_first.size(); ++s) {
       GLsizei count = b.StripCount(s);
@@ -385,7 +385,7 @@ void CameraPass::PrepareStill(View& v) {
                                        b.textured,
                                        {mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
                                         mat.mainTextureOffset.y},
-                                       fog_side});
+                                       fog_place});
     }
   }
 }
@@ -432,7 +432,7 @@ void CameraPass::DrawStill(const View& v) {
     const float tex_transform[4] = {od.mat->mainTextureScale.x, od.mat->mainTextureScale.y,
                                     od.mat->mainTextureOffset.x, od.mat->mainTextureOffset.y};
     glBindVertexArray(b.vao);
-    programs.Draw(od.tex != 0, tex_transform, od.fog_side,
+    programs.Draw(od.tex != 0, tex_transform, od.fog_place,
                   [&] { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr); });
   }
 }

@@ -64,7 +64,7 @@ class CameraPass {
     StaticBatch* batch;
     GLuint tex;
     const Material* mat;
-    FogSide fog_side;
+    FogPlace fog_place;
   };
   // What the steps of one camera's drawing share.
   struct View {

@@ -77,7 +77,7 @@ bool GlRenderer::RenderFloor(int width, int height) {
   BakedProgram& program = d.floor_programs[d.floor.fog().on];
   if (!program.program) {
     std::string error;
-    if (!program.Build(false, d.floor.fog().on, &error, true)) return false;
+    if (!program.Build(false, d.floor.fog().on ? BakedFog::kPerPixel : BakedFog::kNone, &error, true)) return false;
   }
   d.floor.Draw(program, width, height);
   d.res.draw_calls = 1;

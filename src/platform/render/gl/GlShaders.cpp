@@ -62,7 +62,10 @@ void main() {
 )";
 
 // Merged still geometry is in world space with its lighting already in the vertex colour, so its shader
-// only projects; the untextured variant carries no texture coordinates at all.
+// only projects; the untextured variant carries no texture coordinates at all. VERTEX_FOG mixes the fog
+// into the vertex colour: it is drawn only between the fog's start and end (see BakedDraws), where the
+// fog is an affine function of the view depth, which the rasteriser interpolates exactly, so a face's
+// colour comes out as if it were fogged pixel by pixel, for no work per pixel.
 const char* kBakedVertexShader = R"(
 #ifdef CLIP_SPACE
 layout(location = 0) in vec4 aPos;
@@ -80,6 +83,10 @@ out vec2 vUv;
 #else
 out vec3 vColor;
 #endif
+#ifdef VERTEX_FOG
+uniform vec2 uFog;  // start distance, 1 / (end - start)
+uniform vec3 uFogColor;
+#endif
 void main() {
 #ifdef CLIP_SPACE
   gl_Position = aPos;
@@ -90,6 +97,8 @@ void main() {
 #ifdef TEXTURED
   vColor = aColor;
   vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+#elif defined(VERTEX_FOG)
+  vColor = mix(aColor.rgb, uFogColor, (gl_Position.w - uFog.x) * uFog.y);
 #else
   vColor = aColor.rgb;
 #endif
@@ -97,7 +106,8 @@ void main() {
 )";
 
 // Opaque geometry: without a texture the alpha is 1 anyway, so it is not interpolated. Fog is a variant
-// of its own: the rasteriser runs a branch on a uniform for every pixel either way.
+// of its own: the rasteriser runs a branch on a uniform for every pixel either way. Textured, the fog
+// goes over the texel, so it is mixed in here.
 const char* kBakedFragmentShader = R"(
 #ifdef TEXTURED
 in vec4 vColor;
@@ -246,10 +256,11 @@ void MainProgram::Release() {
   program = 0;
 }
 
-bool BakedProgram::Build(bool textured, bool fogged, std::string* error, bool clip_space) {
+bool BakedProgram::Build(bool textured, BakedFog fog_kind, std::string* error, bool clip_space) {
   std::string prefix = "#version 330 core\n";
   if (textured) prefix += "#define TEXTURED\n";
-  if (fogged) prefix += "#define FOG\n";
+  if (fog_kind == BakedFog::kPerPixel || (fog_kind == BakedFog::kPerVertex && textured)) prefix += "#define FOG\n";
+  if (fog_kind == BakedFog::kPerVertex && !textured) prefix += "#define VERTEX_FOG\n";
   if (clip_space) prefix += "#define CLIP_SPACE\n";
   program = LinkProgram(kBakedVertexShader, kBakedFragmentShader, prefix.c_str(), error);
   if (!program) return false;
@@ -265,13 +276,15 @@ bool BakedProgram::Build(bool textured, bool fogged, std::string* error, bool cl
 bool BakedPrograms::Build(std::string* error) {
   for (int fogged = 0; fogged < 2; ++fogged)
     for (int textured = 0; textured < 2; ++textured)
-      if (!variant[fogged][textured].Build(textured == 1, fogged == 1, error)) return false;
-  return true;
+      if (!variant[fogged][textured].Build(textured == 1, fogged ? BakedFog::kPerPixel : BakedFog::kNone, error))
+        return false;
+  return vertex_fog.Build(false, BakedFog::kPerVertex, error);
 }
 
 void BakedPrograms::Release() {
   for (auto& row : variant)
     for (auto& p : row) p.Release();
+  vertex_fog.Release();
 }
 
 void BakedProgram::Release() {

@@ -60,24 +60,36 @@ struct MainProgram {
   bool Build(const char* defines, std::string* error);
 };
 
+// How a merged-geometry program mixes in fog: not at all, per pixel, or into the vertex colours, which is
+// right only where the fog grows evenly with depth over every face drawn (untextured only: a texel is
+// fogged after it is fetched).
+enum class BakedFog { kNone, kPerPixel, kPerVertex };
+
 // A program for merged still geometry and where its uniforms are.
 struct BakedProgram {
   GLuint program = 0;
   GLint u_view_proj = -1, u_tex_transform = -1, u_fog_side = -1;
   FogUniforms fog;
 
-  // `fogged`: the variant that mixes in fog (see FogParams); `clip_space`: positions come already
-  // projected, four numbers each (for measuring the renderer).
-  bool Build(bool textured, bool fogged, std::string* error, bool clip_space = false);
+  // `fog`: how it mixes in fog (see FogParams); `clip_space`: positions come already projected, four
+  // numbers each (for measuring the renderer).
+  bool Build(bool textured, BakedFog fog, std::string* error, bool clip_space = false);
   void Release();
 };
 
-// The merged-geometry programs of one context: untextured and textured, each without and with fog.
+// The merged-geometry programs of one context: untextured and textured, each without and with fog, and
+// the untextured one with fog in its vertex colours.
 struct BakedPrograms {
   BakedProgram variant[2][2];  // [fogged][textured]
+  BakedProgram vertex_fog;
 
   bool Build(std::string* error);
   const BakedProgram& Get(bool textured, bool fogged) const { return variant[fogged][textured]; }
+  // `even`: the fog grows evenly with depth over all that is drawn, so an untextured batch may take it
+  // per vertex.
+  const BakedProgram& Get(bool textured, bool fogged, bool even) const {
+    return fogged && even && !textured ? vertex_fog : Get(textured, fogged);
+  }
   void Release();
 };
 

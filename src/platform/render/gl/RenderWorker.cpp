@@ -84,7 +84,7 @@ void RenderWorker::Draw() {
       glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
       SetBatchLayout(d.textured);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.ibo);
-      programs.Draw(d.tex != 0, d.tex_transform, d.fog_side, [&] {
+      programs.Draw(d.tex != 0, d.tex_transform, d.fog_place, [&] {
         glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(d.offset));
       });
     }

@@ -22,7 +22,7 @@ struct StripDraw {
   GLuint tex;
   bool textured;  // the vertex buffer's layout, see SetBatchLayout
   float tex_transform[4];
-  FogSide fog_side;
+  FogPlace fog_place;
 };
 
 struct RenderWorker {
