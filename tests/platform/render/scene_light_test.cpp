@@ -34,6 +34,15 @@ class SceneLightTest : public ::testing::Test {
     cam->SetBackgroundColor({0, 0, 0, 1});
   }
   RenderSettings& settings() { return rt.Service<RenderWorld>().settings; }
+  // Fog of a pale blue from `start` to `end`.
+  RenderSettings& Fog(float start, float end) {
+    RenderSettings& s = settings();
+    s.fog = true;
+    s.fogColor = {0.8f, 0.8f, 0.9f, 1};
+    s.fogStartDistance = start;
+    s.fogEndDistance = end;
+    return s;
+  }
   // A square facing the camera (which looks along +z from the origin) at distance z.
   GameObject* Square(float x, float y, float z, Color c, bool lit) {
     auto* go = GameObject::Create("square");
@@ -114,11 +123,7 @@ TEST_F(SceneLightTest, SkyRunsFromTheHorizonColourUpToTheTopAndDownToTheBottom) 
 }
 
 TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {
-  RenderSettings& s = settings();
-  s.fog = true;
-  s.fogColor = {0.8f, 0.8f, 0.9f, 1};
-  s.fogStartDistance = 10;
-  s.fogEndDistance = 50;
+  RenderSettings& s = Fog(10, 50);
   const Color red{0.9f, 0.1f, 0.1f, 1};
   const Vector3 near{-2, 0, 5}, mid{0, 0, 30}, far{16, 0, 80};
   for (Vector3 p : {near, mid, far}) Square(p.x, p.y, p.z, red, false);
@@ -145,11 +150,7 @@ TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {
 // A ground from under the camera to past the far plane, as a level's is: one face across the fog's start
 // and on through the fog, fogged by its depth at every pixel, merged or not.
 TEST_F(SceneLightTest, AGroundAcrossTheFogsStartIsFoggedByItsDepthEverywhere) {
-  RenderSettings& s = settings();
-  s.fog = true;
-  s.fogColor = {0.8f, 0.8f, 0.9f, 1};
-  s.fogStartDistance = 10;
-  s.fogEndDistance = 60;
+  RenderSettings& s = Fog(10, 60);
   cam->SetFarClipPlane(60);
   cam->SetFieldOfView(60);
   const Color green{0.2f, 0.6f, 0.1f, 1};
