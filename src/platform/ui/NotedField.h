@@ -8,6 +8,9 @@ template <class T, class Owner>
 class NotedField {
  public:
   NotedField(const T& v) : v_(v) {}  // NOLINT: assigned and read as a plain T
+  NotedField(const NotedField&) = default;
+  // A value copied from another field (a.fontSize = b.fontSize, a whole colour block) is a write too.
+  NotedField& operator=(const NotedField& o) { return *this = o.v_; }
   NotedField& operator=(const T& v) {
     if (!(v == v_)) {
       v_ = v;

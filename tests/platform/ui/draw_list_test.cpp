@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "fixtures/KeptDrawList.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Font.h"
@@ -21,18 +22,7 @@ using namespace platform;
 
 namespace {
 
-bool SameQuad(const OverlayQuad& a, const OverlayQuad& b) {
-  for (int i = 0; i < 4; ++i)
-    if (!(a.corners[i] == b.corners[i]) || !(a.uvs[i] == b.uvs[i])) return false;
-  return a.color == b.color && a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
-}
-
-bool SameList(const std::vector<OverlayQuad>& a, const std::vector<OverlayQuad>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (!SameQuad(a[i], b[i])) return false;
-  return true;
-}
+using fixtures::SameList;
 
 // Two canvases; in the first a panel holding an image with a sprite, a raw image, a text and a button
 // (an image), and a masked view with an image in it.
@@ -88,6 +78,10 @@ class DrawListTest : public ::testing::Test {
   RawImage* raw = nullptr;
   Text* label = nullptr;
   Button* button = nullptr;
+  // Made by a case's preparation: a text and a button whose settings are copied over the label's and the
+  // button's.
+  Text* other_text = nullptr;
+  Button* other_button = nullptr;
   std::vector<OverlayQuad> rest;
 };
 
@@ -149,6 +143,17 @@ const Case kCases[] = {
     {"Screen", [](DrawListTest&) { Screen::SetSize(1024, 768); }},
     {"ButtonNotInteractable", [](DrawListTest& t) { t.button->SetInteractable(false); }},
     {"ButtonColour", [](DrawListTest& t) { t.button->colors.normalColor = Color{0, 1, 0, 1}; }},
+    // Settings copied from another graphic or button count as much as settings written.
+    {"FontSizeCopied", [](DrawListTest& t) { t.label->fontSize = t.other_text->fontSize; }, true,
+     [](DrawListTest& t) {
+       t.other_text = DrawListTest::Make<Text>("other", t.top->transform(), {0, 0}, {10, 10});
+       t.other_text->fontSize = 30;
+     }},
+    {"ButtonColoursCopied", [](DrawListTest& t) { t.button->colors = t.other_button->colors; }, false,
+     [](DrawListTest& t) {
+       t.other_button = DrawListTest::Make<Button>("otherbutton", t.top->transform(), {0, 0}, {10, 10});
+       t.other_button->colors.normalColor = Color{0, 1, 0, 1};
+     }},
     {"ImageAdded", [](DrawListTest& t) { DrawListTest::Make<Image>("late", t.panel->transform(), {0, 0}, {10, 10}); }},
 };
 
