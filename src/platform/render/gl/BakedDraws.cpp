@@ -7,7 +7,8 @@ namespace platform {
 
 namespace {
 // The near side reaches this far past the start, so that no pixel falls between the two sides' clipped
-// edges; the far side, drawn after, wins where both are drawn. The fog there is under a ten-thousandth.
+// edges; the far side, drawn after, wins where both are drawn. Where the near side shows there instead,
+// it lacks the fog of a quarter unit: a seven-thousandth of a level's.
 constexpr float kOverlap = 0.25f;
 }  // namespace
 
