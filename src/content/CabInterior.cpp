@@ -1,6 +1,7 @@
 #include "content/CabInterior.h"
 
 #include "content/Builders.h"
+#include "content/art/Sky.h"
 #include "levelplay/cameras/Camrotate.h"
 #include "levelplay/controls/Controls3d.h"
 #include "levelplay/train/Engine.h"
@@ -51,6 +52,8 @@ void BuildCabInterior(game::Engine& e, GameObject& interior) {
   cam->SetEnabled(true);
   cam->SetNearClipPlane(0.05f);
   cam->SetDepth(5);
+  // The windscreen looks out on the same sky as the outside views.
+  art::SkyClear(cam);
   auto* look = cam_obj->AddComponent<game::Camrotate>();
   look->Cam = cam;
   GameObject* label = Child(cam_obj, "Controltext", {0, 0.28f, 1.0f});

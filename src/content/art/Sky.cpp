@@ -15,10 +15,15 @@ constexpr Color kHaze{0.74f, 0.82f, 0.9f, 1};
 constexpr float kFogStart = 0.3f;
 }  // namespace
 
-void OutdoorSky(Camera* camera) {
+void SkyClear(Camera* camera) {
   if (!camera) return;
   camera->SetClearFlags(CameraClearFlags::Skybox);
   camera->SetBackgroundColor(kHaze);
+}
+
+void OutdoorSky(Camera* camera) {
+  if (!camera) return;
+  SkyClear(camera);
   RenderSettings& s = Runtime::Current().Service<RenderWorld>().settings;
   s.skyTopColor = kZenith;
   s.skyHorizonColor = kHaze;

@@ -10,5 +10,7 @@ namespace content::art {
 // Clears `camera` to the sky and fogs the world out to the camera's far plane, under the sun of the
 // run's render settings (the settings are the run's, so every outdoor scene sets them when it builds).
 void OutdoorSky(platform::Camera* camera);
+// Clears `camera` to the same sky without touching the run's fog (for views that ride in an outdoor scene).
+void SkyClear(platform::Camera* camera);
 
 }  // namespace content::art
