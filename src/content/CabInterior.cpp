@@ -65,7 +65,7 @@ void BuildCabInterior(game::Engine& e, GameObject& interior) {
 
   // The console stands in front of the camera's rest pose; levers are told apart on screen by place.
   GameObject* console = Child(&interior, "Console", {0, 0.7f, -0.3f + CabLayout::kConsoleDepth});
-  BoxLook(Child(console, "Desk", {0, -0.45f, 0.15f}), {1.8f, 0.05f, 0.5f}, {0.25f, 0.25f, 0.28f, 1});
+  BoxLook(Child(console, "Desk", {0, -0.45f, 0.15f}), {1.8f, 0.05f, 0.5f}, {0.42f, 0.38f, 0.33f, 1});
   const LeverSpec levers[] = {
       {Kind::Vertical,
        {-0.3f, 0.05f, 0},
@@ -94,6 +94,23 @@ void BuildCabInterior(game::Engine& e, GameObject& interior) {
   };
   game::Controls3d* made[4] = {};
   for (int i = 0; i < 4; ++i) made[i] = Lever(console, look, cam, levers[i]);
+
+  // What the levers stand on, kept thin and off the line of the track: a quadrant for throttle and gear
+  // on a post from the desk at its outer end, a block under the points lever, a hanger for the top lever.
+  constexpr Color kStand{0.2f, 0.2f, 0.22f, 1};
+  constexpr float kDeskTop = -0.425f;
+  BoxLook(Child(console, "Quadrant", {-0.2f, 0.035f, 0.04f}), {0.26f, 0.03f, 0.06f}, kStand);
+  BoxLook(Child(console, "Post", {-0.32f, kDeskTop / 2, 0.04f}), {0.02f, -kDeskTop, 0.02f}, kStand);
+  BoxLook(Child(console, "Base", {0.45f, (kDeskTop - 0.35f) / 2, 0.04f}), {0.1f, -0.35f - kDeskTop, 0.06f}, kStand);
+  BoxLook(Child(console, "Hanger", {0.5f, 0.45f, 0.04f}), {0.02f, 0.5f, 0.02f}, kStand);
+
+  // The windscreen's frame, past the levers so it never covers them: two pillars and the roof's edge.
+  constexpr Color kFrame{0.4f, 0.12f, 0.1f, 1};
+  constexpr float kFrameZ = 1.0f;  // 1.3 ahead of the eye
+  BoxLook(Child(&interior, "Roofedge", {0, 1.42f, kFrameZ}), {3.0f, 0.1f, 0.06f}, kFrame);
+  for (float x : {-0.92f, 0.92f})
+    BoxLook(Child(&interior, x < 0 ? "Leftpillar" : "Rightpillar", {x, 0.85f, kFrameZ}), {0.08f, 1.2f, 0.06f},
+            kFrame);
   e._Accelarationobj = made[0];
   e._Gearobj = made[1];
   e._Turnobj = made[2];

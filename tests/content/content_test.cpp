@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/LevelLaunch.h"
 #include "content/TestLevel.h"
 #include "levelplay/hud/UIcontrols.h"
 #include "levelplay/track/AllstationsContainer.h"
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/PlayerPrefs.h"
 
 using namespace platform;
@@ -41,6 +43,23 @@ TEST(ContentTest, TestLevelSpawnsTheChosenTrainAndSetsTheRoute) {
   EXPECT_FALSE(route->_AllstationFinishpoints[1]->activeSelf());
   EXPECT_TRUE(route->_AllstationFinishpoints[2]->GetComponent<game::CheckStation>()->Finderobj->activeSelf());
   game::UIcontrols::Engineselected = 1;
+}
+
+TEST(ContentTest, TheCabLooksOutOnTheSameSkyAsTheOutsideViews) {
+  PlayerPrefs::OpenInMemory();
+  Runtime rt;
+  content::RegisterAll(rt);
+  std::string why;
+  ASSERT_TRUE(content::HandOverForScene(rt, "Levelscene", why)) << why;
+  ASSERT_TRUE(rt.LoadSceneNow("Levelscene"));
+  rt.Tick(0.02f);
+  Camera* outside = Camera::main();
+  ASSERT_TRUE(outside && game::Engine::Obj.get() && game::Engine::Obj->InteriorCamera.get());
+  Camera* cab = game::Engine::Obj->InteriorCamera.get()->GetComponent<Camera>();
+  ASSERT_TRUE(cab);
+  EXPECT_EQ(outside->clearFlags(), CameraClearFlags::Skybox);
+  EXPECT_EQ(cab->clearFlags(), outside->clearFlags());
+  EXPECT_EQ(cab->backgroundColor(), outside->backgroundColor());
 }
 
 }  // namespace
