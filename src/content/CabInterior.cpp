@@ -52,7 +52,9 @@ void BuildCabInterior(game::Engine& e, GameObject& interior) {
   cam->SetEnabled(true);
   cam->SetNearClipPlane(0.05f);
   cam->SetDepth(5);
-  // The windscreen looks out on the same sky as the outside views.
+  // The windscreen looks out on the same sky as the outside views, and as far: a nearer far plane would
+  // cut the land off before the fog has faded it.
+  cam->SetFarClipPlane(art::kOutdoorViewDistance);
   art::SkyClear(cam);
   auto* look = cam_obj->AddComponent<game::Camrotate>();
   look->Cam = cam;

@@ -16,7 +16,7 @@ GameObject* BuildCameraRig(const Vector3& at, const Vector3& euler, const Vector
   rig->transform()->SetPosition(at);
   rig->transform()->SetEulerAngles(euler);
   auto* main = rig->AddComponent<Camera>();
-  main->SetFarClipPlane(3000);
+  main->SetFarClipPlane(art::kOutdoorViewDistance);
   art::OutdoorSky(main);
   rig->AddComponent<AudioListener>();
   auto* follow = rig->AddComponent<game::Camfollow>();

@@ -9,6 +9,7 @@
 #include "levelplay/track/CheckStation.h"
 #include "levelplay/train/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/storage/PlayerPrefs.h"
 
 using namespace platform;
@@ -60,6 +61,10 @@ TEST(ContentTest, TheCabLooksOutOnTheSameSkyAsTheOutsideViews) {
   EXPECT_EQ(outside->clearFlags(), CameraClearFlags::Skybox);
   EXPECT_EQ(cab->clearFlags(), outside->clearFlags());
   EXPECT_EQ(cab->backgroundColor(), outside->backgroundColor());
+  // It sees out to where the fog has wholly hidden the land, so the land does not end short of the haze.
+  const RenderSettings& sky = rt.Service<RenderWorld>().settings;
+  ASSERT_TRUE(sky.fog);
+  EXPECT_GE(cab->farClipPlane(), sky.fogEndDistance);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ class Camera;
 
 namespace content::art {
 
+// How far the outdoor views see at most; their fog ends at or before it.
+inline constexpr float kOutdoorViewDistance = 3000;
+
 // Clears `camera` to the sky and fogs the world out to the camera's far plane, under the sun of the
 // run's render settings (the settings are the run's, so every outdoor scene sets them when it builds).
 void OutdoorSky(platform::Camera* camera);
