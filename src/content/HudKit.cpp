@@ -29,8 +29,8 @@ namespace {
 
 const Color kButtonFace{0.13f, 0.38f, 0.66f, 1};
 const Color kBrakeFace{0.72f, 0.16f, 0.14f, 1};
-const Color kPanel{0.05f, 0.07f, 0.12f, 0.72f};
-const Color kPageFill{0.06f, 0.08f, 0.14f, 0.9f};
+const Color kPanel{0.05f, 0.07f, 0.12f, 0.92f};
+const Color kPageFill{0.06f, 0.08f, 0.14f, 0.99f};
 const Color kTitle{1, 0.85f, 0.3f, 1};
 constexpr float kCaption = 0.27f;  // the character size of a standard button's caption
 
@@ -97,9 +97,17 @@ GameObject* HudFlat(GameObject* parent, const std::string& name, const Vector3& 
                     const Color& color) {
   // One unit box for every flat, sized by its scale, so that the opaque ones share a draw.
   static const MeshPtr unit = MeshBuilder::Box(Vector3::One());
+  // A see-through flat is drawn without culling: of a box, the camera would see the back face through
+  // the front one and every pixel would be blended twice. It is only the box's front face.
+  static const MeshPtr front = [] {
+    MeshPtr m = MeshBuilder::Quad(1, 1);
+    for (Vector3& v : m->vertices) v.z = -0.5f;
+    m->MarkChanged();
+    return m;
+  }();
   GameObject* g = Child(parent, name, local);
   g->transform()->SetLocalScale(size);
-  g->AddComponent<MeshFilter>()->SetMesh(unit);
+  g->AddComponent<MeshFilter>()->SetMesh(color.a < 1 ? front : unit);
   auto* r = g->AddComponent<MeshRenderer>();
   r->material().color = color;
   r->material().lit = false;
@@ -148,7 +156,7 @@ HudKit::Slider HudKit::Lever(GameObject* hud, const std::string& name, const std
   s.slot = Child(set, name + "Slot");
   s.slot->transform()->SetPosition(At(mid.x, mid.y) + Vector3{0, 0, 0.1f});
   const Vector3 frame = horizontal ? Vector3{travel + 0.9f, 0.42f, 0.02f} : Vector3{0.42f, travel + 0.7f, 0.02f};
-  HudFlat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 0.85f});
+  HudFlat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 0.98f});
   HudFlat(s.slot, "Groove", {}, horizontal ? Vector3{travel, 0.12f, 0.02f} : Vector3{0.12f, travel, 0.02f},
        {0.55f, 0.57f, 0.6f, 1});
   // Marks at the ends and, on the track slider, the middle the knob springs back to.

@@ -1,6 +1,7 @@
 // The level HUD as drawn in a window: every text of the driving HUD and of the level-complete page shows
-// its letters over its panel, every button its picture, and no text is drawn where a button is. Skipped in the headless build and
-// where no display can be had.
+// its letters over its panel, every button its picture, no text is drawn where a button is, and a
+// see-through panel blends what is behind it once. Skipped in the headless build and where no display can
+// be had.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,6 +102,23 @@ TEST_P(HudRender, TextsShowOverTheirPanelsButtonsTheirPicturesAndNoTextIsDrawnOn
     Rect r = Project(cam, t->transform(), {b.min, b.max});
     EXPECT_GT(f.Light(r), r.width * r.height * 0.05f) << t->text() << ": its letters are not seen";
     for (const auto& [name, br] : buttons) EXPECT_FALSE(Overlap(r, br)) << t->text() << " is drawn on " << name;
+  }
+
+  // The clock's see-through panel shows what is behind it once through its own colour, at its opacity.
+  {
+    GameObject* panel = ui->TimerText->transform()->Find("Panel")->gameObject();
+    const Color c = panel->GetComponent<MeshRenderer>()->material().color;
+    const Vector3 at = cam->WorldToScreenPoint(ui->TimerText->transform()->TransformPoint({0.8f, 0.25f, 0}));
+    const Color shown = f.At(int(at.x), int(at.y));
+    panel->SetActive(false);
+    win.Render();
+    Frame behind;
+    ASSERT_TRUE(win.ReadPixels(behind.px, behind.w, behind.h));
+    panel->SetActive(true);
+    const Color under = behind.At(int(at.x), int(at.y));
+    EXPECT_NEAR(shown.r, c.r * c.a + under.r * (1 - c.a), 2.5f / 255);
+    EXPECT_NEAR(shown.g, c.g * c.a + under.g * (1 - c.a), 2.5f / 255);
+    EXPECT_NEAR(shown.b, c.b * c.a + under.b * (1 - c.a), 2.5f / 255);
   }
 
   // The level-complete page: its title, labels and results are seen over the page's panel.

@@ -120,6 +120,29 @@ TEST_F(SceneLightTest, SkyRunsFromTheHorizonColourUpToTheTopAndDownToTheBottom) 
   px = Frame(1);
   EXPECT_TRUE(Near(row(kH - 1), mix(s.skyHorizonColor, s.skyTopColor, 0.5f), 6));
   for (int y : {0, kH / 8, kH / 4 - 4}) EXPECT_TRUE(Near(row(y), s.skyHorizonColor, 1)) << "row " << y;
+
+  // Rolled as well, so that the horizon runs across the screen at a slant: in every column the gradient
+  // starts just above it, and just below it the sky is the horizon's colour.
+  cam->transform()->SetEulerAngles({-15, 0, 20});
+  px = Frame(1);
+  int above = 0, below = 0;
+  for (int x = 8; x < kW; x += 16)
+    for (int y = 0; y < kH; ++y) {
+      const Vector3 dir = cam->ScreenPointToRay({x + 0.5f, y + 0.5f, 0}).direction;
+      const float degrees = std::asin(dir.y) * Mathf::Rad2Deg;
+      const size_t i = (static_cast<size_t>(kH - 1 - y) * kW + x) * 4;
+      const std::array<int, 3> got{px[i], px[i + 1], px[i + 2]};
+      if (degrees < -0.5f) {
+        ++below;
+        EXPECT_TRUE(Near(got, s.skyHorizonColor, 1)) << x << "," << y << " at " << degrees << " degrees";
+      } else if (degrees > 1 && degrees < 8) {
+        ++above;
+        EXPECT_TRUE(Near(got, mix(s.skyHorizonColor, s.skyTopColor, degrees / 90), 3))
+            << x << "," << y << " at " << degrees << " degrees";
+      }
+    }
+  EXPECT_GT(above, 100);
+  EXPECT_GT(below, 100);
 }
 
 TEST_F(SceneLightTest, FogMixesItsColourInFromTheStartToTheEndDistance) {

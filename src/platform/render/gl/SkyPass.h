@@ -2,7 +2,8 @@
 // The sky gradient a Skybox camera is cleared to: a grid of triangles over the viewport, in clip space on
 // the far plane, coloured by the angle of the view ray through each corner above or below the horizon.
 // The viewport is cleared to the colour below the horizon first, and cells of that colour throughout
-// are left to the clear, which costs the rasteriser next to nothing.
+// are left to the clear, which costs the rasteriser next to nothing; so is all below the horizon where
+// the sky there is that colour.
 #include <vector>
 
 #include "platform/render/Camera.h"
