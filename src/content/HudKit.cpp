@@ -156,7 +156,7 @@ HudKit::Slider HudKit::Lever(GameObject* hud, const std::string& name, const std
   s.slot = Child(set, name + "Slot");
   s.slot->transform()->SetPosition(At(mid.x, mid.y) + Vector3{0, 0, 0.1f});
   const Vector3 frame = horizontal ? Vector3{travel + 0.9f, 0.42f, 0.02f} : Vector3{0.42f, travel + 0.7f, 0.02f};
-  HudFlat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 0.98f});
+  HudFlat(s.slot, "Frame", {0, 0, 0.02f}, frame, {0.08f, 0.09f, 0.1f, 1});
   HudFlat(s.slot, "Groove", {}, horizontal ? Vector3{travel, 0.12f, 0.02f} : Vector3{0.12f, travel, 0.02f},
        {0.55f, 0.57f, 0.6f, 1});
   // Marks at the ends and, on the track slider, the middle the knob springs back to.
