@@ -73,6 +73,70 @@ TEST(MeshKitTest, ADiscFacesTheWayAskedAlongEachAxis) {
     }
 }
 
+// A box keeps exactly the faces asked for, each facing out on its own side of the box.
+TEST(MeshKitTest, ABoxKeepsTheFacesAskedForFacingOut) {
+  using M = MeshKit;
+  const struct {
+    unsigned face;
+    Vector3 dir;
+  } sides[] = {{M::kLowX, Vector3::Left()},  {M::kHighX, Vector3::Right()},  {M::kLowY, Vector3::Down()},
+               {M::kHighY, Vector3::Up()},   {M::kLowZ, Vector3::Back()},    {M::kHighZ, Vector3::Forward()}};
+  const Vector3 at{1, 2, 3}, size{2, 4, 6};
+  for (unsigned faces : {unsigned{M::kAllFaces}, unsigned{M::kHighY}, unsigned{M::kAllFaces & ~M::kHighY},
+                         unsigned{M::kLowX | M::kHighZ}, unsigned{M::kAllFaces & ~(M::kLowY | M::kHighY)}}) {
+    MeshKit kit;
+    kit.Box(at, size, Color::White(), {}, faces);
+    MeshPtr m = kit.Build();
+    int kept = 0;
+    for (const auto& side : sides) {
+      const bool want = faces & side.face;
+      kept += want;
+      EXPECT_EQ(CapsAlong(*m, side.dir).first, want ? 2 : 0) << "faces " << faces << " side " << side.face;
+    }
+    EXPECT_EQ(m->triangles.size(), static_cast<size_t>(6 * kept)) << faces;
+    EXPECT_EQ(m->vertices.size(), static_cast<size_t>(4 * kept)) << faces;
+    // Every corner is a corner of the whole box.
+    for (const Vector3& v : m->vertices) {
+      const Vector3 d = v - at;
+      EXPECT_NEAR(std::fabs(d.x), size.x / 2, 1e-5f);
+      EXPECT_NEAR(std::fabs(d.y), size.y / 2, 1e-5f);
+      EXPECT_NEAR(std::fabs(d.z), size.z / 2, 1e-5f);
+    }
+  }
+}
+
+// A ring covers only what lies between its hole and its rim, and its corners fall on those of cylinders
+// of the same axis and segments, so that it meets a boiler's side and a door's rim without a gap.
+TEST(MeshKitTest, ARingMeetsCylindersOfItsRimAndItsHole) {
+  using A = MeshKit::Axis;
+  const struct {
+    A axis;
+    Vector3 dir;
+  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
+  constexpr int kSegments = 14;
+  const Vector3 at{1, 2, 3};
+  for (const auto& ax : axes)
+    for (bool positive : {true, false}) {
+      MeshKit kit;
+      kit.Disc(at, 1.0f, ax.axis, positive, Color::White(), kSegments, 0.85f);
+      MeshPtr ring = kit.Build();
+      const auto [high, low] = CapsAlong(*ring, ax.dir);
+      EXPECT_EQ(high, positive ? 2 * kSegments : 0) << static_cast<int>(ax.axis);
+      EXPECT_EQ(low, positive ? 0 : 2 * kSegments) << static_cast<int>(ax.axis);
+      for (float radius : {1.0f, 0.85f}) {
+        kit.Cylinder(at, radius, 0.0f, ax.axis, Color::White(), kSegments, MeshKit::Ends::None);
+        MeshPtr side = kit.Build();
+        int met = 0;
+        for (const Vector3& v : ring->vertices) {
+          bool on = false;
+          for (const Vector3& c : side->vertices) on = on || Vector3::Distance(v, c) < 1e-4f;
+          met += on;
+        }
+        EXPECT_EQ(met, kSegments) << "axis " << static_cast<int>(ax.axis) << " radius " << radius;
+      }
+    }
+}
+
 // The name faces of the boards under `g`.
 std::vector<MeshRenderer*> NameFaces(GameObject* g) {
   std::vector<MeshRenderer*> out;

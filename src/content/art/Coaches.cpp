@@ -16,6 +16,15 @@ const Color kSeat{0.2f, 0.32f, 0.55f, 1};
 const Color kDark{0.16f, 0.16f, 0.17f, 1};
 constexpr float kL = CarFrame::kHalfLength;
 constexpr float kWinLo = 0.3f, kWinHi = 1.0f, kTop = 1.3f;
+// Most boxes of a coach have their top against the roof or the floor above them.
+constexpr unsigned kNoTop = MeshKit::kAllFaces & ~MeshKit::kHighY;
+constexpr float kUnderside = -1.05f;
+
+// The frame under the floor, up against it: a gap between them would show the frame's top at a slant.
+void Underframe(MeshKit& kit) {
+  const float top = L::kFloorY - 0.1f;
+  kit.Box({0, (kUnderside + top) / 2, 0}, {2.7f, top - kUnderside, 2 * kL - 0.2f}, kDark, {}, kNoTop);
+}
 
 // The pillars between the windows, along the row between the doors.
 constexpr int kWindows = 5;
@@ -31,26 +40,49 @@ void Wall(MeshKit& kit, float x) {
   const float d0 = L::kDoorZ - L::kDoorWidth / 2, d1 = L::kDoorZ + L::kDoorWidth / 2;
   // Full-height pieces at the ends and between the doors' outer edges and the window row.
   auto full = [&](float z0, float z1) {
-    kit.Box({x, (L::kFloorY - 0.1f + kTop) / 2, (z0 + z1) / 2}, {t, kTop - L::kFloorY + 0.1f, z1 - z0}, kBody);
+    kit.Box({x, (L::kFloorY - 0.1f + kTop) / 2, (z0 + z1) / 2}, {t, kTop - L::kFloorY + 0.1f, z1 - z0}, kBody, {},
+            kNoTop);
   };
   full(-kL, -d1);
   full(d1, kL);
   // Above the doors.
-  for (float s : {-1.0f, 1.0f}) kit.Box({x, 1.15f, s * L::kDoorZ}, {t, 0.3f, L::kDoorWidth}, kBody);
+  for (float s : {-1.0f, 1.0f}) kit.Box({x, 1.15f, s * L::kDoorZ}, {t, 0.3f, L::kDoorWidth}, kBody, {}, kNoTop);
   // The window row between the doors: below, above and the pillars.
   const float w0 = -d0, w1 = d0;
   kit.Box({x, (L::kFloorY - 0.1f + kWinLo) / 2, 0}, {t, kWinLo - L::kFloorY + 0.1f, w1 - w0}, kBody);
-  kit.Box({x, (kWinHi + kTop) / 2, 0}, {t, kTop - kWinHi, w1 - w0}, kBody);
+  kit.Box({x, (kWinHi + kTop) / 2, 0}, {t, kTop - kWinHi, w1 - w0}, kBody, {}, kNoTop);
   for (int i = 0; i <= kWindows; ++i)
-    kit.Box({x, (kWinLo + kWinHi) / 2, PillarZ(i)}, {t, kWinHi - kWinLo, kPillar}, kBody);
+    kit.Box({x, (kWinLo + kWinHi) / 2, PillarZ(i)}, {t, kWinHi - kWinLo, kPillar}, kBody, {},
+            MeshKit::kAllFaces & ~(MeshKit::kHighY | MeshKit::kLowY));
   // A cream band under the windows.
   const float out = x > 0 ? 0.01f : -0.01f;
   kit.Box({x + out, kWinLo - 0.12f, 0}, {t, 0.14f, 2 * kL - 0.1f}, kCream);
 }
 
-// The roof's vents, which show from a chase camera above the train at any distance.
-void Vents(MeshKit& kit) {
-  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark);
+// The roof: a flat ceiling and a low curved top of two steps, with the vents that show from a chase
+// camera above the train at any distance. Each layer shows only the edges of its top that the next one
+// up leaves bare.
+void Roof(MeshKit& kit) {
+  struct Layer {
+    float y, height, width;
+  };
+  const Layer layers[] = {{kTop, 0.08f, 2.9f}, {kTop + 0.08f, 0.12f, 2.6f}, {kTop + 0.2f, 0.12f, 1.8f}};
+  for (int i = 0; i < 3; ++i) {
+    const Layer& l = layers[i];
+    const Vector3 at{0, l.y + l.height / 2, 0}, size{l.width, l.height, 2 * kL};
+    // The ceiling shows through the windows; the upper layers' undersides lie on the one below.
+    unsigned faces = i == 0 ? MeshKit::kAllFaces : MeshKit::kAllFaces & ~MeshKit::kLowY;
+    if (i == 2) {
+      kit.Box(at, size, kRoof, {}, faces);
+      break;
+    }
+    kit.Box(at, size, kRoof, {}, faces & ~MeshKit::kHighY);
+    const float bare = (l.width - layers[i + 1].width) / 2;
+    for (float s : {-1.0f, 1.0f})
+      kit.Box({s * (l.width - bare) / 2, at.y, 0}, {bare, l.height, 2 * kL}, kRoof, {}, MeshKit::kHighY);
+  }
+  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark, {},
+                                                 MeshKit::kAllFaces & ~MeshKit::kLowY);
 }
 
 // Below this radius on screen (pixels) a coach is drawn as a closed shell: its seats, buffers and wheels
@@ -63,11 +95,9 @@ MeshPtr FarCoachMesh() {
   MeshKit kit;
   const Color interior{0.36f, 0.38f, 0.46f, 1};
   const float d0 = L::kDoorZ - L::kDoorWidth / 2;
-  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
-  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
-  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
-  Vents(kit);
-  kit.Box({0, (L::kFloorY - 0.1f + kTop) / 2, 0}, {2 * L::kHalfWidth, kTop - L::kFloorY + 0.1f, 2 * kL}, kBody);
+  Roof(kit);
+  kit.Box({0, (L::kFloorY - 0.1f + kTop) / 2, 0}, {2 * L::kHalfWidth, kTop - L::kFloorY + 0.1f, 2 * kL}, kBody, {},
+          kNoTop);
   for (float s : {-1.0f, 1.0f}) {
     const float x = s * L::kHalfWidth;
     kit.Box({x, (kWinLo + kWinHi) / 2, 0}, {0.01f, kWinHi - kWinLo, 2 * d0}, interior);
@@ -79,8 +109,8 @@ MeshPtr FarCoachMesh() {
     kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
     kit.Box({0, CarFrame::kRailY + 0.95f, s * (kL - 0.1f)}, {2.8f, 0.42f, 0.2f}, kDark);
   }
-  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);
-  for (float z : {-3.9f, 3.9f}) kit.Box({0, CarFrame::kRailY + 0.39f, z}, {2.06f, 0.76f, 3.0f}, kDark);
+  Underframe(kit);
+  for (float z : {-3.9f, 3.9f}) kit.Box({0, CarFrame::kRailY + 0.39f, z}, {2.06f, 0.76f, 3.0f}, kDark, {}, kNoTop);
   return kit.Build();
 }
 
@@ -93,15 +123,12 @@ MeshPtr CoachMesh() {
   // The shell first, roof down, then what it hides, so that most hidden faces fail the depth test before
   // they are shaded.
   // The roof: a flat ceiling and a low curved top.
-  kit.Box({0, kTop + 0.04f, 0}, {2.9f, 0.08f, 2 * kL}, kRoof);
-  Side(kit, {{-kL, kTop + 0.08f}, {-kL, kTop + 0.2f}, {kL, kTop + 0.2f}, {kL, kTop + 0.08f}}, 2.6f, kRoof);
-  Side(kit, {{-kL, kTop + 0.2f}, {-kL, kTop + 0.32f}, {kL, kTop + 0.32f}, {kL, kTop + 0.2f}}, 1.8f, kRoof);
-  Vents(kit);
+  Roof(kit);
   Wall(kit, -L::kHalfWidth + 0.04f);
   Wall(kit, L::kHalfWidth - 0.04f);
   // End walls with a gangway door, and the bellows between cars.
   for (float s : {-1.0f, 1.0f}) {
-    kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody);
+    kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody, {}, kNoTop);
     kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
   }
   kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
@@ -113,9 +140,9 @@ MeshPtr CoachMesh() {
       kit.Box({x, L::kFloorY + 0.4f, z}, {0.95f, 0.12f, 0.5f}, kSeat);
       kit.Box({x, L::kFloorY + 0.75f, z + back}, {0.95f, 0.7f, 0.1f}, kSeat);
     }
-  kit.Box({0, -0.85f, 0}, {2.7f, 0.4f, 2 * kL - 0.2f}, kDark);  // underframe
-  Bogie(kit, -3.9f, 0.42f, kDark);
-  Bogie(kit, 3.9f, 0.42f, kDark);
+  Underframe(kit);
+  Bogie(kit, -3.9f, 0.42f, kDark, kUnderside);
+  Bogie(kit, 3.9f, 0.42f, kDark, kUnderside);
   BufferBeam(kit, -kL, kDark);
   BufferBeam(kit, kL, kDark);
   built = kit.Build();

@@ -34,20 +34,31 @@ void CabSideWindows(MeshKit& kit, float z, float y, float w, float half_width, f
   for (float x : {-half_width, half_width}) kit.Box({x, y, z}, {0.06f, h, w}, kGlass);
 }
 
-void Underframe(MeshKit& kit, const Color& c, float bogie_r = 0.45f) {
-  kit.Box({0, -0.8f, 0}, {2.8f, 0.4f, 2 * kL - 0.2f}, c);
-  Bogie(kit, -3.6f, bogie_r, kDark);
-  Bogie(kit, 3.6f, bogie_r, kDark);
-  BufferBeam(kit, -kL, c);
-  BufferBeam(kit, kL, c);
-  // Fuel tank and boxes between the bogies.
-  kit.Box({0, -1.05f, 0}, {2.0f, 0.5f, 3.2f}, kDark);
+// The frame, with bogies, buffer beams (`buried` where the body covers their tops) and a fuel tank. Its
+// top shows only where the body does not stand right on it (`bare_top`).
+void Underframe(MeshKit& kit, const Color& c, float bogie_r = 0.45f, bool buried = false, bool bare_top = false) {
+  constexpr unsigned kNoTop = MeshKit::kAllFaces & ~MeshKit::kHighY;
+  kit.Box({0, -0.8f, 0}, {2.8f, 0.4f, 2 * kL - 0.2f}, c, {}, bare_top ? MeshKit::kAllFaces : kNoTop);
+  Bogie(kit, -3.6f, bogie_r, kDark, -1.0f);
+  Bogie(kit, 3.6f, bogie_r, kDark, -1.0f);
+  BufferBeam(kit, -kL, c, buried);
+  BufferBeam(kit, kL, c, buried);
+  // Fuel tank and boxes between the bogies, hung from the frame.
+  kit.Box({0, -1.05f, 0}, {2.0f, 0.5f, 3.2f}, kDark, {}, kNoTop);
+}
+
+// A band of `color` round a body `half_width` wide: a strip on each side, as the body fills the rest.
+void Band(MeshKit& kit, const Vector3& at, float half_width, float proud, float height, float length,
+          const Color& color) {
+  for (float s : {-1.0f, 1.0f})
+    kit.Box({s * (half_width + proud / 2), at.y, at.z}, {proud, height, length}, color, {},
+            MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowX : MeshKit::kHighX));
 }
 
 // 1: a red and white passenger diesel with a sloping nose and roof fans.
 void Express(MeshKit& kit) {
   const Color red{0.78f, 0.12f, 0.1f, 1};
-  Underframe(kit, kDark);
+  Underframe(kit, kDark, 0.45f, true);
   // A rounded roof along the body, and a long nose sloping down from the cab.
   const float body_end = 1.6f;
   kit.Prism({0, 0, (body_end - kL) / 2},
@@ -55,7 +66,7 @@ void Express(MeshKit& kit) {
             body_end + kL, red);
   Side(kit, {{body_end, -0.6f}, {body_end, 1.25f}, {2.4f, 1.25f}, {4.9f, 0.25f}, {kL, 0.0f}, {kL, -0.6f}}, 2.9f,
        red);
-  kit.Box({0, -0.15f, -0.3f}, {2.96f, 0.28f, 2 * kL - 1.0f}, kWhite);  // the band
+  Band(kit, {0, -0.15f, -0.3f}, 1.45f, 0.03f, 0.28f, 2 * kL - 1.0f, kWhite);
   SlopedPane(kit, 2.4f, 1.25f, 4.9f, 0.25f, 2.3f, 0.06f, 0.5f);
   CabSideWindows(kit, 2.0f, 0.6f, 0.8f, 1.46f);
   CabSideWindows(kit, -4.6f, 0.5f, 0.7f, 1.46f);
@@ -104,8 +115,13 @@ void Steam(MeshKit& kit) {
   const Color black{0.1f, 0.1f, 0.1f, 1};
   const Color red{0.72f, 0.1f, 0.08f, 1};
   const Color brass{0.85f, 0.68f, 0.25f, 1};
-  kit.Box({0, -0.7f, 0.2f}, {2.6f, 0.2f, 2 * kL - 0.6f}, black);  // running board
-  kit.Box({0, -1.0f, 0.2f}, {1.4f, 0.45f, 2 * kL - 0.8f}, black);
+  // The running board, its top shown ahead of the cab that stands on it, its back end in the bunker; the
+  // frame under it.
+  constexpr float kCabFront = -2.2f;
+  using F = MeshKit::Face;
+  kit.Box({0, -0.7f, 0.2f}, {2.6f, 0.2f, 2 * kL - 0.6f}, black, {}, F::kAllFaces & ~(F::kHighY | F::kLowZ));
+  kit.Box({0, -0.7f, (kCabFront + kL - 0.1f) / 2}, {2.6f, 0.2f, kL - 0.1f - kCabFront}, black, {}, F::kHighY);
+  kit.Box({0, -1.0f, 0.2f}, {1.4f, 0.45f, 2 * kL - 0.8f}, black, {}, F::kAllFaces & ~F::kHighY);
   // Round parts show only their outer ends: the wheels' faces, the boiler's fittings' tops.
   using E = MeshKit::Ends;
   for (float x : {-1.1f, 1.1f}) {
@@ -119,7 +135,9 @@ void Steam(MeshKit& kit) {
     kit.Cylinder({x, -1.08f, 3.6f}, 0.38f, 0.12f, A::X, red, 10, out);  // leading wheels
   }
   kit.Cylinder({0, 0.35f, 1.9f}, 0.95f, 5.0f, A::Z, green, 14, E::None);  // boiler, from the cab to the smoke box
-  kit.Cylinder({0, 0.35f, 4.6f}, 1.0f, 0.8f, A::Z, black, 14, E::High);   // smoke box
+  // The smoke box, its front a ring round the door.
+  kit.Cylinder({0, 0.35f, 4.6f}, 1.0f, 0.8f, A::Z, black, 14, E::None);
+  kit.Disc({0, 0.35f, 5.0f}, 1.0f, A::Z, true, black, 14, 0.85f);
   kit.Cylinder({0, 0.35f, 5.02f}, 0.85f, 0.06f, A::Z, kGrey, 14, E::High);
   kit.Cylinder({0, 1.55f, 4.5f}, 0.28f, 0.9f, A::Y, black, 10, E::None);  // chimney, under its rim
   kit.Cylinder({0, 2.0f, 4.5f}, 0.38f, 0.14f, A::Y, black, 10, E::High);
@@ -127,11 +145,11 @@ void Steam(MeshKit& kit) {
   kit.Cylinder({0, 1.35f, 1.2f}, 0.22f, 0.4f, A::Y, brass, 8, E::High);  // whistle and safety valves
   for (float x : {-0.7f, 0.7f}) kit.Box({x, 1.25f, 1.9f}, {0.08f, 0.04f, 4.6f}, brass);  // hand rails
   // The cab, with its roof overhanging, open windows at the front and sides.
-  kit.Box({0, 0.55f, -3.6f}, {2.7f, 2.3f, 2.8f}, green);
+  kit.Box({0, 0.55f, kCabFront - 1.4f}, {2.7f, 2.3f, 2.8f}, green, {}, F::kAllFaces & ~F::kHighY);
   kit.Box({0, 1.78f, -3.7f}, {3.0f, 0.12f, 3.4f}, black);
   kit.Box({0, 1.0f, -2.19f}, {1.8f, 0.5f, 0.04f}, kGlass);
   CabSideWindows(kit, -3.6f, 1.0f, 1.2f, 1.36f, 0.6f);
-  kit.Box({0, -0.2f, -kL + 0.3f}, {2.6f, 1.2f, 0.6f}, black);  // coal bunker
+  kit.Box({0, -0.2f, -kL + 0.3f}, {2.6f, 1.2f, 0.6f}, black, {}, F::kAllFaces & ~F::kHighZ);  // coal bunker
   // A cow-catcher under the front buffer beam.
   Side(kit, {{kL - 0.3f, -1.45f}, {kL - 0.3f, -0.9f}, {kL + 0.4f, -1.45f}}, 2.2f, red);
   BufferBeam(kit, -kL, red);
@@ -145,7 +163,7 @@ void Steam(MeshKit& kit) {
 // 4: a yellow freight hood unit: a narrow long hood, a cab near the front, walkways and railings.
 void Freight(MeshKit& kit) {
   const Color black{0.12f, 0.12f, 0.12f, 1};
-  Underframe(kit, black, 0.5f);
+  Underframe(kit, black, 0.5f, false, true);
   kit.Box({0, -0.52f, 0}, {2.9f, 0.12f, 2 * kL}, black);  // walkway
   kit.Box({0, 0.3f, -1.7f}, {1.7f, 1.55f, 7.2f}, kYellow);  // long hood
   kit.Box({0, 1.1f, -1.7f}, {1.4f, 0.1f, 7.0f}, kGrey);
@@ -174,9 +192,9 @@ void Freight(MeshKit& kit) {
 void HighSpeed(MeshKit& kit) {
   const Color silver{0.78f, 0.8f, 0.84f, 1};
   const Color violet{0.45f, 0.16f, 0.6f, 1};
-  Bogie(kit, -3.6f, 0.42f, kDark);
-  Bogie(kit, 2.4f, 0.42f, kDark);
-  BufferBeam(kit, -kL, kDark);
+  Bogie(kit, -3.6f, 0.42f, kDark, -0.95f);
+  Bogie(kit, 2.4f, 0.42f, kDark, -0.95f);
+  BufferBeam(kit, -kL, kDark, true);
   // Low and sleek: the roof falls from the back of the cab into a long pointed nose.
   Side(kit, {{-kL, -0.95f}, {-kL, 0.9f}, {-1.6f, 0.9f}, {1.8f, 0.55f}, {4.4f, -0.15f}, {kL + 0.3f, -0.75f},
              {kL + 0.3f, -0.95f}},

@@ -71,8 +71,24 @@ void MeshKit::Grow(size_t vertices, size_t indices) {
   grow(mesh_.triangles, indices);
 }
 
-void MeshKit::Box(const Vector3& at, const Vector3& size, const Color& color, const Vector3& euler) {
-  Add(UnitBox(), at, color, euler, size);
+void MeshKit::Box(const Vector3& at, const Vector3& size, const Color& color, const Vector3& euler,
+                  unsigned faces) {
+  if ((faces & kAllFaces) == kAllFaces) {
+    Add(UnitBox(), at, color, euler, size);
+    return;
+  }
+  // The unit box's faces are four vertices and two triangles each, in the order -z, +z, -x, +x, +y, -y.
+  static constexpr unsigned kOrder[6] = {kLowZ, kHighZ, kLowX, kHighX, kHighY, kLowY};
+  const Mesh& unit = UnitBox();
+  Mesh part;
+  for (int f = 0; f < 6; ++f) {
+    if (!(faces & kOrder[f])) continue;
+    const uint32_t from = 4 * f, to = static_cast<uint32_t>(part.vertices.size());
+    part.vertices.insert(part.vertices.end(), unit.vertices.begin() + from, unit.vertices.begin() + from + 4);
+    part.normals.insert(part.normals.end(), unit.normals.begin() + from, unit.normals.begin() + from + 4);
+    for (int i = 0; i < 6; ++i) part.triangles.push_back(unit.triangles[6 * f + i] - from + to);
+  }
+  if (!part.triangles.empty()) Add(part, at, color, euler, size);
 }
 
 void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis, const Color& color,
@@ -118,25 +134,39 @@ void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis,
   Add(part, at, color, euler);
 }
 
-void MeshKit::Disc(const Vector3& at, float radius, Axis axis, bool positive, const Color& color, int segments) {
+void MeshKit::Disc(const Vector3& at, float radius, Axis axis, bool positive, const Color& color, int segments,
+                   float hole) {
   const int n = std::max(3, segments);
-  // Two directions across the face, ordered so that the fan winds clockwise seen from the side it faces.
+  // Two directions across the face. The corners sit at the angles of a cylinder's (cos a, sin a) in the
+  // plane across the axis, a set the same either way round, so a ring meets a cylinder's rim exactly.
   const Vector3 normal = (axis == Axis::X ? Vector3::Right() : axis == Axis::Y ? Vector3::Up() : Vector3::Forward()) *
                          (positive ? 1.0f : -1.0f);
-  const Vector3 u = axis == Axis::X ? Vector3::Up() : axis == Axis::Y ? Vector3::Forward() : Vector3::Right();
+  const Vector3 u = axis == Axis::X ? Vector3::Up() : Vector3::Right();
   const Vector3 v = Vector3::Cross(normal, u);
-  Grow(static_cast<size_t>(n) + 1, 3 * static_cast<size_t>(n));
-  const uint32_t centre = static_cast<uint32_t>(mesh_.vertices.size());
-  mesh_.vertices.push_back(at);
+  const bool ring = hole > 0;
+  const size_t first_tri = mesh_.triangles.size();
+  Grow(static_cast<size_t>(n) * (ring ? 2 : 1) + 1, 3 * static_cast<size_t>(n) * (ring ? 2 : 1));
+  const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
+  // A fan around the centre, or a band of quads between the hole's corners and the rim's.
+  if (!ring) mesh_.vertices.push_back(at);
   for (int i = 0; i < n; ++i) {
     const float a = 2 * Mathf::PI * i / n;
-    mesh_.vertices.push_back(at + (u * std::cos(a) + v * std::sin(a)) * radius);
+    const Vector3 dir = u * std::cos(a) + v * std::sin(a);
+    mesh_.vertices.push_back(at + dir * radius);
+    if (ring) mesh_.vertices.push_back(at + dir * hole);
   }
   mesh_.normals.resize(mesh_.vertices.size(), normal);
   mesh_.colors.resize(mesh_.vertices.size(), color);
-  for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i)
-    mesh_.triangles.insert(mesh_.triangles.end(), {centre, centre + 1 + i, centre + 1 + (i + 1) % n});
-  FaceOut(mesh_.triangles.size() - 3 * static_cast<size_t>(n));
+  for (uint32_t i = 0; i < static_cast<uint32_t>(n); ++i) {
+    const uint32_t j = (i + 1) % n;
+    if (ring) {
+      const uint32_t o0 = first + 2 * i, h0 = o0 + 1, o1 = first + 2 * j, h1 = o1 + 1;
+      mesh_.triangles.insert(mesh_.triangles.end(), {o0, o1, h1, o0, h1, h0});
+    } else {
+      mesh_.triangles.insert(mesh_.triangles.end(), {first, first + 1 + i, first + 1 + j});
+    }
+  }
+  FaceOut(first_tri);
 }
 
 void MeshKit::Cone(const Vector3& base, float radius, float height, const Color& color, int segments) {

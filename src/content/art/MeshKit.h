@@ -15,9 +15,21 @@ class MeshKit {
   // Appends `part` scaled, turned and moved (in that order), painted `color`.
   void Add(const platform::Mesh& part, const platform::Vector3& at, const platform::Color& color,
            const platform::Vector3& euler = {}, const platform::Vector3& scale = platform::Vector3::One());
-  // A box of `size` centred at `at`.
+  // The faces of a box, by the axis they face along and its low or high end. A face that lies against or
+  // inside another part is left out: the software rasteriser pays for every pixel a face covers, seen or
+  // hidden.
+  enum Face : unsigned {
+    kLowX = 1,
+    kHighX = 2,
+    kLowY = 4,
+    kHighY = 8,
+    kLowZ = 16,
+    kHighZ = 32,
+    kAllFaces = 63,
+  };
+  // A box of `size` centred at `at`, with the faces in `faces`.
   void Box(const platform::Vector3& at, const platform::Vector3& size, const platform::Color& color,
-           const platform::Vector3& euler = {});
+           const platform::Vector3& euler = {}, unsigned faces = kAllFaces);
   // A cylinder of `radius` and `length` whose axis runs along x (wheels, axles), y (posts, trunks) or z
   // (boilers), centred at `at`.
   // `ends` keeps the caps at the axis' low end, its high end, both or neither: a cap that only ever faces
@@ -27,9 +39,11 @@ class MeshKit {
   void Cylinder(const platform::Vector3& at, float radius, float length, Axis axis, const platform::Color& color,
                 int segments = 10, Ends ends = Ends::Both);
   // A flat round face centred at `at`, square to `axis`, facing along it (`positive`) or against it: a
-  // wheel's outer face where its rim never shows, a pond.
+  // wheel's outer face where its rim never shows, a pond. With a `hole`, a ring around a hole of that
+  // radius, where a narrower part of as many segments covers the middle. Its corners fall where a
+  // cylinder's of the same axis and segments do.
   void Disc(const platform::Vector3& at, float radius, Axis axis, bool positive, const platform::Color& color,
-            int segments = 10);
+            int segments = 10, float hole = 0);
   // An upright cone standing on `base` (trees, roofs of towers).
   void Cone(const platform::Vector3& base, float radius, float height, const platform::Color& color,
             int segments = 8);

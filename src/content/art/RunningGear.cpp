@@ -1,5 +1,6 @@
 #include "content/art/RunningGear.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content::art {
@@ -11,25 +12,34 @@ const Color kWheel{0.18f, 0.17f, 0.16f, 1};
 const Color kSteel{0.55f, 0.56f, 0.58f, 1};
 }  // namespace
 
-void Bogie(MeshKit& kit, float z, float r, const Color& frame) {
+void Bogie(MeshKit& kit, float z, float r, const Color& frame, float under) {
   const float y = CarFrame::kRailY + r;
   // Under the car only the wheels' outer faces show: their inner faces look at each other and their rims
   // run hidden between the side frames and the rails.
   for (float dz : {-1.1f, 1.1f})
     for (float x : {-CarFrame::kGauge / 2, CarFrame::kGauge / 2})
       kit.Disc({x + (x < 0 ? -0.07f : 0.07f), y, z + dz}, r, A::X, x > 0, kWheel, 8);
-  // Side frames outside the wheels, with springs between the axles.
+  // Side frames outside the wheels, with springs between the axles, and the bolster across: each only
+  // up to the car's underside, as a face inside the car is never seen and still costs its pixels.
+  auto below = [&](float x, float bottom, float top, float width, float length, const Color& c) {
+    const float cut = std::min(top, under);
+    if (cut <= bottom) return;
+    kit.Box({x, (bottom + cut) / 2, z}, {width, cut - bottom, length}, c, {},
+            cut < top ? MeshKit::kAllFaces & ~MeshKit::kHighY : MeshKit::kAllFaces);
+  };
   for (float x : {-0.95f, 0.95f}) {
-    kit.Box({x, y + 0.05f, z}, {0.16f, 0.32f, 3.0f}, frame);
-    kit.Box({x, y + 0.22f, z}, {0.2f, 0.16f, 0.7f}, kSteel);
+    below(x, y - 0.11f, y + 0.21f, 0.16f, 3.0f, frame);
+    below(x, y + 0.14f, y + 0.3f, 0.2f, 0.7f, kSteel);
   }
-  kit.Box({0, y + 0.25f, z}, {1.8f, 0.22f, 0.5f}, frame);
+  below(0, y + 0.14f, y + 0.36f, 1.8f, 0.5f, frame);
 }
 
-void BufferBeam(MeshKit& kit, float z_end, const Color& beam) {
+void BufferBeam(MeshKit& kit, float z_end, const Color& beam, bool buried) {
   const float s = z_end > 0 ? 1.0f : -1.0f;
   const float y = CarFrame::kRailY + 0.95f;
-  kit.Box({0, y, z_end - s * 0.1f}, {2.8f, 0.42f, 0.2f}, beam);
+  const unsigned inner = s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ;
+  kit.Box({0, y, z_end - s * 0.1f}, {2.8f, 0.42f, 0.2f}, beam, {},
+          buried ? MeshKit::kAllFaces & ~(MeshKit::kHighY | inner) : MeshKit::kAllFaces);
   // Each buffer's shank runs from the beam into its head, so neither of its ends shows; the head shows its
   // face.
   const MeshKit::Ends face = s > 0 ? MeshKit::Ends::High : MeshKit::Ends::Low;

@@ -11,10 +11,12 @@ struct CarFrame {
   static constexpr float kHalfLength = 5.5f;
 };
 
-// A two-axle bogie centred at `z`, wheels of radius `r`.
-void Bogie(MeshKit& kit, float z, float r, const platform::Color& frame);
+// A two-axle bogie centred at `z`, wheels of radius `r`, under a car whose underside is at height
+// `under`: what would reach above it, inside the car, is left out.
+void Bogie(MeshKit& kit, float z, float r, const platform::Color& frame, float under);
 // The buffer beam at `z_end` (the car's end face, sign = which end), with two buffers and the coupler.
-void BufferBeam(MeshKit& kit, float z_end, const platform::Color& beam);
+// `buried`: the beam's top and inner face lie inside the car's body.
+void BufferBeam(MeshKit& kit, float z_end, const platform::Color& beam, bool buried = false);
 // A pair of head lamps on the end face at `z_end`, `apart` apart at height `y`.
 void HeadLamps(MeshKit& kit, float z_end, float y, float apart);
 // A side profile polygon (z, y) extruded across the car's width, centred on x = 0.
