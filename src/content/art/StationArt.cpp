@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "content/Builders.h"
+#include "content/art/GroundMesh.h"
 #include "content/art/MeshKit.h"
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
@@ -167,7 +168,8 @@ void ShowPlatform(GameObject* g, float width, float length, float track_side, co
     if (i + 1 < posts)
       kit.Box({back + t * 0.4f, P::kHeight + 0.45f, z + 5}, {0.5f, 0.1f, 1.8f}, {0.45f, 0.3f, 0.18f, 1});
   }
-  kit.Box({0, P::kHeight / 2, 0}, {width, P::kHeight, length}, kConcrete);
+  // Down to the ground, which is left out under it.
+  kit.Box({0, (P::kHeight - kGroundBelowRail) / 2, 0}, {width, P::kHeight + kGroundBelowRail, length}, kConcrete);
   // The edge towards the track: a coping stone and a painted line to stand behind.
   kit.Box({t * (width / 2 - 0.2f), P::kHeight + 0.01f, 0}, {0.4f, 0.04f, length}, {0.85f, 0.84f, 0.8f, 1});
   kit.Box({t * (width / 2 - 0.55f), P::kHeight + 0.015f, 0}, {0.15f, 0.04f, length}, kEdgeLine);

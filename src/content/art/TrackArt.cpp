@@ -1,8 +1,10 @@
 #include "content/art/TrackArt.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "content/art/GroundMesh.h"
 #include "content/art/MeshKit.h"
 #include "platform/render/Renderer.h"
 
@@ -37,6 +39,32 @@ MeshPtr MadeAgainWhenDrawn(std::function<MeshPtr()> make) {
   });
   mesh->Release();
   return mesh;
+}
+
+// The bed's top carries the sleepers; its sides would slope from kTop to kFoot across the path. The
+// ground hides their lower part, so they stop where they meet it: the rasteriser pays for every pixel
+// of a face, hidden or not.
+constexpr Vector2 kTop{1.4f, 0.02f}, kFoot{2.3f, -0.3f};
+// The share of a side, from kFoot, under the ground, for a bed whose path lies `drop` under the rails'
+// foot.
+float BuriedShare(float drop) {
+  return std::clamp((drop - kGroundBelowRail - kFoot.y) / (kTop.y - kFoot.y), 0.0f, 1.0f);
+}
+
+// The bed along `path`, its sides textured as the whole slope would be where they stop.
+MeshPtr BallastBed(const std::vector<Vector3>& path, float drop) {
+  const float t = BuriedShare(drop);
+  const Vector2 meet = kFoot + (kTop - kFoot) * t;
+  MeshPtr bed = MeshBuilder::Extrude({{-meet.x, meet.y}, {-kTop.x, kTop.y}, kTop, meet}, path, false);
+  // Each side's texture runs from its foot (0) to the top (1) on the left, the other way on the right:
+  // two vertices per path point per face, faces left side, top, right side.
+  const size_t n = path.size();
+  if (bed->uv.size() == 6 * n)
+    for (size_t i = 0; i < n; ++i) {
+      bed->uv[2 * i].x = t;
+      bed->uv[4 * n + 2 * i + 1].x = 1 - t;
+    }
+  return bed;
 }
 
 }  // namespace
@@ -75,9 +103,8 @@ void ShowTrack(GameObject* g, const std::vector<Vector3>& path, TrackBed bed) {
   // The bed's top carries the sleeper texture across its width; its sides slope into the ground.
   // Profiles run clockwise seen along the path, so their faces point outwards; they are left open at
   // the bottom, which is in the ground.
-  MeshPtr ballast = MadeAgainWhenDrawn([at] {
-    return MeshBuilder::Extrude({{-2.3f, -0.3f}, {-1.4f, 0.02f}, {1.4f, 0.02f}, {2.3f, -0.3f}}, at, false);
-  });
+  const float drop = BedDrop(bed);
+  MeshPtr ballast = MadeAgainWhenDrawn([at, drop] { return BallastBed(at, drop); });
   auto* r = ShowMesh(g, ballast)->GetComponent<MeshRenderer>();
   r->material().color = Color::White();
   r->material().mainTexture = SleeperTexture();

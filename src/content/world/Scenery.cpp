@@ -6,6 +6,7 @@
 #include "content/art/Scenery.h"
 #include "levelplay/world/Enableallnow.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 
 namespace content::world {
 using namespace platform;
@@ -41,11 +42,15 @@ void ThemeTrigger(const Placement& p, const Ring& line) {
 
 }  // namespace
 
-void BuildScenery(const Placement& p, const Ring& line) {
+void BuildScenery(const Placement& p, const Ring& line, const std::vector<art::Footprint>& covers) {
   if (p.kind == "ground") {
     GameObject* ground = GameObject::Create("Ground");
-    ground->transform()->SetPosition(p.centre + Vector3{0, -0.6f, 0});
-    BoxLook(ground, {p.width, 1, p.length}, {0.55f, 0.62f, 0.4f, 1});
+    ground->transform()->SetPosition(p.centre + Vector3{0, -art::kGroundBelowRail, 0});
+    std::vector<art::Footprint> holes = covers;
+    for (art::Footprint& f : holes)
+      for (Vector2& c : f.corners) c = c - Vector2{p.centre.x, p.centre.z};
+    ground->AddComponent<MeshFilter>()->SetMesh(art::GroundMesh({p.width, p.length}, holes));
+    ground->AddComponent<MeshRenderer>()->material().color = {0.55f, 0.62f, 0.4f, 1};
   } else if (p.kind == "grove") {
     ThemeTrigger(p, line);
   } else if (p.kind == "rows") {

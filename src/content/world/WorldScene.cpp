@@ -9,6 +9,7 @@
 #include "content/TrainResource.h"
 #include "content/CameraRig.h"
 #include "content/LevelWorld.h"
+#include "content/art/GroundMesh.h"
 #include "content/art/MeshKit.h"
 #include "content/art/Scenery.h"
 #include "content/art/Sky.h"
@@ -49,6 +50,8 @@ constexpr float kCountryReach = 1500.0f;
 // How far the level camera sees: the hills on the horizon, not the far side of the country.
 constexpr float kViewDistance = 2600.0f;
 constexpr unsigned kCountrySeed = 11;
+// How far inside a footprint the ground under it is left out.
+constexpr float kCoverInset = 0.3f;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -141,6 +144,8 @@ struct StationParts {
   GameObject* building = nullptr;
   GameObject* finish = nullptr;
   game::StationAnouncement* announcer = nullptr;
+  // Of the platforms, on the ground. Not the building's: a level turns its start station round.
+  std::vector<art::Footprint> covers;
 };
 
 // A passing loop: the platform track swings inside the through line between the two junctions.
@@ -186,8 +191,9 @@ StationParts BuildStation(const Station& st, Line& line, int& savepoints) {
     GameObject* slab = GameObject::Create("PlatformSlab_" + st.name);
     slab->transform()->SetPosition(centre + R().Inside(st.s) * side);
     slab->transform()->SetEulerAngles({0, yaw, 0});
-    art::ShowPlatform(slab, 2 * (std::fabs(side) - art::PlatformLayout::kEdge),
-                      2 * (LL().junction - LL().diverge) + 20, -side, st.name);
+    const Vector2 size{2 * (std::fabs(side) - art::PlatformLayout::kEdge), 2 * (LL().junction - LL().diverge) + 20};
+    art::ShowPlatform(slab, size.x, size.y, -side, st.name);
+    out.covers.push_back(art::BoxFootprint(*slab->transform(), size, kCoverInset));
   }
   GameObject* building = GameObject::Create("Station_" + st.name);
   building->transform()->SetPosition(centre);
@@ -355,8 +361,10 @@ void BuildWorldScene() {
   route->_Allstations.resize(10);
   route->_AllstationFinishpoints.resize(10);
   int savepoints = 0;
+  std::vector<art::Footprint> covers;
   for (const Station& st : w.stations) {
     StationParts p = BuildStation(st, line, savepoints);
+    covers.insert(covers.end(), p.covers.begin(), p.covers.end());
     if (st.state >= 0) {
       route->_Allstations[st.state] = p.building;
       route->_AllstationFinishpoints[st.state] = p.finish;
@@ -390,7 +398,7 @@ void BuildWorldScene() {
   // The plain ground under it all, last of the still scenery: drawn after what stands on it, it is shaded
   // only where nothing covers it.
   for (const Placement& p : w.scenery)
-    if (p.kind == "ground") BuildScenery(p, R());
+    if (p.kind == "ground") BuildScenery(p, R(), covers);
 
   // Camera rig; the map camera looks down with north up.
   const Station* first = w.stations.empty() ? nullptr : &w.stations.front();
