@@ -54,9 +54,19 @@ void Wall(MeshKit& kit, float x) {
   for (int i = 0; i <= kWindows; ++i)
     kit.Box({x, (kWinLo + kWinHi) / 2, PillarZ(i)}, {t, kWinHi - kWinLo, kPillar}, kBody, {},
             MeshKit::kAllFaces & ~(MeshKit::kHighY | MeshKit::kLowY));
-  // A cream band under the windows.
-  const float out = x > 0 ? 0.01f : -0.01f;
-  kit.Box({x + out, kWinLo - 0.12f, 0}, {t, 0.14f, 2 * kL - 0.1f}, kCream);
+  // A cream band under the windows, standing proud of the wall, and whole across the door openings.
+  const float s = x > 0 ? 1.0f : -1.0f, proud = 0.01f, y = kWinLo - 0.12f, h = 0.14f;
+  const unsigned inner = s > 0 ? MeshKit::kLowX : MeshKit::kHighX, ends = MeshKit::kLowZ | MeshKit::kHighZ;
+  auto along_wall = [&](float z0, float z1, unsigned open_ends) {
+    kit.Box({x + s * (t + proud) / 2, y, (z0 + z1) / 2}, {proud, h, z1 - z0}, kCream, {},
+            MeshKit::kAllFaces & ~inner & ~(ends & ~open_ends));
+  };
+  const float end = kL - 0.05f;
+  along_wall(-end, -d1, MeshKit::kLowZ);
+  along_wall(-d0, d0, 0);
+  along_wall(d1, end, MeshKit::kHighZ);
+  for (float sz : {-1.0f, 1.0f})
+    kit.Box({x + s * proud, y, sz * L::kDoorZ}, {t, h, L::kDoorWidth}, kCream, {}, MeshKit::kAllFaces & ~ends);
 }
 
 // The roof: a flat ceiling and a low curved top of two steps, with the vents that show from a chase
@@ -106,7 +116,7 @@ MeshPtr FarCoachMesh() {
     for (float z : {-L::kDoorZ, L::kDoorZ})
       kit.Box({x, L::kFloorY + 0.75f, z}, {0.01f, 1.5f, L::kDoorWidth}, interior);
     kit.Box({s * (L::kHalfWidth - 0.03f), kWinLo - 0.12f, 0}, {0.08f, 0.14f, 2 * kL - 0.1f}, kCream);
-    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {}, MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
     kit.Box({0, CarFrame::kRailY + 0.95f, s * (kL - 0.1f)}, {2.8f, 0.42f, 0.2f}, kDark);
   }
   Underframe(kit);
@@ -129,7 +139,7 @@ MeshPtr CoachMesh() {
   // End walls with a gangway door, and the bellows between cars.
   for (float s : {-1.0f, 1.0f}) {
     kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody, {}, kNoTop);
-    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark);
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {}, MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
   }
   kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
   // Seats facing each other, either side of the aisle: cushions and backs, which is what shows through
@@ -156,7 +166,8 @@ MeshPtr CoachDoorMesh() {
   MeshKit kit;
   const float h = 1.55f;
   kit.Box({0, L::kFloorY + h / 2, 0}, {0.06f, h, L::kDoorWidth}, kBody);
-  kit.Box({0.035f, L::kFloorY + 1.15f, 0}, {0.02f, 0.45f, 0.5f}, {0.12f, 0.16f, 0.22f, 1});
+  kit.Box({0.035f, L::kFloorY + 1.15f, 0}, {0.02f, 0.45f, 0.5f}, {0.12f, 0.16f, 0.22f, 1}, {},
+          MeshKit::kAllFaces & ~MeshKit::kLowX);
   built = kit.Build();
   return built;
 }

@@ -72,7 +72,8 @@ void Express(MeshKit& kit) {
   CabSideWindows(kit, -4.6f, 0.5f, 0.7f, 1.46f);
   kit.Box({0, 0.75f, -kL - 0.02f}, {1.4f, 0.4f, 0.04f}, kGlass);
   for (float z : {-3.3f, -1.4f, 0.5f}) {
-    kit.Cylinder({0, 1.33f, z}, 0.5f, 0.16f, A::Y, kDark, 10, MeshKit::Ends::High);
+    // Each fan stands on its grille, so its side starts at the grille's top.
+    kit.Cylinder({0, 1.36f, z}, 0.5f, 0.1f, A::Y, kDark, 10, MeshKit::Ends::High);
     kit.Box({0, 1.28f, z}, {1.4f, 0.06f, 1.4f}, kGrey);
   }
   kit.Cylinder({0.4f, 1.5f, -4.4f}, 0.16f, 0.6f, A::Y, kDark, 6, MeshKit::Ends::High);  // exhaust
@@ -130,7 +131,8 @@ void Steam(MeshKit& kit) {
       kit.Cylinder({x, -0.8f, z}, 0.72f, 0.14f, A::X, red, 14, out);
       kit.Cylinder({x * 1.07f, -0.8f, z}, 0.18f, 0.05f, A::X, brass, 6, out);
     }
-    kit.Box({x * 1.12f, -0.8f, -0.8f}, {0.06f, 0.12f, 3.4f}, kGrey);  // coupling rod
+    // The coupling rod, where it shows under the running board.
+    kit.Box({x * 1.12f, -0.83f, -0.8f}, {0.06f, 0.06f, 3.4f}, kGrey, {}, F::kAllFaces & ~F::kHighY);
     kit.Cylinder({x * 0.8f, -0.2f, 3.4f}, 0.32f, 1.1f, A::Z, black, 8);  // cylinders
     kit.Cylinder({x, -1.08f, 3.6f}, 0.38f, 0.12f, A::X, red, 10, out);  // leading wheels
   }
