@@ -73,6 +73,26 @@ TEST(MeshKitTest, ADiscFacesTheWayAskedAlongEachAxis) {
     }
 }
 
+// A prism keeps the end faces asked for, and its sides whole.
+TEST(MeshKitTest, APrismKeepsTheEndsAskedFor) {
+  using E = MeshKit::Ends;
+  const std::vector<Vector2> section{{-1, 0}, {1, 0}, {1, 1}, {0, 2}, {-1, 1}};
+  const struct {
+    E ends;
+    bool high, low;
+  } cases[] = {{E::Both, true, true}, {E::High, true, false}, {E::Low, false, true}, {E::None, false, false}};
+  for (const auto& c : cases) {
+    MeshKit kit;
+    kit.Prism({1, 2, 3}, section, 4.0f, Color::White(), c.ends);
+    MeshPtr m = kit.Build();
+    const auto [high, low] = CapsAlong(*m, Vector3::Forward());
+    const int n = static_cast<int>(section.size());
+    EXPECT_EQ(high, c.high ? n : 0) << static_cast<int>(c.ends);
+    EXPECT_EQ(low, c.low ? n : 0) << static_cast<int>(c.ends);
+    EXPECT_EQ(m->triangles.size() / 3, static_cast<size_t>(2 * n + high + low)) << static_cast<int>(c.ends);
+  }
+}
+
 // A box keeps exactly the faces asked for, each facing out on its own side of the box.
 TEST(MeshKitTest, ABoxKeepsTheFacesAskedForFacingOut) {
   using M = MeshKit;

@@ -29,9 +29,11 @@ void SlopedPane(MeshKit& kit, float z0, float y0, float z1, float y1, float widt
   kit.Box(at, {width, 0.04f, len * (to - from)}, kGlass, {pitch, 0, 0});
 }
 
-// Side windows of a cab at `z`, `w` long, at height y.
+// Side windows of a cab at `z`, `w` long, at height y: panes set into a body `half_width` wide, whose
+// inner faces lie inside it.
 void CabSideWindows(MeshKit& kit, float z, float y, float w, float half_width, float h = 0.45f) {
-  for (float x : {-half_width, half_width}) kit.Box({x, y, z}, {0.06f, h, w}, kGlass);
+  for (float x : {-half_width, half_width})
+    kit.Box({x, y, z}, {0.06f, h, w}, kGlass, {}, MeshKit::kAllFaces & ~(x > 0 ? MeshKit::kLowX : MeshKit::kHighX));
 }
 
 // The frame, with bogies, buffer beams (`buried` where the body covers their tops) and a fuel tank. Its
@@ -59,11 +61,12 @@ void Band(MeshKit& kit, const Vector3& at, float half_width, float proud, float 
 void Express(MeshKit& kit) {
   const Color red{0.78f, 0.12f, 0.1f, 1};
   Underframe(kit, kDark, 0.45f, true);
-  // A rounded roof along the body, and a long nose sloping down from the cab.
+  // A rounded roof along the body, and a long nose sloping down from the cab, whose back covers the
+  // body's front.
   const float body_end = 1.6f;
   kit.Prism({0, 0, (body_end - kL) / 2},
             {{-1.45f, -0.6f}, {1.45f, -0.6f}, {1.45f, 0.8f}, {0.8f, 1.25f}, {-0.8f, 1.25f}, {-1.45f, 0.8f}},
-            body_end + kL, red);
+            body_end + kL, red, MeshKit::Ends::Low);
   Side(kit, {{body_end, -0.6f}, {body_end, 1.25f}, {2.4f, 1.25f}, {4.9f, 0.25f}, {kL, 0.0f}, {kL, -0.6f}}, 2.9f,
        red);
   Band(kit, {0, -0.15f, -0.3f}, 1.45f, 0.03f, 0.28f, 2 * kL - 1.0f, kWhite);
@@ -147,7 +150,12 @@ void Steam(MeshKit& kit) {
   kit.Cylinder({0, 1.35f, 1.2f}, 0.22f, 0.4f, A::Y, brass, 8, E::High);  // whistle and safety valves
   for (float x : {-0.7f, 0.7f}) kit.Box({x, 1.25f, 1.9f}, {0.08f, 0.04f, 4.6f}, brass);  // hand rails
   // The cab, with its roof overhanging, open windows at the front and sides.
-  kit.Box({0, 0.55f, kCabFront - 1.4f}, {2.7f, 2.3f, 2.8f}, green, {}, F::kAllFaces & ~F::kHighY);
+  // The cab's back shows above the bunker and beside it.
+  const float cab_z = kCabFront - 1.4f, bunker_top = 0.4f;
+  kit.Box({0, 0.55f, cab_z}, {2.7f, 2.3f, 2.8f}, green, {}, F::kAllFaces & ~(F::kHighY | F::kLowZ));
+  kit.Box({0, (bunker_top + 1.7f) / 2, cab_z}, {2.7f, 1.7f - bunker_top, 2.8f}, green, {}, F::kLowZ);
+  for (float x : {-1.325f, 1.325f})
+    kit.Box({x, (bunker_top - 0.6f) / 2, cab_z}, {0.05f, bunker_top + 0.6f, 2.8f}, green, {}, F::kLowZ);
   kit.Box({0, 1.78f, -3.7f}, {3.0f, 0.12f, 3.4f}, black);
   kit.Box({0, 1.0f, -2.19f}, {1.8f, 0.5f, 0.04f}, kGlass);
   CabSideWindows(kit, -3.6f, 1.0f, 1.2f, 1.36f, 0.6f);

@@ -200,7 +200,8 @@ void MeshKit::FaceOut(size_t first_index) {
   }
 }
 
-void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, float length, const Color& color) {
+void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, float length, const Color& color,
+                    Ends ends) {
   if (section.size() < 3) return;
   const size_t first_tri = mesh_.triangles.size();
   const float h = length / 2;
@@ -226,6 +227,7 @@ void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, floa
     mesh_.triangles.insert(mesh_.triangles.end(), {k0, k1, k2, k0, k2, k3});
   }
   for (float side : {-1.0f, 1.0f}) {
+    if (ends == Ends::None || ends == (side < 0 ? Ends::High : Ends::Low)) continue;
     const Vector3 nz(0, 0, side);
     const uint32_t c = push({centre.x, centre.y, side * h}, nz);
     for (size_t i = 0; i < n; ++i) {

@@ -48,9 +48,10 @@ class MeshKit {
   void Cone(const platform::Vector3& base, float radius, float height, const platform::Color& color,
             int segments = 8);
   // A prism along z whose cross-section is the convex polygon `section` (x, y, either winding), `length`
-  // long, centred at `at`: noses, roofs, wedges.
+  // long, centred at `at`: noses, roofs, wedges. `ends` keeps its end faces at low and high z as a
+  // cylinder's caps.
   void Prism(const platform::Vector3& at, const std::vector<platform::Vector2>& section, float length,
-             const platform::Color& color);
+             const platform::Color& color, Ends ends = Ends::Both);
   // A flat quad on y = `at`.y facing up, `size` in x and z.
   void Ground(const platform::Vector3& at, platform::Vector2 size, const platform::Color& color, float yaw = 0);
 
