@@ -27,19 +27,22 @@ std::pair<int, int> CapsAlong(const Mesh& m, const Vector3& axis) {
   return {high, low};
 }
 
+// The kit's axes and the directions they run in.
+const struct {
+  MeshKit::Axis axis;
+  Vector3 dir;
+} kAxes[] = {{MeshKit::Axis::X, Vector3::Right()},
+             {MeshKit::Axis::Y, Vector3::Up()},
+             {MeshKit::Axis::Z, Vector3::Forward()}};
+
 TEST(MeshKitTest, ACylinderKeepsExactlyTheCapsAskedForAtTheirEndsOfItsAxis) {
-  using A = MeshKit::Axis;
   using E = MeshKit::Ends;
-  const struct {
-    A axis;
-    Vector3 dir;
-  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
   const struct {
     E ends;
     bool high, low;
   } cases[] = {{E::Both, true, true}, {E::High, true, false}, {E::Low, false, true}, {E::None, false, false}};
   constexpr int kSegments = 8;
-  for (const auto& ax : axes)
+  for (const auto& ax : kAxes)
     for (const auto& c : cases) {
       MeshKit kit;
       kit.Cylinder({1, 2, 3}, 0.5f, 2.0f, ax.axis, Color::White(), kSegments, c.ends);
@@ -56,12 +59,7 @@ TEST(MeshKitTest, ACylinderKeepsExactlyTheCapsAskedForAtTheirEndsOfItsAxis) {
 }
 
 TEST(MeshKitTest, ADiscFacesTheWayAskedAlongEachAxis) {
-  using A = MeshKit::Axis;
-  const struct {
-    A axis;
-    Vector3 dir;
-  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
-  for (const auto& ax : axes)
+  for (const auto& ax : kAxes)
     for (bool positive : {true, false}) {
       MeshKit kit;
       kit.Disc({1, 2, 3}, 0.5f, ax.axis, positive, Color::White(), 8);
@@ -99,8 +97,8 @@ TEST(MeshKitTest, ABoxKeepsTheFacesAskedForFacingOut) {
   const struct {
     unsigned face;
     Vector3 dir;
-  } sides[] = {{M::kLowX, Vector3::Left()},  {M::kHighX, Vector3::Right()},  {M::kLowY, Vector3::Down()},
-               {M::kHighY, Vector3::Up()},   {M::kLowZ, Vector3::Back()},    {M::kHighZ, Vector3::Forward()}};
+  } sides[] = {{M::kLowX, Vector3::Left()}, {M::kHighX, Vector3::Right()}, {M::kLowY, Vector3::Down()},
+               {M::kHighY, Vector3::Up()},  {M::kLowZ, Vector3::Back()},   {M::kHighZ, Vector3::Forward()}};
   const Vector3 at{1, 2, 3}, size{2, 4, 6};
   for (unsigned faces : {unsigned{M::kAllFaces}, unsigned{M::kHighY}, unsigned{M::kAllFaces & ~M::kHighY},
                          unsigned{M::kLowX | M::kHighZ}, unsigned{M::kAllFaces & ~(M::kLowY | M::kHighY)}}) {
@@ -128,14 +126,9 @@ TEST(MeshKitTest, ABoxKeepsTheFacesAskedForFacingOut) {
 // A ring covers only what lies between its hole and its rim, and its corners fall on those of cylinders
 // of the same axis and segments, so that it meets a boiler's side and a door's rim without a gap.
 TEST(MeshKitTest, ARingMeetsCylindersOfItsRimAndItsHole) {
-  using A = MeshKit::Axis;
-  const struct {
-    A axis;
-    Vector3 dir;
-  } axes[] = {{A::X, Vector3::Right()}, {A::Y, Vector3::Up()}, {A::Z, Vector3::Forward()}};
   constexpr int kSegments = 14;
   const Vector3 at{1, 2, 3};
-  for (const auto& ax : axes)
+  for (const auto& ax : kAxes)
     for (bool positive : {true, false}) {
       MeshKit kit;
       kit.Disc(at, 1.0f, ax.axis, positive, Color::White(), kSegments, 0.85f);

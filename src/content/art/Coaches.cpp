@@ -40,13 +40,14 @@ void Wall(MeshKit& kit, float x) {
   const float d0 = L::kDoorZ - L::kDoorWidth / 2, d1 = L::kDoorZ + L::kDoorWidth / 2;
   // Full-height pieces at the ends and between the doors' outer edges and the window row.
   auto full = [&](float z0, float z1) {
-    kit.Box({x, (L::kFloorY - 0.1f + kTop) / 2, (z0 + z1) / 2}, {t, kTop - L::kFloorY + 0.1f, z1 - z0}, kBody, {},
-            kNoTop);
+    kit.Box({x, (L::kFloorY - 0.1f + kTop) / 2, (z0 + z1) / 2}, {t, kTop - L::kFloorY + 0.1f, z1 - z0}, kBody,
+            {}, kNoTop);
   };
   full(-kL, -d1);
   full(d1, kL);
   // Above the doors.
-  for (float s : {-1.0f, 1.0f}) kit.Box({x, 1.15f, s * L::kDoorZ}, {t, 0.3f, L::kDoorWidth}, kBody, {}, kNoTop);
+  for (float s : {-1.0f, 1.0f})
+    kit.Box({x, 1.15f, s * L::kDoorZ}, {t, 0.3f, L::kDoorWidth}, kBody, {}, kNoTop);
   // The window row between the doors: below, above and the pillars.
   const float w0 = -d0, w1 = d0;
   kit.Box({x, (L::kFloorY - 0.1f + kWinLo) / 2, 0}, {t, kWinLo - L::kFloorY + 0.1f, w1 - w0}, kBody);
@@ -66,7 +67,8 @@ void Wall(MeshKit& kit, float x) {
   along_wall(-d0, d0, 0);
   along_wall(d1, end, MeshKit::kHighZ);
   for (float sz : {-1.0f, 1.0f})
-    kit.Box({x + s * proud, y, sz * L::kDoorZ}, {t, h, L::kDoorWidth}, kCream, {}, MeshKit::kAllFaces & ~ends);
+    kit.Box({x + s * proud, y, sz * L::kDoorZ}, {t, h, L::kDoorWidth}, kCream, {},
+            MeshKit::kAllFaces & ~ends);
 }
 
 // The roof: a flat ceiling and a low curved top of two steps, with the vents that show from a chase
@@ -91,8 +93,8 @@ void Roof(MeshKit& kit) {
     for (float s : {-1.0f, 1.0f})
       kit.Box({s * (l.width - bare) / 2, at.y, 0}, {bare, l.height, 2 * kL}, kRoof, {}, MeshKit::kHighY);
   }
-  for (float z : {-3.0f, 0.0f, 3.0f}) kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark, {},
-                                                 MeshKit::kAllFaces & ~MeshKit::kLowY);
+  for (float z : {-3.0f, 0.0f, 3.0f})
+    kit.Box({0, kTop + 0.38f, z}, {0.6f, 0.12f, 0.6f}, kDark, {}, MeshKit::kAllFaces & ~MeshKit::kLowY);
 }
 
 // Below this radius on screen (pixels) a coach is drawn as a closed shell: its seats, buffers and wheels
@@ -106,8 +108,8 @@ MeshPtr FarCoachMesh() {
   const Color interior{0.36f, 0.38f, 0.46f, 1};
   const float d0 = L::kDoorZ - L::kDoorWidth / 2;
   Roof(kit);
-  kit.Box({0, (L::kFloorY - 0.1f + kTop) / 2, 0}, {2 * L::kHalfWidth, kTop - L::kFloorY + 0.1f, 2 * kL}, kBody, {},
-          kNoTop);
+  kit.Box({0, (L::kFloorY - 0.1f + kTop) / 2, 0}, {2 * L::kHalfWidth, kTop - L::kFloorY + 0.1f, 2 * kL},
+          kBody, {}, kNoTop);
   for (float s : {-1.0f, 1.0f}) {
     const float x = s * L::kHalfWidth;
     kit.Box({x, (kWinLo + kWinHi) / 2, 0}, {0.01f, kWinHi - kWinLo, 2 * d0}, interior);
@@ -116,11 +118,13 @@ MeshPtr FarCoachMesh() {
     for (float z : {-L::kDoorZ, L::kDoorZ})
       kit.Box({x, L::kFloorY + 0.75f, z}, {0.01f, 1.5f, L::kDoorWidth}, interior);
     kit.Box({s * (L::kHalfWidth - 0.03f), kWinLo - 0.12f, 0}, {0.08f, 0.14f, 2 * kL - 0.1f}, kCream);
-    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {}, MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {},
+            MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
     kit.Box({0, CarFrame::kRailY + 0.95f, s * (kL - 0.1f)}, {2.8f, 0.42f, 0.2f}, kDark);
   }
   Underframe(kit);
-  for (float z : {-3.9f, 3.9f}) kit.Box({0, CarFrame::kRailY + 0.39f, z}, {2.06f, 0.76f, 3.0f}, kDark, {}, kNoTop);
+  for (float z : {-3.9f, 3.9f})
+    kit.Box({0, CarFrame::kRailY + 0.39f, z}, {2.06f, 0.76f, 3.0f}, kDark, {}, kNoTop);
   return kit.Build();
 }
 
@@ -138,8 +142,10 @@ MeshPtr CoachMesh() {
   Wall(kit, L::kHalfWidth - 0.04f);
   // End walls with a gangway door, and the bellows between cars.
   for (float s : {-1.0f, 1.0f}) {
-    kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody, {}, kNoTop);
-    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {}, MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
+    kit.Box({0, (L::kFloorY + kTop) / 2, s * (kL - 0.04f)}, {2.9f, kTop - L::kFloorY, 0.08f}, kBody, {},
+            kNoTop);
+    kit.Box({0, 0.4f, s * kL}, {1.1f, 1.7f, 0.12f}, kDark, {},
+            MeshKit::kAllFaces & ~(s > 0 ? MeshKit::kLowZ : MeshKit::kHighZ));
   }
   kit.Box({0, L::kFloorY - 0.05f, 0}, {2.84f, 0.1f, 2 * kL}, kInside);
   // Seats facing each other, either side of the aisle: cushions and backs, which is what shows through

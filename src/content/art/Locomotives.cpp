@@ -33,12 +33,14 @@ void SlopedPane(MeshKit& kit, float z0, float y0, float z1, float y1, float widt
 // inner faces lie inside it.
 void CabSideWindows(MeshKit& kit, float z, float y, float w, float half_width, float h = 0.45f) {
   for (float x : {-half_width, half_width})
-    kit.Box({x, y, z}, {0.06f, h, w}, kGlass, {}, MeshKit::kAllFaces & ~(x > 0 ? MeshKit::kLowX : MeshKit::kHighX));
+    kit.Box({x, y, z}, {0.06f, h, w}, kGlass, {},
+            MeshKit::kAllFaces & ~(x > 0 ? MeshKit::kLowX : MeshKit::kHighX));
 }
 
 // The frame, with bogies, buffer beams (`buried` where the body covers their tops) and a fuel tank. Its
 // top shows only where the body does not stand right on it (`bare_top`).
-void Underframe(MeshKit& kit, const Color& c, float bogie_r = 0.45f, bool buried = false, bool bare_top = false) {
+void Underframe(MeshKit& kit, const Color& c, float bogie_r = 0.45f, bool buried = false,
+                bool bare_top = false) {
   constexpr unsigned kNoTop = MeshKit::kAllFaces & ~MeshKit::kHighY;
   kit.Box({0, -0.8f, 0}, {2.8f, 0.4f, 2 * kL - 0.2f}, c, {}, bare_top ? MeshKit::kAllFaces : kNoTop);
   Bogie(kit, -3.6f, bogie_r, kDark, -1.0f);

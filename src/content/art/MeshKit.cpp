@@ -134,8 +134,8 @@ void MeshKit::Cylinder(const Vector3& at, float radius, float length, Axis axis,
   Add(part, at, color, euler);
 }
 
-void MeshKit::Disc(const Vector3& at, float radius, Axis axis, bool positive, const Color& color, int segments,
-                   float hole) {
+void MeshKit::Disc(const Vector3& at, float radius, Axis axis, bool positive, const Color& color,
+                   int segments, float hole) {
   const int n = std::max(3, segments);
   // Two directions across the face. The corners sit at the angles of a cylinder's (cos a, sin a) in the
   // plane across the axis, a set the same either way round, so a ring meets a cylinder's rim exactly.
