@@ -89,6 +89,15 @@ TEST(MeshKitTest, APrismKeepsTheEndsAskedFor) {
     EXPECT_EQ(low, c.low ? n : 0) << static_cast<int>(c.ends);
     EXPECT_EQ(m->triangles.size() / 3, static_cast<size_t>(2 * n + high + low)) << static_cast<int>(c.ends);
   }
+  // A side left open goes alone: the one from corner 2 to corner 3 faces up and out to +x.
+  const Vector3 slope = Vector3(1, 1, 0).Normalized();
+  for (int open : {-1, 2}) {
+    MeshKit kit;
+    kit.Prism({1, 2, 3}, section, 4.0f, Color::White(), E::None, open);
+    MeshPtr m = kit.Build();
+    EXPECT_EQ(CapsAlong(*m, slope).first, open < 0 ? 2 : 0) << open;
+    EXPECT_EQ(m->triangles.size() / 3, static_cast<size_t>(2 * section.size() - (open < 0 ? 0 : 2))) << open;
+  }
 }
 
 // A box keeps exactly the faces asked for, each facing out on its own side of the box.

@@ -64,11 +64,24 @@ void Express(MeshKit& kit) {
   const Color red{0.78f, 0.12f, 0.1f, 1};
   Underframe(kit, kDark, 0.45f, true);
   // A rounded roof along the body, and a long nose sloping down from the cab, whose back covers the
-  // body's front.
-  const float body_end = 1.6f;
-  kit.Prism({0, 0, (body_end - kL) / 2},
-            {{-1.45f, -0.6f}, {1.45f, -0.6f}, {1.45f, 0.8f}, {0.8f, 1.25f}, {-0.8f, 1.25f}, {-1.45f, 0.8f}},
-            body_end + kL, red, MeshKit::Ends::Low);
+  // body's front. The roof's flat top shows between the fans' grilles and beside them.
+  const float body_end = 1.6f, top = 1.25f, top_half = 0.8f;
+  kit.Prism(
+      {0, 0, (body_end - kL) / 2},
+      {{-1.45f, -0.6f}, {1.45f, -0.6f}, {1.45f, 0.8f}, {top_half, top}, {-top_half, top}, {-1.45f, 0.8f}},
+      body_end + kL, red, MeshKit::Ends::Low, 3);
+  auto roof_top = [&](float x0, float x1, float z0, float z1) {
+    kit.Box({(x0 + x1) / 2, top - 0.05f, (z0 + z1) / 2}, {x1 - x0, 0.1f, z1 - z0}, red, {}, MeshKit::kHighY);
+  };
+  constexpr float kFans[] = {-3.3f, -1.4f, 0.5f}, kGrille = 0.7f;
+  float from = -kL;
+  for (float z : kFans) {
+    roof_top(-top_half, top_half, from, z - kGrille);
+    roof_top(-top_half, -kGrille, z - kGrille, z + kGrille);
+    roof_top(kGrille, top_half, z - kGrille, z + kGrille);
+    from = z + kGrille;
+  }
+  roof_top(-top_half, top_half, from, body_end);
   Side(kit, {{body_end, -0.6f}, {body_end, 1.25f}, {2.4f, 1.25f}, {4.9f, 0.25f}, {kL, 0.0f}, {kL, -0.6f}}, 2.9f,
        red);
   Band(kit, {0, -0.15f, -0.3f}, 1.45f, 0.03f, 0.28f, 2 * kL - 1.0f, kWhite);
@@ -76,10 +89,10 @@ void Express(MeshKit& kit) {
   CabSideWindows(kit, 2.0f, 0.6f, 0.8f, 1.46f);
   CabSideWindows(kit, -4.6f, 0.5f, 0.7f, 1.46f);
   kit.Box({0, 0.75f, -kL - 0.02f}, {1.4f, 0.4f, 0.04f}, kGlass);
-  for (float z : {-3.3f, -1.4f, 0.5f}) {
+  for (float z : kFans) {
     // Each fan stands on its grille, so its side starts at the grille's top.
     kit.Cylinder({0, 1.36f, z}, 0.5f, 0.1f, A::Y, kDark, 10, MeshKit::Ends::High);
-    kit.Box({0, 1.28f, z}, {1.4f, 0.06f, 1.4f}, kGrey);
+    kit.Box({0, 1.28f, z}, {2 * kGrille, 0.06f, 2 * kGrille}, kGrey);
   }
   kit.Cylinder({0.4f, 1.5f, -4.4f}, 0.16f, 0.6f, A::Y, kDark, 6, MeshKit::Ends::High);  // exhaust
   kit.Box({0, 1.35f, 2.0f}, {0.3f, 0.2f, 0.6f}, kGrey);  // horn

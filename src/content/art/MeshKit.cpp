@@ -201,7 +201,7 @@ void MeshKit::FaceOut(size_t first_index) {
 }
 
 void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, float length, const Color& color,
-                    Ends ends) {
+                    Ends ends, int open_side) {
   if (section.size() < 3) return;
   const size_t first_tri = mesh_.triangles.size();
   const float h = length / 2;
@@ -217,6 +217,7 @@ void MeshKit::Prism(const Vector3& at, const std::vector<Vector2>& section, floa
   const size_t n = section.size();
   Grow(n * 4 + 2 * (2 * n + 1), n * 12);
   for (size_t i = 0; i < n; ++i) {
+    if (static_cast<int>(i) == open_side) continue;
     const Vector2 a = section[i], b = section[(i + 1) % n];
     Vector3 out(b.y - a.y, a.x - b.x, 0);
     const Vector2 mid = (a + b) * 0.5f;

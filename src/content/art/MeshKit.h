@@ -49,9 +49,10 @@ class MeshKit {
             int segments = 8);
   // A prism along z whose cross-section is the convex polygon `section` (x, y, either winding), `length`
   // long, centred at `at`: noses, roofs, wedges. `ends` keeps its end faces at low and high z as a
-  // cylinder's caps.
+  // cylinder's caps; the side from corner `open_side` to the next is left out where parts standing on it
+  // cover much of it and the rest is made in pieces.
   void Prism(const platform::Vector3& at, const std::vector<platform::Vector2>& section, float length,
-             const platform::Color& color, Ends ends = Ends::Both);
+             const platform::Color& color, Ends ends = Ends::Both, int open_side = -1);
   // A flat quad on y = `at`.y facing up, `size` in x and z.
   void Ground(const platform::Vector3& at, platform::Vector2 size, const platform::Color& color, float yaw = 0);
 
