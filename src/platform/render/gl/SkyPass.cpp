@@ -49,12 +49,12 @@ void SkyPass::Build(const Camera& cam, const RenderSettings& s, std::vector<Bake
     }
   out.clear();
   const Color& under = Under(s);
-  auto cleared = [&](const Corner& k) { return k.v.r == under.r && k.v.g == under.g && k.v.b == under.b; };
+  auto same = [](const Color& a, float r, float g, float b) { return a.r == r && a.g == g && a.b == b; };
+  auto cleared = [&](const Corner& k) { return same(under, k.v.r, k.v.g, k.v.b); };
   // Where the sky below the horizon is the clear colour throughout, the triangles are cut at the horizon
   // and only their parts above it drawn: the ones across it would otherwise fill their whole cell.
-  const bool clear_below = s.skyHorizonColor.r == under.r && s.skyHorizonColor.g == under.g &&
-                           s.skyHorizonColor.b == under.b && s.skyBottomColor.r == under.r &&
-                           s.skyBottomColor.g == under.g && s.skyBottomColor.b == under.b;
+  const bool clear_below = same(s.skyHorizonColor, under.r, under.g, under.b) &&
+                           same(s.skyBottomColor, under.r, under.g, under.b);
   auto triangle = [&](const Corner& a, const Corner& b, const Corner& c) {
     if (!clear_below) {
       out.insert(out.end(), {a.v, b.v, c.v});
