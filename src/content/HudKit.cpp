@@ -29,7 +29,6 @@ namespace {
 
 const Color kButtonFace{0.13f, 0.38f, 0.66f, 1};
 const Color kBrakeFace{0.72f, 0.16f, 0.14f, 1};
-const Color kPanel{0.05f, 0.07f, 0.12f, 0.92f};
 const Color kPageFill{0.06f, 0.08f, 0.14f, 0.99f};
 const Color kTitle{1, 0.85f, 0.3f, 1};
 constexpr float kCaption = 0.27f;  // the character size of a standard button's caption
@@ -141,7 +140,7 @@ TextMesh* HudKit::Text(GameObject* parent, const std::string& name, float x, flo
   GameObject* g = Child(parent, name);
   g->transform()->SetPosition(At(x, y));
   TextMesh* t = Words(g, text, size);
-  if (panel_width > 0) HudFlat(g, "Panel", {0, 0, 0.08f}, {panel_width, size * 2.6f, 0.02f}, kPanel);
+  if (panel_width > 0) HudFlat(g, "Panel", {0, 0, 0.08f}, {panel_width, size * 2.6f, 0.02f}, kHudPanel);
   return t;
 }
 

@@ -48,6 +48,9 @@ struct HudKit {
                        const platform::Vector3& resume_button_screen) const;
 };
 
+// The dark see-through panel behind the HUD's texts.
+inline constexpr platform::Color kHudPanel{0.05f, 0.07f, 0.12f, 0.92f};
+
 // An unlit flat box of the HUD (the world's sun does not shade it), `local` to `parent`.
 platform::GameObject* HudFlat(platform::GameObject* parent, const std::string& name,
                               const platform::Vector3& local, const platform::Vector3& size,

@@ -96,7 +96,7 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   Button(ui->Mapclosebtn.get(), "Zoomin", 7.1f, kRow);
   Button(ui->Mapclosebtn.get(), "Zoomout", 6.0f, kRow);
   ui->TimerText = Text(items, "Timer", 0.25f, 4.35f, "", 0.34f, 0);
-  HudFlat(ui->TimerText->gameObject(), "Panel", {-0.25f, 0, 0.08f}, {2.4f, 0.8f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.92f});
+  HudFlat(ui->TimerText->gameObject(), "Panel", {-0.25f, 0, 0.08f}, {2.4f, 0.8f, 0.02f}, kHudPanel);
   {
     GameObject* icon = Child(ui->TimerText->gameObject(), "Icon", {-0.95f, 0, -0.02f});
     icon->transform()->SetLocalScale({0.5f, 0.5f, 1});
@@ -123,8 +123,7 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   // Messages on their panels, below the button row: the station's, then the driver's prompts.
   const float kMessages = 3.05f, kPrompts = 2.15f;
   ui->_GotoNextStationobj = Text(items, "GotoNextStation", 0, kMessages, "", 0.24f, 0, false);
-  HudFlat(ui->_GotoNextStationobj->gameObject(), "Panel", {0, 0, 0.08f}, {8.6f, 1.1f, 0.02f},
-       {0.05f, 0.07f, 0.12f, 0.92f});
+  HudFlat(ui->_GotoNextStationobj->gameObject(), "Panel", {0, 0, 0.08f}, {8.6f, 1.1f, 0.02f}, kHudPanel);
   ui->_TargetReachedobj = Text(items, "TargetReached", 0, kMessages, "", 0.3f, 8.6f, false);
   ui->_MissionSkipped = Text(items, "MissionSkipped", 0, kMessages, "STATION MISSED", 0.3f, 8.6f, false);
   ui->Attachenginetextobj =
@@ -139,7 +138,7 @@ LevelHud BuildLevelHud(GameObject* main_cam, Camera* main_camera, Camera* map_ca
   // The stop meter: the share of the stop served, its bar filled by the station step.
   ui->_Fillamount = Text(items, "Fillamount", -7.2f, 3.25f, "0", 0.28f, 0, false);
   GameObject* meter = ui->_Fillamount->gameObject();
-  HudFlat(meter, "Panel", {0, -0.22f, 0.08f}, {2.4f, 1.0f, 0.02f}, {0.05f, 0.07f, 0.12f, 0.92f});
+  HudFlat(meter, "Panel", {0, -0.22f, 0.08f}, {2.4f, 1.0f, 0.02f}, kHudPanel);
   HudFlat(meter, "Groove", {0, -0.45f, 0.04f}, {2.0f, 0.2f, 0.02f}, {0.25f, 0.27f, 0.3f, 1});
   // The fill is shown by scaling its holder, over the bar's own size.
   GameObject* fill = Child(meter, "Fillbar", {0, -0.45f, 0});
